@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kolvan {
+
+// Units throughout the core: lengths in m, bar areas in m² (typed in cm²),
+// stresses in MPa, moduli in GPa, forces in kN, moments in kNm.
+
+// Section geometry. Frame: origin at the middle of the bounding box,
+// X to the right, Y upward. T: flange at the top. I: flange bd1 x t1 at
+// the top, bd2 x t2 at the bottom. Both symmetric about Y.
+struct TPrzekroj {
+    std::uint8_t ksztalt = 0;  // 0 rectangle, 1 T, 2 I, 3 circle
+    double bd1 = 0;  // rectangle width b; T flange width; I top flange width
+    double bd2 = 0;  // I bottom flange width
+    double bs = 0;   // web width of the T and the I
+    double h = 0;    // total height of rectangle, T and I
+    double t1 = 0;   // T flange thickness; I top flange thickness
+    double t2 = 0;   // I bottom flange thickness
+    double r = 0;    // circle radius
+};
+
+inline constexpr std::uint8_t ksztalt_prostokat = 0;
+inline constexpr std::uint8_t ksztalt_teownik = 1;
+inline constexpr std::uint8_t ksztalt_dwuteownik = 2;
+inline constexpr std::uint8_t ksztalt_kolo = 3;
+
+// One reinforcing bar.
+struct TPret {
+    double x = 0;     // m, section frame
+    double y = 0;     // m, upward from mid-height
+    double pole = 0;  // m²
+};
+
+// The design input set.
+struct TDane {
+    TPrzekroj przekroj;
+    double fck = 0;       // MPa
+    double wsp = 0;       // partial factor for concrete
+    double fyd = 0;       // MPa
+    double Es = 0;        // GPa
+    double M01 = 0;       // kNm, signed
+    double M02 = 0;       // kNm, signed
+    double teta1_k1 = 0;  // rad, or k1 when k1k2_podane
+    double teta2_k2 = 0;  // rad, or k2 when k1k2_podane
+    bool k1k2_podane = false;
+    double L = 0;                // m
+    double NEd = 0;              // kN, compression positive
+    double pelz = 0;             // creep coefficient phi(inf, t0)
+    double Md_Mc = 0;            // M0Eqp / M0Ed
+    double M0e = 0;              // kNm, typed equivalent moment
+    bool bez_obc_poprz = false;  // no transverse load
+    bool usztywniony = false;    // braced column
+    std::int32_t licz_pret = 0;
+    std::vector<TPret> prety;
+};
+
+// Values derived from one input set.
+struct TWlasnosci {
+    double fcd = 0;     // MPa
+    double fcm = 0;     // MPa
+    double Ecm = 0;     // GPa
+    double eps_yd = 0;  // per mille
+    double e_c = 0;     // m, centroid above mid-height
+    double Ac = 0;      // m²
+    double As = 0;      // m²
+    double Ic = 0;      // m⁴
+    double Is = 0;      // m⁴
+    double k1 = 0;
+    double k2 = 0;
+    double l0 = 0;  // m
+    double ei = 0;  // m
+    double fi_ef = 0;
+    double A = 0;
+    double B = 0;
+    double rm = 0;
+    double C = 0;
+    double n = 0;
+    double lambda_lim = 0;
+    double i = 0;  // m
+    double lambda = 0;
+    double M0e_obl = 0;  // kNm
+};
+
+// Intermediate values of the nominal stiffness method.
+struct TPosrednieMNS {
+    double ro = 0;
+    double k1_MNS = 0;
+    double k2_MNS = 0;
+    double Ks = 0;
+    double Kc = 0;
+    double Ecd = 0;      // GPa
+    double EI = 0;       // MN·m²
+    double NB = 0;       // kN
+    double mnoznik = 0;  // moment magnification factor
+};
+
+// Intermediate values of the nominal curvature method.
+struct TPosrednieMNK {
+    double i_s = 0;  // m
+    double d = 0;    // m
+    double omega = 0;
+    double nu = 0;
+    double n_bal = 0;
+    double Kr = 0;
+    double beta = 0;
+    double Kfi = 0;
+    double krzywizna0 = 0;  // 1/m
+    double krzywizna = 0;   // 1/m
+    double e2 = 0;          // m
+};
+
+enum class TRodzajWyniku { niesmukly, smukly, blad };
+
+// Outcome of one analysis run; fields not set for a kind are 0.
+struct TWyniki {
+    TRodzajWyniku rodzaj = TRodzajWyniku::niesmukly;
+    double MEd1_I = 0;
+    double MEd2_I = 0;
+    double MEd1_MNS = 0;
+    double MEd2_MNS = 0;
+    double MEde_MNS = 0;
+    double MEd1_MNK = 0;
+    double MEd2_MNK = 0;
+    double MEde_MNK = 0;
+    std::string komunikat;
+};
+
+// The shared records: one input set with its derived values and the
+// intermediate values of both methods.
+struct TStruktury {
+    TDane dane;
+    TWlasnosci wlasnosci;
+    TPosrednieMNS mns;
+    TPosrednieMNK mnk;
+};
+
+// The one set of shared records of the desktop program, alive from start
+// to end. The core never reads it: its operations take the records they
+// need as arguments; the program hands this set to its window.
+TStruktury& struktury_programu();
+
+}  // namespace kolvan

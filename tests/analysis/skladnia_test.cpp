@@ -1,0 +1,144 @@
+#include "analysis/skladnia.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "analysis/bledy.h"
+
+namespace kolvan {
+namespace {
+
+struct PrzypadekLiczby {
+    const char* tekst;
+    std::optional<double> wartosc;  // nothing: not a number
+};
+
+TEST(SkladniaLiczby, AcceptsDecimalCommaAndRefusesEverythingElse)
+{
+    const PrzypadekLiczby przypadki[] = {
+        {"0,4", 0.4},
+        {"50", 50.0},
+        {"  1,5  ", 1.5},
+        {"-300", -300.0},
+        {"+2", 2.0},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"1e3", 1000.0},
+        {"1,5E-2", 0.015},
+        {"2e+1", 20.0},
+        {"-0,0", -0.0},
+        {"0000,125", 0.125},
+        {"1e-999", 0.0},  // underflow is not a fault
+        {"0e999999999999", 0.0},
+        {"0.4", std::nullopt},  // a point is not a decimal mark
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {",", std::nullopt},
+        {"-", std::nullopt},
+        {"+,", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1 000", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"e5", std::nullopt},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"--1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1\t", std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        const auto wynik = odczytaj_liczbe(p.tekst);
+        ASSERT_EQ(wynik.has_value(), p.wartosc.has_value());
+        if (p.wartosc) {
+            EXPECT_EQ(*wynik, *p.wartosc);
+            EXPECT_EQ(std::signbit(*wynik), std::signbit(*p.wartosc));
+        }
+    }
+}
+
+TEST(SkladniaLiczby, ReadsTheNearestRealOfLongTexts)
+{
+    EXPECT_EQ(*odczytaj_liczbe("0,1000000000000000055511151231257827"), 0.1);
+    EXPECT_EQ(*odczytaj_liczbe("1,7976931348623157e308"),
+              1.7976931348623157e308);
+    EXPECT_EQ(*odczytaj_liczbe("4,9406564584124654e-324"),
+              4.9406564584124654e-324);
+    EXPECT_EQ(*odczytaj_liczbe(std::string(5000, '0') + "7"), 7.0);
+}
+
+TEST(SkladniaLiczby, NumberBeyondTheRangeIsAnOverflow)
+{
+    for (const char* tekst :
+         {"1e999", "-1e309", "1e99999999999999999999", "1,8e308"}) {
+        SCOPED_TRACE(tekst);
+        try {
+            odczytaj_liczbe(tekst);
+            FAIL() << "no error";
+        } catch (const BladArytmetyczny& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
+    }
+}
+
+TEST(SkladniaLiczby, FallbackOnlyForTextsThatAreNotNumbers)
+{
+    EXPECT_EQ(liczba_lub("0.5", 0.7), 0.7);
+    EXPECT_EQ(liczba_lub("", 50), 50.0);
+    EXPECT_EQ(liczba_lub("0", 50), 0.0);
+    EXPECT_THROW(liczba_lub("1e400", 50), BladArytmetyczny);
+}
+
+TEST(SkladniaLiczby, StrictConversionNamesTheText)
+{
+    try {
+        liczba_scisle("abc");
+        FAIL() << "no error";
+    } catch (const BladKonwersji& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+    }
+}
+
+TEST(SkladniaCalkowitej, AcceptsSignAndDigitsOnly)
+{
+    const std::pair<const char*, std::optional<std::int32_t>> przypadki[] = {
+        {"1", 1},
+        {"50", 50},
+        {"-3", -3},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1,0", std::nullopt},
+        {"1e1", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& [tekst, wartosc] : przypadki) {
+        SCOPED_TRACE(tekst);
+        EXPECT_EQ(odczytaj_calkowita(tekst), wartosc);
+    }
+}
+
+TEST(SkladniaCalkowitej, StrictConversionQuotesTheTextTwice)
+{
+    try {
+        calkowita_scisle("x1");
+        FAIL() << "no error";
+    } catch (const BladKonwersji& e) {
+        EXPECT_STREQ(e.what(), "''x1'' is not a valid integer value");
+    }
+}
+
+}  // namespace
+}  // namespace kolvan
