@@ -19,3 +19,8 @@ build: configure
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+.PHONY: run
+# Builds and starts the desktop program (needs a display; see README).
+run: build
+	$(BUILD_DIR)/src/app/kolvan

@@ -1,0 +1,46 @@
+#include "analysis/format.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace kolvan {
+
+std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
+{
+    // 309 digits before the point at most, the point, the decimals, a sign.
+    char bufor[400];
+    const auto [koniec, kod] = std::to_chars(
+        bufor, bufor + sizeof bufor, x, std::chars_format::fixed, miejsca);
+    std::string tekst =
+        kod == std::errc() ? std::string(bufor, koniec) : std::string("?");
+    for (char& c : tekst) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    if (static_cast<int>(tekst.size()) < szerokosc) {
+        tekst.insert(0, static_cast<std::size_t>(szerokosc) - tekst.size(), ' ');
+    }
+    return tekst;
+}
+
+std::string tekst_momentu(std::string_view symbol, double moment)
+{
+    std::string tekst(symbol);
+    tekst += " = ";
+    tekst += formatuj_staloprzecinkowo(moment, 8, 2);
+    tekst += " kNm";
+    return tekst;
+}
+
+std::string wstaw_komunikat(std::string_view wzorzec, std::string_view komunikat)
+{
+    std::string tekst(wzorzec);
+    const auto miejsce = tekst.find("%s");
+    if (miejsce != std::string::npos) {
+        tekst.replace(miejsce, 2, komunikat);
+    }
+    return tekst;
+}
+
+}  // namespace kolvan

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+class QToolButton;
+
+namespace kolvan {
+
+// A line edit with its caption in a small label just above it. The label
+// moves, hides, shows and is enabled together with the edit.
+class TEdycjaZEtykieta : public QLineEdit {
+    Q_OBJECT
+public:
+    // Distance between the caption's bottom and the edit's top.
+    static constexpr int odstep_etykiety = 3;
+
+    TEdycjaZEtykieta(const QString& nazwa, const QString& podpis,
+                     const QString& tekst, QWidget* rodzic);
+
+    QString podpis() const;
+    void ustaw_podpis(const QString& podpis);
+    QLabel* etykieta() const { return etykieta_; }
+
+    // Moves the edit and its caption (also while both are hidden, when Qt
+    // delays the edit's move event).
+    void przesun(int x, int y);
+
+    void setVisible(bool widoczna) override;
+
+protected:
+    void moveEvent(QMoveEvent* zdarzenie) override;
+    void changeEvent(QEvent* zdarzenie) override;
+
+private:
+    void ustaw_etykiete();
+
+    QLabel* etykieta_;
+};
+
+// Up-down arrows bound to a read-only edit: the position, kept within the
+// range, is written into the edit's text as a decimal integer.
+class TGoraDol : public QWidget {
+    Q_OBJECT
+public:
+    TGoraDol(const QString& nazwa, QLineEdit* powiazana, QWidget* rodzic);
+
+    int pozycja() const { return pozycja_; }
+    void ustaw_pozycje(int pozycja);
+    int maksimum() const { return maksimum_; }
+    void ustaw_maksimum(int maksimum);
+    int minimum() const { return minimum_; }
+
+    // One step up or down, as a click on an arrow or an arrow key.
+    void krok(int o);
+
+signals:
+    // After each click on an arrow (also at the end of the range).
+    void klikniecie();
+
+private:
+    QLineEdit* powiazana_;
+    QToolButton* gora_;
+    QToolButton* dol_;
+    int pozycja_ = 1;
+    int minimum_ = 1;
+    int maksimum_ = 20;
+};
+
+// A picture that shows a hint and can be clicked.
+class TObraz : public QLabel {
+    Q_OBJECT
+public:
+    TObraz(const QString& nazwa, QWidget* rodzic);
+
+signals:
+    void klikniety();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+};
+
+// The bitmap of the section picture, painted as it stands.
+class TObrazPrzekroju : public QWidget {
+    Q_OBJECT
+public:
+    TObrazPrzekroju(const QString& nazwa, QWidget* rodzic);
+
+    QImage& bitmapa() { return bitmapa_; }
+    const QImage& bitmapa() const { return bitmapa_; }
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+
+private:
+    QImage bitmapa_;
+};
+
+}  // namespace kolvan

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace kolvan {
+
+// Pictures of the window, drawn by the program itself.
+QPixmap flaga_polska(int szerokosc, int wysokosc);
+QPixmap flaga_brytyjska(int szerokosc, int wysokosc);
+QPixmap logo(int szerokosc = 110, int wysokosc = 50);
+
+}  // namespace kolvan

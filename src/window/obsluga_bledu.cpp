@@ -1,0 +1,38 @@
+#include "window/obsluga_bledu.h"
+
+#include <stdexcept>
+
+#include "window/komunikaty.h"
+
+namespace kolvan {
+
+namespace {
+
+TExcept domyslna;
+TExcept* zainstalowana = &domyslna;
+
+}  // namespace
+
+void TExcept::Obsluga_Bledu(QObject*, const std::exception& blad)
+{
+    pokaz_komunikat(prefiks_bledu + QString::fromUtf8(blad.what()));
+}
+
+TExcept& obsluga_bledow() { return *zainstalowana; }
+
+void zainstaluj_obsluge_bledow(TExcept* obsluga)
+{
+    zainstalowana = obsluga ? obsluga : &domyslna;
+}
+
+TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)
+{
+    bool wynik = false;
+    bezpiecznie(odbiorca,
+                [&] { wynik = QApplication::notify(odbiorca, zdarzenie); });
+    return wynik;
+}
+
+}  // namespace kolvan

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "analysis/unt_struktury.h"
+#include "analysis/wczytaj_dane.h"
+#include "language/unt_language.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+
+namespace kolvan {
+
+class TEdycjaZEtykieta;
+class TGoraDol;
+class TObraz;
+class TObrazPrzekroju;
+
+// The main window: input of the column, the section picture, the results.
+class Tfrm_Kolvan : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int szerokosc_okna = 991;
+    static constexpr int wysokosc_okna = 475;
+
+    explicit Tfrm_Kolvan(TStruktury& struktury = struktury_programu(),
+                         QWidget* rodzic = nullptr);
+    ~Tfrm_Kolvan() override;
+
+    TJezyk jezyk() const { return jezyk_; }
+    bool k1k2_podane() const { return k1k2_podane_; }
+    bool bez_obc_poprz() const { return bez_obc_poprz_; }
+
+    // The texts of every input field and of the bar table, the two option
+    // flags and the language: what the analysis reads.
+    TTekstyDanych teksty_danych() const;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    // Building the window (in the order of the tab chain).
+    void zbuduj_okno();
+    void zbuduj_panel_betonu(QWidget* arkusz);
+    void zbuduj_panel_stali(QWidget* arkusz);
+    void zbuduj_panel_usztywnienia(QWidget* arkusz);
+    void zbuduj_dane();
+    void zbuduj_wyniki();
+    void zbuduj_obrazki();
+    void polacz();
+    TEdycjaZEtykieta* edycja(const char* nazwa, const QString& podpis,
+                             const QString& tekst, QWidget* rodzic, int x,
+                             int y, bool czysci = true);
+
+    void FormCreate();
+
+    // Option handlers; they also run when the program changes the state.
+    void Zmiana_Danych_Click();
+    void wyczysc_wyniki();
+    void rdb_Usztywn_Click();
+    void rdb_Nieusztywn_Click();
+    void chb_K1_K2_Click();
+    void chb_M0e_Click();
+    void btn_Pokaz_Click();
+
+    // Languages.
+    void zastosuj_jezyk();
+    void img_Polski_Click();
+    void img_English_Click();
+    void img_LogoDombrel_Click();
+
+    // The bar table.
+    void utworz_wiersze_pretow();
+    void pokaz_wiersze_pretow(int n);
+    void lbe_licz_pret_Change();
+    void upd_licz_pret_Click();
+
+    // Shape tabs.
+    void pgc_Zakladki_Change();
+    void ustaw_zakladke(int indeks);
+
+    // The section picture.
+    void inicjuj_rysunek();
+    void odswiez_przekroj();
+    void rysuj_zapisany_ksztalt();
+    void FormPaint();
+    std::string podpis_rysowania() const;
+
+    // Calculate and the results panel.
+    void btn_Obliczenia_Click();
+    void pokaz_pierwszy_rzad(const TWyniki& wyniki);
+    void pokaz_MNS(const TWyniki& wyniki, bool usztywniony);
+    void pokaz_MNK(const TWyniki& wyniki, bool usztywniony);
+
+    TStruktury& s_;
+    TJezyk jezyk_ = jezyk_polski;
+    bool k1k2_podane_ = false;
+    bool bez_obc_poprz_ = true;
+    bool zmiana_zakladki_programowa_ = false;
+
+    // Top level.
+    QTabWidget* pgc_Zakladki_ = nullptr;
+    std::array<QWidget*, 4> arkusze_{};  // tsh_Prostokat_ ... tsh_Kolo_
+    QGroupBox* gbx_Dane_ = nullptr;
+    QFrame* pnl_Przekroj_ = nullptr;
+    TObrazPrzekroju* img_Przekroj_ = nullptr;
+    QFrame* pnl_Polski_ = nullptr;
+    TObraz* img_Polski_ = nullptr;
+    QFrame* pnl_English_ = nullptr;
+    TObraz* img_English_ = nullptr;
+    QFrame* pnl_LogoDombrel_ = nullptr;
+    TObraz* img_LogoDombrel_ = nullptr;
+    QGroupBox* gbx_Wyniki_ = nullptr;
+
+    // Shared by the four sheets.
+    QFrame* pnl_Beton_ = nullptr;
+    QFrame* pnl_Stal_ = nullptr;
+    QFrame* pnl_Usztywn_ = nullptr;
+    QPushButton* btn_Wczytaj_ = nullptr;
+    QPushButton* btn_Zapisz_ = nullptr;
+
+    // Concrete and section.
+    QLabel* lbl_Beton_ = nullptr;
+    TEdycjaZEtykieta* lbe_fck_ = nullptr;
+    TEdycjaZEtykieta* lbe_wsp_ = nullptr;
+    TEdycjaZEtykieta* lbe_bd1_ = nullptr;
+    TEdycjaZEtykieta* lbe_h_ = nullptr;
+    TEdycjaZEtykieta* lbe_bs_ = nullptr;
+    TEdycjaZEtykieta* lbe_t1_ = nullptr;
+    TEdycjaZEtykieta* lbe_bd2_ = nullptr;
+    TEdycjaZEtykieta* lbe_t2_ = nullptr;
+    TEdycjaZEtykieta* lbe_r_ = nullptr;
+
+    // Steel and bars.
+    QLabel* lbl_Stal_ = nullptr;
+    QLabel* lbl_pole_ = nullptr;
+    TEdycjaZEtykieta* lbe_fyd_ = nullptr;
+    TEdycjaZEtykieta* lbe_Es_ = nullptr;
+    TEdycjaZEtykieta* lbe_licz_pret_ = nullptr;
+    TGoraDol* upd_licz_pret_ = nullptr;
+    QPushButton* btn_Pokaz_ = nullptr;
+    QScrollArea* scb_Prety_ = nullptr;
+    QWidget* wnetrze_pretow_ = nullptr;  // the scroll box's client area
+    std::array<QLabel*, maks_pretow> etykiety_pretow{};
+    std::array<std::array<QLineEdit*, 3>, maks_pretow> pola_pretow{};
+
+    // Bracing.
+    QRadioButton* rdb_Usztywn_ = nullptr;
+    QRadioButton* rdb_Nieusztywn_ = nullptr;
+
+    // Loads and options.
+    QCheckBox* chb_K1_K2_ = nullptr;
+    TEdycjaZEtykieta* lbe_M01_ = nullptr;
+    TEdycjaZEtykieta* lbe_M02_ = nullptr;
+    TEdycjaZEtykieta* lbe_Teta1_K1_ = nullptr;
+    TEdycjaZEtykieta* lbe_Teta2_K2_ = nullptr;
+    TEdycjaZEtykieta* lbe_L_ = nullptr;
+    TEdycjaZEtykieta* lbe_NEd_ = nullptr;
+    TEdycjaZEtykieta* lbe_Md_Mc_ = nullptr;
+    TEdycjaZEtykieta* lbe_pelz_ = nullptr;
+    QPushButton* btn_Obliczenia_ = nullptr;
+    QCheckBox* chb_M0e_ = nullptr;
+    TEdycjaZEtykieta* lbe_M0e_ = nullptr;
+
+    // Results.
+    QLabel* lbl_lambda1_ = nullptr;
+    QLabel* lbl_nierownosc_ = nullptr;
+    QLabel* lbl_lambda2_ = nullptr;
+    QLabel* lbl_lim_symbol_ = nullptr;
+    QLabel* lbl_tekst_MNS_ = nullptr;
+    QLabel* lbl_MNS_Med1_ = nullptr;
+    QLabel* lbl_MNS_Med2_ = nullptr;
+    QLabel* lbl_MNS_Mede_ = nullptr;
+    QLabel* lbl_tekst_MNK_ = nullptr;
+    QLabel* lbl_MNK_Med1_ = nullptr;
+    QLabel* lbl_MNK_Med2_ = nullptr;
+    QLabel* lbl_MNK_Mede_ = nullptr;
+
+    bool wysrodkowane_ = false;
+    bool w_odswiezaniu_ = false;
+    // The input and message of the last drawing failure reported, so that
+    // a repaint reports a failure once, not again at every repaint.
+    std::string ostatni_blad_rysowania_;
+};
+
+}  // namespace kolvan

@@ -1,0 +1,95 @@
+// Calculate and the results panel.
+
+#include <QLabel>
+
+#include "analysis/analiza.h"
+#include "analysis/format.h"
+#include "analysis/wczytaj_dane.h"
+#include "window/komunikaty.h"
+#include "window/kontrolki.h"
+#include "window/unt_kolvan.h"
+
+namespace kolvan {
+
+namespace {
+
+void napis(QLabel* etykieta, const std::string& tekst)
+{
+    etykieta->setText(QString::fromStdString(tekst));
+    etykieta->adjustSize();
+}
+
+}  // namespace
+
+void Tfrm_Kolvan::btn_Obliczenia_Click()
+{
+    // An error of the refresh, of reading the input or of the analysis
+    // before its methods is not caught here: it reaches the
+    // application-wide handler and the panel stays as it was.
+    odswiez_przekroj();
+
+    const TWczytanie wczytanie =
+        wczytaj_dane(teksty_danych(), s_.dane, s_.wlasnosci);
+    if (!wczytanie.poprawne) {
+        pokaz_komunikat(QString::fromStdString(wczytanie.komunikat));
+        if (wczytanie.fokus == "lbe_M0e_") {
+            lbe_M0e_->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+
+    const TWyniki wyniki = analiza(s_.dane, s_.wlasnosci, s_.mns, s_.mnk);
+    switch (wyniki.rodzaj) {
+    case TRodzajWyniku::niesmukly:
+        pokaz_pierwszy_rzad(wyniki);
+        break;
+    case TRodzajWyniku::smukly:
+        pokaz_MNS(wyniki, s_.dane.usztywniony);
+        pokaz_MNK(wyniki, s_.dane.usztywniony);
+        break;
+    case TRodzajWyniku::blad:
+        pokaz_komunikat(QString::fromStdString(wstaw_komunikat(
+            tekst(para_wzorzec_bledu, jezyk_), wyniki.komunikat)));
+        break;
+    }
+}
+
+void Tfrm_Kolvan::pokaz_pierwszy_rzad(const TWyniki& w)
+{
+    napis(lbl_nierownosc_, "<=");
+    lbl_tekst_MNS_->hide();
+    lbl_tekst_MNK_->hide();
+    lbl_MNS_Med1_->show();
+    lbl_MNS_Med2_->show();
+    for (QLabel* l : {lbl_MNS_Mede_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_}) {
+        l->hide();
+    }
+    napis(lbl_MNS_Med1_, tekst_momentu("MEd1", w.MEd1_I));
+    napis(lbl_MNS_Med2_, tekst_momentu("MEd2", w.MEd2_I));
+}
+
+void Tfrm_Kolvan::pokaz_MNS(const TWyniki& w, bool usztywniony)
+{
+    napis(lbl_nierownosc_, " >");
+    lbl_tekst_MNS_->show();
+    lbl_MNS_Med1_->show();
+    lbl_MNS_Med2_->show();
+    lbl_MNS_Mede_->setVisible(usztywniony);
+    napis(lbl_MNS_Med1_, tekst_momentu("MEd1", w.MEd1_MNS));
+    napis(lbl_MNS_Med2_, tekst_momentu("MEd2", w.MEd2_MNS));
+    napis(lbl_MNS_Mede_, tekst_momentu("MEde", w.MEde_MNS));
+}
+
+void Tfrm_Kolvan::pokaz_MNK(const TWyniki& w, bool usztywniony)
+{
+    napis(lbl_nierownosc_, " >");
+    lbl_tekst_MNK_->show();
+    lbl_MNK_Med1_->show();
+    lbl_MNK_Med2_->show();
+    lbl_MNK_Mede_->setVisible(usztywniony);
+    napis(lbl_MNK_Med1_, tekst_momentu("MEd1", w.MEd1_MNK));
+    napis(lbl_MNK_Med2_, tekst_momentu("MEd2", w.MEd2_MNK));
+    napis(lbl_MNK_Mede_, tekst_momentu("MEde", w.MEde_MNK));
+}
+
+}  // namespace kolvan

@@ -1,0 +1,106 @@
+#pragma once
+
+// A fixture with a fresh main window, shown offscreen, whose message boxes
+// are recorded instead of shown.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "window/komunikaty.h"
+#include "window/kontrolki.h"
+#include "window/unt_kolvan.h"
+
+namespace kolvan::test {
+
+struct Komunikat {
+    QString tytul;
+    QString tekst;
+};
+
+// Records every message box; `po_zamknieciu` runs as the box closes.
+class ZapisKomunikatow : public TKomunikaty {
+public:
+    void pokaz(QWidget*, const QString& tytul, const QString& tekst) override
+    {
+        pokazane.push_back({tytul, tekst});
+        if (po_zamknieciu) {
+            po_zamknieciu();
+        }
+    }
+    std::vector<Komunikat> pokazane;
+    std::function<void()> po_zamknieciu;
+};
+
+class Okno : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ustaw_komunikaty(&komunikaty);
+        ustaw_tytul_aplikacji(QStringLiteral("Wpływ smukłości"));
+        okno = std::make_unique<Tfrm_Kolvan>(struktury);
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        ustaw_komunikaty(nullptr);
+    }
+
+    template <typename T = QWidget>
+    T* w(const char* nazwa) const
+    {
+        T* widget = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(widget, nullptr) << nazwa;
+        return widget;
+    }
+    TEdycjaZEtykieta* pole(const char* nazwa) const
+    {
+        return w<TEdycjaZEtykieta>(nazwa);
+    }
+    QString tekst(const char* nazwa) const
+    {
+        if (auto* e = okno->findChild<QLineEdit*>(QString::fromLatin1(nazwa))) {
+            return e->text();
+        }
+        return w<QLabel>(nazwa)->text();
+    }
+    void wpisz(const char* nazwa, const QString& tekst)
+    {
+        w<QLineEdit>(nazwa)->setText(tekst);
+    }
+    void kliknij(const char* nazwa)
+    {
+        QTest::mouseClick(w(nazwa), Qt::LeftButton);
+    }
+    void oblicz() { kliknij("btn_Obliczenia_"); }
+    // Sets the bar count through its up-down, as the user does.
+    void ustaw_liczbe_pretow(int n)
+    {
+        auto* upd = w<TGoraDol>("upd_licz_pret_");
+        while (upd->pozycja() < n) {
+            upd->krok(1);
+        }
+        while (upd->pozycja() > n) {
+            upd->krok(-1);
+        }
+    }
+    // The last message shown, or "" when none was.
+    QString ostatni_komunikat() const
+    {
+        return komunikaty.pokazane.empty() ? QString()
+                                           : komunikaty.pokazane.back().tekst;
+    }
+
+    ZapisKomunikatow komunikaty;
+    TStruktury struktury;
+    std::unique_ptr<Tfrm_Kolvan> okno;
+};
+
+}  // namespace kolvan::test

@@ -1,0 +1,86 @@
+// Screenshots of the main window for the documentation:
+//     kolvan-zrzut OUT.png [pl|en] [scenario]
+// Scenarios: start (default), teownik, wyniki-smukly, wyniki-niesmukly.
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+#include <string>
+
+#include "window/komunikaty.h"
+#include "window/kontrolki.h"
+#include "window/obsluga_bledu.h"
+#include "window/unt_kolvan.h"
+
+namespace {
+
+void wpisz(kolvan::Tfrm_Kolvan& okno, const char* nazwa, const char* tekst)
+{
+    auto* pole = okno.findChild<QLineEdit*>(QString::fromLatin1(nazwa));
+    if (pole != nullptr) {
+        pole->setText(QString::fromUtf8(tekst));
+    }
+}
+
+void kliknij(kolvan::Tfrm_Kolvan& okno, const char* nazwa)
+{
+    if (auto* w = okno.findChild<QWidget*>(QString::fromLatin1(nazwa))) {
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kolvan-zrzut OUT.png [pl|en] [scenario]\n");
+        return 2;
+    }
+    kolvan::TAplikacja aplikacja(argc, argv);
+    kolvan::TAplikacja::setStyle(QStringLiteral("Fusion"));
+    kolvan::ustaw_tytul_aplikacji(QStringLiteral("Wpływ smukłości"));
+
+    kolvan::Tfrm_Kolvan okno;
+    okno.show();
+    (void)QTest::qWaitForWindowExposed(&okno);
+    if (argc > 2 && std::string(argv[2]) == "en") {
+        kliknij(okno, "img_English_");
+    }
+    const std::string scenariusz = argc > 3 ? argv[3] : "start";
+    if (scenariusz == "teownik") {
+        okno.findChild<QTabWidget*>("pgc_Zakladki_")->setCurrentIndex(1);
+        kliknij(okno, "upd_licz_pret_gora");
+        wpisz(okno, "edt_pret_1_2", "0,25");
+        wpisz(okno, "edt_pret_1_3", "3,14");
+        wpisz(okno, "edt_pret_2_2", "-0,25");
+        wpisz(okno, "edt_pret_2_3", "3,14");
+        kliknij(okno, "btn_Pokaz_");
+    } else if (scenariusz == "wyniki-smukly") {
+        wpisz(okno, "lbe_fck_", "30");
+        wpisz(okno, "lbe_NEd_", "3000");
+        QTest::mouseClick(okno.findChild<QWidget*>("chb_K1_K2_"), Qt::LeftButton);
+        wpisz(okno, "lbe_L_", "14");
+        wpisz(okno, "lbe_Teta1_K1_", "0,45");
+        wpisz(okno, "lbe_Teta2_K2_", "0,45");
+        kliknij(okno, "upd_licz_pret_gora");
+        wpisz(okno, "edt_pret_1_2", "0,25");
+        wpisz(okno, "edt_pret_1_3", "12");
+        wpisz(okno, "edt_pret_2_2", "-0,25");
+        wpisz(okno, "edt_pret_2_3", "12");
+        kliknij(okno, "btn_Obliczenia_");
+    } else if (scenariusz == "wyniki-niesmukly") {
+        kliknij(okno, "btn_Obliczenia_");
+    }
+    QTest::qWait(100);
+    const QImage obraz = okno.grab().toImage();
+    if (!obraz.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "kolvan-zrzut: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
