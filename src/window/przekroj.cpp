@@ -6,8 +6,11 @@
 #include <QMetaObject>
 #include <stdexcept>
 
-#include "analysis/przekroj.h"
 #include "analysis/skladnia.h"
+#include "drawing/ksztalty.h"
+#include "drawing/odswiez.h"
+#include "drawing/prety.h"
+#include "drawing/qt/plotno_qt.h"
 #include "window/kontrolki.h"
 #include "window/obsluga_bledu.h"
 #include "window/unt_kolvan.h"
@@ -16,9 +19,7 @@ namespace kolvan {
 
 void Tfrm_Kolvan::inicjuj_rysunek()
 {
-    s_.dane.usztywniony = true;
-    s_.dane.przekroj.ksztalt = ksztalt_prostokat;
-    // TODO(drawing): start-up values of the drawing state.
+    kolvan::inicjuj_rysunek(teksty_danych(), s_.dane, rysunek_);
 }
 
 void Tfrm_Kolvan::odswiez_przekroj()
@@ -32,8 +33,15 @@ void Tfrm_Kolvan::odswiez_przekroj()
     const int n =
         odczytaj_calkowita(lbe_licz_pret_->text().toStdString()).value_or(4);
     pokaz_wiersze_pretow(n);
+    // What is drawn before an error stays drawn and is shown.
+    struct Pokaz {
+        QWidget* obraz;
+        ~Pokaz() { obraz->update(); }
+    } pokaz{img_Przekroj_};
     try {
-        // TODO(drawing): store the active shape's dimensions, e_c, draw.
+        TPlotnoQt plotno(img_Przekroj_->bitmapa());
+        odswiez_rysunek(teksty_danych(), s_.dane.przekroj, s_.wlasnosci.e_c,
+                        rysunek_, plotno);
         ostatni_blad_rysowania_.clear();
     } catch (const std::exception& blad) {
         ostatni_blad_rysowania_ = podpis_rysowania() + blad.what();
@@ -43,7 +51,13 @@ void Tfrm_Kolvan::odswiez_przekroj()
 
 void Tfrm_Kolvan::rysuj_zapisany_ksztalt()
 {
-    // TODO(drawing)
+    struct Pokaz {
+        QWidget* obraz;
+        ~Pokaz() { obraz->update(); }
+    } pokaz{img_Przekroj_};
+    const TTekstyDanych teksty = teksty_danych();
+    TPlotnoQt plotno(img_Przekroj_->bitmapa());
+    rysuj_przekroj(s_.dane.przekroj, teksty_pretow(teksty), rysunek_, plotno);
 }
 
 std::string Tfrm_Kolvan::podpis_rysowania() const

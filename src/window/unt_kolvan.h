@@ -7,6 +7,7 @@
 
 #include "analysis/unt_struktury.h"
 #include "analysis/wczytaj_dane.h"
+#include "drawing/rysunek.h"
 #include "language/unt_language.h"
 
 class QCheckBox;
@@ -191,6 +192,7 @@ private:
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;
+    TRysunek rysunek_;
     // The input and message of the last drawing failure reported, so that
     // a repaint reports a failure once, not again at every repaint.
     std::string ostatni_blad_rysowania_;
