@@ -1,0 +1,195 @@
+#include "datafile/czytaj_dane.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "analysis/bledy.h"
+#include "analysis/skladnia.h"
+#include "datafile/bledy_pliku.h"
+#include "datafile/kodowanie.h"
+#include "datafile/uklad_pliku.h"
+
+namespace kolvan {
+
+namespace {
+
+// The longest run of characters taken as one whole number.
+constexpr std::size_t najdluzsza_liczba = 32;
+
+// Control characters and the space separate whole numbers; CR and LF are
+// among them, which is how empty lines before a number are passed over.
+bool odstep(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Walks through the bytes line by line, counting physical lines.
+class Czytnik {
+public:
+    explicit Czytnik(std::string_view bajty) : bajty_(bajty) {}
+
+    // The next line without its end (CR LF or LF); nothing at the end of
+    // the file.
+    std::optional<std::string_view> wiersz()
+    {
+        if (poz_ >= bajty_.size()) {
+            return std::nullopt;
+        }
+        const std::size_t lf = bajty_.find('\n', poz_);
+        std::string_view w = bajty_.substr(poz_, lf - poz_);
+        if (lf == std::string_view::npos) {
+            poz_ = bajty_.size();
+            return w;
+        }
+        if (!w.empty() && w.back() == '\r') {
+            w.remove_suffix(1);
+        }
+        poz_ = lf + 1;
+        ++numer_;
+        return w;
+    }
+
+    struct TSlowo {
+        std::string_view tekst;
+        int wiersz;  // physical line it stands on, 1-based
+    };
+
+    // The run of non-blank characters that a whole number is read from,
+    // after any blanks and empty lines; the rest of its line is skipped.
+    // Nothing at the end of the file.
+    std::optional<TSlowo> slowo()
+    {
+        while (poz_ < bajty_.size() && odstep(bajty_[poz_])) {
+            if (bajty_[poz_] == '\n') {
+                ++numer_;
+            }
+            ++poz_;
+        }
+        if (poz_ >= bajty_.size()) {
+            return std::nullopt;
+        }
+        const std::size_t poczatek = poz_;
+        while (poz_ < bajty_.size() && !odstep(bajty_[poz_]) &&
+               poz_ - poczatek < najdluzsza_liczba) {
+            ++poz_;
+        }
+        const TSlowo s{bajty_.substr(poczatek, poz_ - poczatek), numer_};
+        wiersz();  // the rest of the line
+        return s;
+    }
+
+private:
+    std::string_view bajty_;
+    std::size_t poz_ = 0;
+    int numer_ = 1;  // physical line at poz_
+};
+
+struct TLiczba {
+    std::int32_t wartosc = 0;
+    int wiersz = 0;
+    std::string tekst;
+};
+
+// Lines 1 and 2.
+TLiczba czytaj_liczbe(Czytnik& c)
+{
+    const auto s = c.slowo();
+    if (!s) {
+        return {};
+    }
+    const auto wartosc = odczytaj_calkowita(s->tekst);
+    if (!wartosc) {
+        throw BladPliku(komunikat_zla_liczba);
+    }
+    return {*wartosc, s->wiersz, z_windows1250(s->tekst)};
+}
+
+char mala_litera(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Compares ASCII words in any mix of letter case.
+bool rowne_bez_wielkosci_liter(std::string_view a, std::string_view b)
+{
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return mala_litera(x) == mala_litera(y); });
+}
+
+std::optional<bool> odczytaj_flage(const std::string& tekst)
+{
+    try {
+        if (const auto liczba = odczytaj_liczbe(tekst)) {
+            return *liczba != 0;
+        }
+    } catch (const BladArytmetyczny&) {
+        return true;  // beyond the range of a real, so certainly not 0
+    }
+    if (rowne_bez_wielkosci_liter(tekst, "true")) {
+        return true;
+    }
+    if (rowne_bez_wielkosci_liter(tekst, "false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::string czytaj_tekst(Czytnik& c)
+{
+    return z_windows1250(c.wiersz().value_or(std::string_view()));
+}
+
+// Lines 3 and 4.
+bool czytaj_flage(Czytnik& c)
+{
+    const std::string tekst = czytaj_tekst(c);
+    if (const auto wartosc = odczytaj_flage(tekst)) {
+        return *wartosc;
+    }
+    throw blad_flagi(tekst);
+}
+
+}  // namespace
+
+TPlikDanych czytaj_dane(const QByteArray& bajty)
+{
+    Czytnik c(std::string_view(bajty.constData(),
+                               static_cast<std::size_t>(bajty.size())));
+    TPlikDanych p;
+
+    const TLiczba ksztalt = czytaj_liczbe(c);
+    if (ksztalt.wartosc < 0 || ksztalt.wartosc > najwiekszy_ksztalt) {
+        throw blad_ksztaltu(ksztalt.wiersz, ksztalt.tekst);
+    }
+    p.ksztalt = static_cast<std::uint8_t>(ksztalt.wartosc);
+    p.usztywnienie = czytaj_liczbe(c).wartosc;
+
+    p.bez_obc_poprz = czytaj_flage(c);
+    p.k1k2_podane = czytaj_flage(c);
+
+    for (std::string& pole : p.pola) {
+        pole = czytaj_tekst(c);
+    }
+
+    const std::string licz_pret = czytaj_tekst(c);
+    p.licz_pret = calkowita_scisle(licz_pret);
+    if (p.licz_pret > maks_pretow) {
+        throw blad_liczby_pretow(licz_pret);
+    }
+
+    for (std::int32_t i = 0; i < p.licz_pret; ++i) {
+        TTekstyPreta pret;
+        pret.x = czytaj_tekst(c);
+        pret.y = czytaj_tekst(c);
+        pret.pole = czytaj_tekst(c);
+        p.prety.push_back(std::move(pret));
+    }
+    return p;
+}
+
+}  // namespace kolvan

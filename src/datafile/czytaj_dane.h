@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/wczytaj_dane.h"
+#include "datafile/uklad_pliku.h"
+
+namespace kolvan {
+
+// What a data file says, line by line, read and checked as a whole before
+// any of it is applied (see zastosuj). Texts are UTF-8.
+struct TPlikDanych {
+    // Line 1: the shape index, 0 to 3.
+    std::uint8_t ksztalt = 0;
+    // Line 2 as read: 1 braced, 0 unbraced, any other value leaves the
+    // braced choice as it is.
+    std::int32_t usztywnienie = 1;
+    // Lines 3 and 4.
+    bool bez_obc_poprz = true;
+    bool k1k2_podane = false;
+    // Lines 5 to 24, in the order of pola_pliku.
+    std::array<std::string, pola_pliku.size()> pola;
+    // Line 25 as read: at most 50, possibly 0 or less.
+    std::int32_t licz_pret = 0;
+    // Bars 1 to licz_pret; none when licz_pret <= 0.
+    std::vector<TTekstyPreta> prety;
+};
+
+// Reads the bytes of a data file (Windows-1250; lines end at CR LF or LF).
+//
+// Lines 1 and 2: blanks and empty lines before the number are skipped; the
+// number is the run of up to 32 non-blank characters after them, an
+// integer with an optional sign; the rest of its line is ignored; at the
+// end of the file it is 0. Anything else: "Invalid numeric input".
+// Lines 3 and 4, the whole line: a number with the decimal comma (true
+// when not 0) or "true"/"false" in any letter case; anything else, a
+// missing line too: "'<line>' is not a valid boolean value".
+// Texts: the whole line as it stands; a missing line is an empty text.
+// Line 25, the whole line: an integer with an optional sign; anything
+// else, a missing line too: "''<line>'' is not a valid integer value".
+// Lines after the last bar are not read.
+//
+// Also refused: a shape index outside 0 to 3 and a count above 50.
+TPlikDanych czytaj_dane(const QByteArray& bajty);
+
+}  // namespace kolvan

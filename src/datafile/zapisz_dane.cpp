@@ -1,0 +1,71 @@
+#include "datafile/zapisz_dane.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "analysis/skladnia.h"
+#include "datafile/bledy_pliku.h"
+#include "datafile/kodowanie.h"
+#include "datafile/uklad_pliku.h"
+
+namespace kolvan {
+
+namespace {
+
+// Collects the lines in order, numbering them for the encoding refusal.
+class Wiersze {
+public:
+    void dopisz(const std::string& tekst)
+    {
+        ++numer_;
+        const auto bajty = do_windows1250(tekst);
+        if (!bajty) {
+            throw blad_kodowania(tekst, numer_);
+        }
+        dane_ += *bajty;
+        dane_ += "\r\n";
+    }
+
+    QByteArray dane() const { return dane_; }
+
+private:
+    QByteArray dane_;
+    int numer_ = 0;
+};
+
+const char* flaga(bool wartosc)
+{
+    return wartosc ? "TRUE" : "FALSE";
+}
+
+}  // namespace
+
+QByteArray zapisz_dane(const TStanWejscia& stan)
+{
+    const TTekstyDanych& t = stan.teksty;
+
+    const std::int32_t n = calkowita_scisle(t.licz_pret);
+    if (n > maks_pretow || n > static_cast<std::int32_t>(t.prety.size())) {
+        throw blad_liczby_pretow(t.licz_pret);
+    }
+
+    Wiersze w;
+    w.dopisz(std::to_string(stan.ksztalt));
+    w.dopisz(stan.usztywniony ? "1" : "0");
+    w.dopisz(flaga(t.bez_obc_poprz));
+    w.dopisz(flaga(t.k1k2_podane));
+    for (const TPolePliku& pole : pola_pliku) {
+        w.dopisz(t.*pole.tekst);
+    }
+    w.dopisz(t.licz_pret);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const TTekstyPreta& pret = t.prety[static_cast<std::size_t>(i)];
+        w.dopisz(pret.x);
+        w.dopisz(pret.y);
+        w.dopisz(pret.pole);
+    }
+    return w.dane();
+}
+
+}  // namespace kolvan

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "datafile/stan_wejscia.h"
+
+namespace kolvan {
+
+// The bytes of the data file for the input: 25 lines and three lines for
+// each of the n bars, n being the count text as an integer (none when
+// n <= 0). Windows-1250, every line ended by CR LF.
+//
+// Refused before a single byte is produced: a count text that is not an
+// integer ("''x'' is not a valid integer value"), a count above the 50
+// rows, and a text that Windows-1250 cannot hold (BladPliku naming the
+// text and its line).
+QByteArray zapisz_dane(const TStanWejscia& stan);
+
+}  // namespace kolvan

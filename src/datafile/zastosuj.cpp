@@ -1,0 +1,33 @@
+#include "datafile/zastosuj.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "datafile/uklad_pliku.h"
+
+namespace kolvan {
+
+void zastosuj(const TPlikDanych& plik, TStanWejscia& stan)
+{
+    stan.ksztalt = plik.ksztalt;
+    if (plik.usztywnienie == 0) {
+        stan.usztywniony = false;
+    } else if (plik.usztywnienie == 1) {
+        stan.usztywniony = true;
+    }
+
+    TTekstyDanych& t = stan.teksty;
+    t.bez_obc_poprz = plik.bez_obc_poprz;
+    t.k1k2_podane = plik.k1k2_podane;
+    for (std::size_t i = 0; i < pola_pliku.size(); ++i) {
+        t.*pola_pliku[i].tekst = plik.pola[i];
+    }
+
+    // The count field shows the up-down's position, which stays in 1..50.
+    t.licz_pret = std::to_string(std::clamp(plik.licz_pret, 1, maks_pretow));
+    const std::size_t wierszy = std::min(plik.prety.size(), t.prety.size());
+    std::copy_n(plik.prety.begin(), wierszy, t.prety.begin());
+}
+
+}  // namespace kolvan

@@ -1,0 +1,271 @@
+#include "datafile/czytaj_dane.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datafile/zapisz_dane.h"
+#include "datafile/zastosuj.h"
+#include "pomoc.h"
+
+namespace kolvan {
+namespace {
+
+using test::komunikat_bledu;
+using test::plik_z;
+using test::startowe_z;
+using test::wiersze_startowe;
+
+TStanWejscia wczytany(const QByteArray& bajty, TStanWejscia stan = {})
+{
+    zastosuj(czytaj_dane(bajty), stan);
+    return stan;
+}
+
+// The lines of the fresh window from line `od` (1-based) on.
+std::string startowe_od(int od)
+{
+    const auto w = wiersze_startowe();
+    return plik_z({w.begin() + (od - 1), w.end()}).toStdString();
+}
+
+// The first n lines of the fresh window.
+std::vector<std::string> startowe_do(std::size_t n)
+{
+    auto w = wiersze_startowe();
+    w.resize(n);
+    return w;
+}
+
+TEST(CzytajDane, GoldenFilesLoadTheirInput)
+{
+    const struct {
+        const char* plik;
+        TStanWejscia stan;
+    } przypadki[] = {
+        {"okno_startowe.txt", TStanWejscia{}},
+        {"kolo_nieusztywniony.txt", test::stan_kola()},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        test::oczekuj_rownych(wczytany(test::wzorzec(p.plik)), p.stan);
+    }
+}
+
+TEST(CzytajDane, EverythingWrittenLoadsBackExactly)
+{
+    for (std::uint8_t ksztalt = 0; ksztalt <= 3; ++ksztalt) {
+        for (const bool usztywniony : {true, false}) {
+            for (const bool bez_obc_poprz : {true, false}) {
+                for (const bool k1k2_podane : {true, false}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "shape " << int(ksztalt) << " braced "
+                                 << usztywniony << " no load " << bez_obc_poprz
+                                 << " k given " << k1k2_podane);
+                    TStanWejscia s;
+                    s.ksztalt = ksztalt;
+                    s.usztywniony = usztywniony;
+                    TTekstyDanych& t = s.teksty;
+                    t.bez_obc_poprz = bez_obc_poprz;
+                    t.k1k2_podane = k1k2_podane;
+                    int i = 0;
+                    for (const TPolePliku& pole : pola_pliku) {
+                        t.*pole.tekst = "ąęłńóśźż " + std::to_string(++i);
+                    }
+                    t.fck = "abc";
+                    t.licz_pret = "50";
+                    for (std::size_t j = 0; j < t.prety.size(); ++j) {
+                        const std::string nr = std::to_string(j + 1);
+                        t.prety[j] = {nr + ",5", "-" + nr, "Ź" + nr};
+                    }
+
+                    // Loaded over an input that differs in every value.
+                    TStanWejscia cel;
+                    cel.ksztalt = static_cast<std::uint8_t>((ksztalt + 1) % 4);
+                    cel.usztywniony = !usztywniony;
+                    cel.teksty.bez_obc_poprz = !bez_obc_poprz;
+                    cel.teksty.k1k2_podane = !k1k2_podane;
+                    cel.teksty.jezyk = jezyk_angielski;
+                    s.teksty.jezyk = jezyk_angielski;  // not in the file
+                    test::oczekuj_rownych(wczytany(zapisz_dane(s), cel), s);
+                }
+            }
+        }
+    }
+}
+
+TEST(CzytajDane, RefusesMalformedFiles)
+{
+    const std::string ksztalt = "Nieprawidłowy rodzaj przekroju w wierszu ";
+    const std::string dozwolone = "' (dozwolone wartości: 0, 1, 2, 3)";
+    const struct {
+        const char* opis;
+        QByteArray plik;
+        std::string komunikat;
+    } przypadki[] = {
+        {"shape not a number", plik_z(startowe_z(1, "x")),
+         "Invalid numeric input"},
+        {"shape with a decimal point", plik_z(startowe_z(1, "1.0")),
+         "Invalid numeric input"},
+        {"shape run into text", plik_z(startowe_z(1, "2x rest")),
+         "Invalid numeric input"},
+        {"shape beyond a 32-bit integer", plik_z(startowe_z(1, "4294967296")),
+         "Invalid numeric input"},
+        {"braced flag not a number", plik_z(startowe_z(2, "abc")),
+         "Invalid numeric input"},
+        {"braced flag with a comma", plik_z(startowe_z(2, "1,0")),
+         "Invalid numeric input"},
+        {"flag 'tak'", plik_z(startowe_z(3, "tak")),
+         "'tak' is not a valid boolean value"},
+        {"flag with a blank before it", plik_z(startowe_z(4, " true")),
+         "' true' is not a valid boolean value"},
+        {"flag with a decimal point", plik_z(startowe_z(3, "0.5")),
+         "'0.5' is not a valid boolean value"},
+        {"flag in Polish letters", plik_z(startowe_z(4, "fa\xB3sz")),
+         "'fałsz' is not a valid boolean value"},
+        {"empty flag line", plik_z(startowe_z(4, "")),
+         "'' is not a valid boolean value"},
+        {"count not a number", plik_z(startowe_z(25, "x")),
+         "''x'' is not a valid integer value"},
+        {"count with a blank", plik_z(startowe_z(25, " 1")),
+         "'' 1'' is not a valid integer value"},
+        {"count with a comma", plik_z(startowe_z(25, "1,0")),
+         "''1,0'' is not a valid integer value"},
+        {"count beyond a 32-bit integer", plik_z(startowe_z(25, "2147483648")),
+         "''2147483648'' is not a valid integer value"},
+        {"empty file", QByteArray(), "'' is not a valid boolean value"},
+        {"file of blank lines", "\r\n \r\n\r\n",
+         "'' is not a valid boolean value"},
+        {"file ending after line 2", plik_z({"1", "0"}),
+         "'' is not a valid boolean value"},
+        {"file ending after line 3", plik_z({"1", "0", "TRUE"}),
+         "'' is not a valid boolean value"},
+        {"file ending after line 24", plik_z(startowe_do(24)),
+         "'''' is not a valid integer value"},
+        {"shape 4", plik_z(startowe_z(1, "4")), ksztalt + "1: '4" + dozwolone},
+        {"shape -1", plik_z(startowe_z(1, "-1")),
+         ksztalt + "1: '-1" + dozwolone},
+        {"shape after blank lines",
+         QByteArray::fromStdString("\r\n  \r\n\t+7 x\r\n" + startowe_od(2)),
+         ksztalt + "3: '+7" + dozwolone},
+        {"count 51", plik_z(startowe_z(25, "51")),
+         "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
+        {"count written with a sign and zeros", plik_z(startowe_z(25, "+0100")),
+         "Zbyt wiele prętów w wierszu 25: '+0100' (najwięcej 50)"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(komunikat_bledu([&] { czytaj_dane(p.plik); }), p.komunikat);
+    }
+}
+
+TEST(CzytajDane, FlagIsANumberOrTrueOrFalseInAnyCase)
+{
+    const struct {
+        const char* tekst;
+        bool wartosc;
+    } przypadki[] = {
+        {"TRUE", true},   {"true", true},   {"True", true},   {"tRuE", true},
+        {"FALSE", false}, {"false", false}, {"fAlSe", false}, {"1", true},
+        {"0", false},     {"0,5", true},    {"-1", true},     {"0,0", false},
+        {" 1 ", true},    {"1e3", true},    {"1e999", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        auto w = wiersze_startowe();
+        w[2] = w[3] = p.tekst;
+        const TPlikDanych plik = czytaj_dane(plik_z(w));
+        EXPECT_EQ(plik.bez_obc_poprz, p.wartosc);
+        EXPECT_EQ(plik.k1k2_podane, p.wartosc);
+    }
+}
+
+TEST(CzytajDane, WholeNumbersOfLinesOneAndTwoSkipBlanksAndTheRestOfTheLine)
+{
+    const struct {
+        const char* opis;
+        std::string poczatek;  // lines 1 and 2
+        int ksztalt;
+        int usztywnienie;
+    } przypadki[] = {
+        {"plain", "2\r\n0\r\n", 2, 0},
+        {"text after the number", "  2 rest\r\n1 and more\r\n", 2, 1},
+        {"empty lines before both", "\r\n\r\n3\r\n \r\n\r\n0\r\n", 3, 0},
+        {"tabs", "\t1\t\r\n\t7\r\n", 1, 7},
+        {"signs", "+3\r\n-0\r\n", 3, 0},
+        {"a second number on line 1 is not line 2", "1 0\r\n5\r\n", 1, 5},
+        {"at most 32 characters",
+         "00000000000000000000000000000000"
+         "9\r\n1\r\n",
+         0, 1},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const TPlikDanych plik =
+            czytaj_dane(QByteArray::fromStdString(p.poczatek + startowe_od(3)));
+        EXPECT_EQ(plik.ksztalt, p.ksztalt);
+        EXPECT_EQ(plik.usztywnienie, p.usztywnienie);
+        EXPECT_EQ(plik.pola[0], "50");  // the lines after them follow
+    }
+}
+
+TEST(CzytajDane, BareLineFeedsEndLinesToo)
+{
+    QByteArray bajty = zapisz_dane(test::stan_kola());
+    bajty.replace("\r\n", "\n");
+    test::oczekuj_rownych(wczytany(bajty), test::stan_kola());
+}
+
+TEST(CzytajDane, TextLinesAreTakenWhole)
+{
+    auto w = wiersze_startowe();
+    w[4] = "  50 ";
+    w[5] = "a\rb";
+    w[6] = "";
+    w[7] = "\t0,6";
+    const TPlikDanych plik = czytaj_dane(plik_z(w));
+    EXPECT_EQ(plik.pola[0], "  50 ");
+    EXPECT_EQ(plik.pola[1], "a\rb");
+    EXPECT_EQ(plik.pola[2], "");
+    EXPECT_EQ(plik.pola[3], "\t0,6");
+}
+
+TEST(CzytajDane, MissingBarLinesAreEmptyTexts)
+{
+    auto w = startowe_z(25, "2");
+    w.resize(26);  // only the X of bar 1
+    const TPlikDanych plik = czytaj_dane(plik_z(w));
+    ASSERT_EQ(plik.prety.size(), 2u);
+    EXPECT_EQ(plik.prety[0].x, "0");
+    EXPECT_EQ(plik.prety[0].y, "");
+    EXPECT_EQ(plik.prety[0].pole, "");
+    EXPECT_EQ(plik.prety[1].x, "");
+    EXPECT_EQ(plik.prety[1].pole, "");
+}
+
+TEST(CzytajDane, CountOfZeroOrLessReadsNoBars)
+{
+    for (const char* licz_pret : {"0", "-3", "-0"}) {
+        SCOPED_TRACE(licz_pret);
+        auto w = startowe_z(25, licz_pret);
+        w.push_back("not a bar");
+        const TPlikDanych plik = czytaj_dane(plik_z(w));
+        EXPECT_EQ(plik.licz_pret, std::stoi(licz_pret));
+        EXPECT_TRUE(plik.prety.empty());
+    }
+}
+
+TEST(CzytajDane, LinesAfterTheLastBarAreNotRead)
+{
+    auto w = wiersze_startowe();
+    w.push_back("anything");
+    w.push_back("ąęł");
+    const QByteArray bajty = plik_z(w) + "no line end";
+    const TPlikDanych plik = czytaj_dane(bajty);
+    ASSERT_EQ(plik.prety.size(), 1u);
+    EXPECT_EQ(plik.prety[0].pole, "0");
+}
+
+}  // namespace
+}  // namespace kolvan

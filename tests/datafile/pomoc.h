@@ -1,0 +1,127 @@
+#pragma once
+
+// Inputs and checks shared by the data file tests.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "analysis/bledy.h"
+#include "datafile/stan_wejscia.h"
+#include "datafile/uklad_pliku.h"
+
+namespace kolvan::test {
+
+// The message of the Blad that the action raises; empty when it raises
+// none. Any other exception fails the test.
+template <typename F>
+std::string komunikat_bledu(F&& dzialanie)
+{
+    try {
+        dzialanie();
+    } catch (const Blad& e) {
+        return e.what();
+    }
+    return "";
+}
+
+inline QByteArray wzorzec(const char* nazwa)
+{
+    QFile plik(QStringLiteral(KOLVAN_DATAFILE_GOLDEN "/") +
+               QString::fromUtf8(nazwa));
+    EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
+    return plik.readAll();
+}
+
+// The lines of the file written for the window as it opens.
+inline std::vector<std::string> wiersze_startowe()
+{
+    return {"0",   "1",   "TRUE", "FALSE", "50",  "1,4", "0,4",
+            "0,6", "0,2", "0,1",  "0,4",   "0,1", "0,3", "10",
+            "30",  "0,1", "0,1",  "5",     "300", "0,7", "1,5",
+            "0",   "435", "200",  "1",     "0",   "0",   "0"};
+}
+
+// The starting lines with line nr (1-based) replaced.
+inline std::vector<std::string> startowe_z(int nr, const std::string& tekst)
+{
+    auto w = wiersze_startowe();
+    w.at(static_cast<std::size_t>(nr - 1)) = tekst;
+    return w;
+}
+
+// The lines joined, each followed by the line end.
+inline QByteArray plik_z(const std::vector<std::string>& wiersze,
+                         const char* koniec = "\r\n")
+{
+    QByteArray b;
+    for (const auto& w : wiersze) {
+        b += QByteArray::fromStdString(w);
+        b += koniec;
+    }
+    return b;
+}
+
+// The input of golden/kolo_nieusztywniony.txt: a circle, unbraced, k1, k2
+// given, transverse load, a text that is not a number, an empty text,
+// blanks kept, Polish letters.
+inline TStanWejscia stan_kola()
+{
+    TStanWejscia s;
+    s.ksztalt = 3;
+    s.usztywniony = false;
+    TTekstyDanych& t = s.teksty;
+    t.bez_obc_poprz = false;
+    t.k1k2_podane = true;
+    t.fck = "abc";
+    t.wsp = "1,5";
+    t.bd1 = "0,45";
+    t.h = "0,7";
+    t.bs = "0,25";
+    t.t1 = "0,12";
+    t.bd2 = "0,35";
+    t.t2 = "0,15";
+    t.r = "0,25";
+    t.M01 = "-20";
+    t.M02 = "40";
+    t.Teta1_K1 = "0,45";
+    t.Teta2_K2 = "0,6";
+    t.L = "7,5";
+    t.NEd = "1200";
+    t.Md_Mc = "0,65";
+    t.pelz = "2";
+    t.M0e = "";
+    t.fyd = "420";
+    t.Es = "210";
+    t.licz_pret = "3";
+    t.prety[0] = {"0,15", "0", "3,14"};
+    t.prety[1] = {"-0,15", "0", "3,14"};
+    t.prety[2] = {"  0 ", "pręt", "Xąęłńóśźż"};
+    return s;
+}
+
+inline void oczekuj_rownych(const TStanWejscia& a, const TStanWejscia& b)
+{
+    EXPECT_EQ(a.ksztalt, b.ksztalt);
+    EXPECT_EQ(a.usztywniony, b.usztywniony);
+    EXPECT_EQ(a.teksty.bez_obc_poprz, b.teksty.bez_obc_poprz);
+    EXPECT_EQ(a.teksty.k1k2_podane, b.teksty.k1k2_podane);
+    EXPECT_EQ(a.teksty.jezyk, b.teksty.jezyk);
+    for (const TPolePliku& pole : pola_pliku) {
+        EXPECT_EQ(a.teksty.*pole.tekst, b.teksty.*pole.tekst) << pole.kontrolka;
+    }
+    EXPECT_EQ(a.teksty.licz_pret, b.teksty.licz_pret);
+    ASSERT_EQ(a.teksty.prety.size(), b.teksty.prety.size());
+    for (std::size_t i = 0; i < a.teksty.prety.size(); ++i) {
+        SCOPED_TRACE("bar " + std::to_string(i + 1));
+        EXPECT_EQ(a.teksty.prety[i].x, b.teksty.prety[i].x);
+        EXPECT_EQ(a.teksty.prety[i].y, b.teksty.prety[i].y);
+        EXPECT_EQ(a.teksty.prety[i].pole, b.teksty.prety[i].pole);
+    }
+}
+
+}  // namespace kolvan::test

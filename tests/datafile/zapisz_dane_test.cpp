@@ -1,0 +1,122 @@
+#include "datafile/zapisz_dane.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "datafile/uklad_pliku.h"
+#include "pomoc.h"
+
+namespace kolvan {
+namespace {
+
+using test::komunikat_bledu;
+
+TEST(ZapiszDane, WritesTheGoldenFiles)
+{
+    const struct {
+        const char* plik;
+        TStanWejscia stan;
+    } przypadki[] = {
+        {"okno_startowe.txt", TStanWejscia{}},
+        {"kolo_nieusztywniony.txt", test::stan_kola()},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        EXPECT_EQ(zapisz_dane(p.stan).toStdString(),
+                  test::wzorzec(p.plik).toStdString());
+    }
+}
+
+TEST(ZapiszDane, CountTextDecidesHowManyBarsFollow)
+{
+    const struct {
+        const char* licz_pret;
+        int wierszy;
+        const char* ostatni;
+    } przypadki[] = {
+        {"1", 28, "p1"}, {"3", 34, "p3"},  {"50", 175, "p50"},
+        {"0", 25, "0"},  {"-2", 25, "-2"}, {"+02", 31, "p2"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.licz_pret);
+        TStanWejscia s;
+        s.teksty.licz_pret = p.licz_pret;
+        for (std::size_t i = 0; i < s.teksty.prety.size(); ++i) {
+            s.teksty.prety[i].pole = "p" + std::to_string(i + 1);
+        }
+        const std::string dane = zapisz_dane(s).toStdString();
+        EXPECT_TRUE(dane.ends_with("\r\n" + std::string(p.ostatni) + "\r\n"));
+        int wierszy = 0;
+        for (std::size_t i = dane.find("\r\n"); i != std::string::npos;
+             i = dane.find("\r\n", i + 2)) {
+            ++wierszy;
+        }
+        EXPECT_EQ(wierszy, p.wierszy);
+    }
+}
+
+TEST(ZapiszDane, PolishLettersAreStoredAsWindows1250Bytes)
+{
+    const struct {
+        const char* tekst;
+        const char* bajty;
+    } przypadki[] = {
+        {"ąęłńóśźż", "\xB9\xEA\xB3\xF1\xF3\x9C\x9F\xBF"},
+        {"ĄĘŁŃÓŚŹŻ", "\xA5\xCA\xA3\xD1\xD3\x8C\x8F\xAF"},
+        {"€ßü", "\x80\xDF\xFC"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        TStanWejscia s;
+        s.teksty.M0e = p.tekst;
+        const auto wiersze = zapisz_dane(s).split('\n');
+        EXPECT_EQ(wiersze.at(21).toStdString(), std::string(p.bajty) + "\r");
+    }
+}
+
+TEST(ZapiszDane, RefusesWhatTheFileCannotHold)
+{
+    const auto kodowanie = [](const char* tekst, int wiersz) {
+        return "Tekst '" + std::string(tekst) + "' w wierszu " +
+               std::to_string(wiersz) +
+               " zawiera znak, którego nie można zapisać w kodowaniu "
+               "Windows-1250";
+    };
+    const struct {
+        const char* opis;
+        void (*zmien)(TTekstyDanych&);
+        std::string komunikat;
+    } przypadki[] = {
+        {"CJK character in fck", [](TTekstyDanych& t) { t.fck = "中"; },
+         kodowanie("中", 5)},
+        {"o with stroke in Es", [](TTekstyDanych& t) { t.Es = "2ø0"; },
+         kodowanie("2ø0", 24)},
+        {"emoji in the area of bar 2",
+         [](TTekstyDanych& t) {
+             t.licz_pret = "2";
+             t.prety[1].pole = "3,14 😀";
+         },
+         kodowanie("3,14 😀", wiersz_preta(1, 2))},
+        {"a bar beyond the count is not written",
+         [](TTekstyDanych& t) {
+             t.licz_pret = "2";
+             t.prety[2].x = "中";
+         },
+         ""},
+        {"count text not an integer",
+         [](TTekstyDanych& t) { t.licz_pret = "abc"; },
+         "''abc'' is not a valid integer value"},
+        {"count above the rows", [](TTekstyDanych& t) { t.licz_pret = "51"; },
+         "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TStanWejscia s;
+        p.zmien(s.teksty);
+        EXPECT_EQ(komunikat_bledu([&] { zapisz_dane(s); }), p.komunikat);
+    }
+}
+
+}  // namespace
+}  // namespace kolvan
