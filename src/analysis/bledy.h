@@ -36,6 +36,11 @@ public:
     using Blad::Blad;
 };
 
+// What the application-wide handler shows before the error's own message,
+// in Polish whatever the language.
+inline constexpr const char* prefiks_bledu_aplikacji =
+    "Podczas działania programu wystąpił błąd: \r\n";
+
 inline constexpr const char* komunikat_dzielenie_przez_zero =
     "Floating point division by zero";
 inline constexpr const char* komunikat_niedozwolona_operacja =

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analysis/bledy.h"
 #include "window/komunikaty.h"
 
 namespace kolvan {
@@ -15,7 +16,8 @@ TExcept* zainstalowana = &domyslna;
 
 void TExcept::Obsluga_Bledu(QObject*, const std::exception& blad)
 {
-    pokaz_komunikat(prefiks_bledu + QString::fromUtf8(blad.what()));
+    pokaz_komunikat(QString::fromUtf8(prefiks_bledu_aplikacji) +
+                    QString::fromUtf8(blad.what()));
 }
 
 TExcept& obsluga_bledow() { return *zainstalowana; }

@@ -14,8 +14,6 @@ public:
     void Obsluga_Bledu(QObject* sender, const std::exception& blad);
 };
 
-inline const QString prefiks_bledu =
-    QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
 
 // The handler installed for the program's life; a default one until then.
 TExcept& obsluga_bledow();

@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "analysis/format.h"
 #include "analysis/unt_struktury.h"
 #include "analysis/wczytaj_dane.h"
 #include "drawing/rysunek.h"
@@ -105,6 +107,7 @@ private:
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
     void pokaz_MNS(const TWyniki& wyniki, bool usztywniony);
     void pokaz_MNK(const TWyniki& wyniki, bool usztywniony);
+    void pokaz_napisy(const std::vector<TNapis>& napisy);
 
     TStruktury& s_;
     TJezyk jezyk_ = jezyk_polski;

@@ -54,9 +54,15 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
     }
 }
 
+void Tfrm_Kolvan::pokaz_napisy(const std::vector<TNapis>& napisy)
+{
+    for (const TNapis& n : napisy) {
+        napis(findChild<QLabel*>(QString::fromLatin1(n.etykieta)), n.tekst);
+    }
+}
+
 void Tfrm_Kolvan::pokaz_pierwszy_rzad(const TWyniki& w)
 {
-    napis(lbl_nierownosc_, "<=");
     lbl_tekst_MNS_->hide();
     lbl_tekst_MNK_->hide();
     lbl_MNS_Med1_->show();
@@ -64,32 +70,25 @@ void Tfrm_Kolvan::pokaz_pierwszy_rzad(const TWyniki& w)
     for (QLabel* l : {lbl_MNS_Mede_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_}) {
         l->hide();
     }
-    napis(lbl_MNS_Med1_, tekst_momentu("MEd1", w.MEd1_I));
-    napis(lbl_MNS_Med2_, tekst_momentu("MEd2", w.MEd2_I));
+    pokaz_napisy(napisy_pierwszego_rzedu(w));
 }
 
 void Tfrm_Kolvan::pokaz_MNS(const TWyniki& w, bool usztywniony)
 {
-    napis(lbl_nierownosc_, " >");
     lbl_tekst_MNS_->show();
     lbl_MNS_Med1_->show();
     lbl_MNS_Med2_->show();
     lbl_MNS_Mede_->setVisible(usztywniony);
-    napis(lbl_MNS_Med1_, tekst_momentu("MEd1", w.MEd1_MNS));
-    napis(lbl_MNS_Med2_, tekst_momentu("MEd2", w.MEd2_MNS));
-    napis(lbl_MNS_Mede_, tekst_momentu("MEde", w.MEde_MNS));
+    pokaz_napisy(napisy_MNS(w));
 }
 
 void Tfrm_Kolvan::pokaz_MNK(const TWyniki& w, bool usztywniony)
 {
-    napis(lbl_nierownosc_, " >");
     lbl_tekst_MNK_->show();
     lbl_MNK_Med1_->show();
     lbl_MNK_Med2_->show();
     lbl_MNK_Mede_->setVisible(usztywniony);
-    napis(lbl_MNK_Med1_, tekst_momentu("MEd1", w.MEd1_MNK));
-    napis(lbl_MNK_Med2_, tekst_momentu("MEd2", w.MEd2_MNK));
-    napis(lbl_MNK_Mede_, tekst_momentu("MEde", w.MEde_MNK));
+    pokaz_napisy(napisy_MNK(w));
 }
 
 }  // namespace kolvan
