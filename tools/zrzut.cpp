@@ -38,7 +38,8 @@ void kliknij(kolvan::Tfrm_Kolvan& okno, const char* nazwa)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kolvan-zrzut OUT.png [pl|en] [scenario]\n");
+        std::fprintf(stderr,
+                     "usage: kolvan-zrzut OUT.png [pl|en] [scenario]\n");
         return 2;
     }
     kolvan::TAplikacja aplikacja(argc, argv);
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
     } else if (scenariusz == "wyniki-smukly") {
         wpisz(okno, "lbe_fck_", "30");
         wpisz(okno, "lbe_NEd_", "3000");
-        QTest::mouseClick(okno.findChild<QWidget*>("chb_K1_K2_"), Qt::LeftButton);
+        QTest::mouseClick(okno.findChild<QWidget*>("chb_K1_K2_"),
+                          Qt::LeftButton);
         wpisz(okno, "lbe_L_", "14");
         wpisz(okno, "lbe_Teta1_K1_", "0,45");
         wpisz(okno, "lbe_Teta2_K2_", "0,45");

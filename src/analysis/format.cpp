@@ -9,8 +9,8 @@ std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
 {
     // 309 digits before the point at most, the point, the decimals, a sign.
     char bufor[400];
-    const auto [koniec, kod] = std::to_chars(
-        bufor, bufor + sizeof bufor, x, std::chars_format::fixed, miejsca);
+    const auto [koniec, kod] = std::to_chars(bufor, bufor + sizeof bufor, x,
+                                             std::chars_format::fixed, miejsca);
     std::string tekst =
         kod == std::errc() ? std::string(bufor, koniec) : std::string("?");
     for (char& c : tekst) {
@@ -19,7 +19,8 @@ std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
         }
     }
     if (static_cast<int>(tekst.size()) < szerokosc) {
-        tekst.insert(0, static_cast<std::size_t>(szerokosc) - tekst.size(), ' ');
+        tekst.insert(0, static_cast<std::size_t>(szerokosc) - tekst.size(),
+                     ' ');
     }
     return tekst;
 }
@@ -33,7 +34,8 @@ std::string tekst_momentu(std::string_view symbol, double moment)
     return tekst;
 }
 
-std::string wstaw_komunikat(std::string_view wzorzec, std::string_view komunikat)
+std::string wstaw_komunikat(std::string_view wzorzec,
+                            std::string_view komunikat)
 {
     std::string tekst(wzorzec);
     const auto miejsce = tekst.find("%s");

@@ -19,7 +19,8 @@ std::string tekst_momentu(std::string_view symbol, double moment);
 
 // The pattern of an analysis error ("błąd: %s, popraw dane") with the
 // error's message in place of "%s".
-std::string wstaw_komunikat(std::string_view wzorzec, std::string_view komunikat);
+std::string wstaw_komunikat(std::string_view wzorzec,
+                            std::string_view komunikat);
 
 // One text the results panel shows, by the objectName of its label.
 struct TNapis {

@@ -14,7 +14,8 @@ namespace {
 // say it in one line instead.
 bool jest_ekran()
 {
-    for (const char* zmienna : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* zmienna :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* wartosc = std::getenv(zmienna);
         if (wartosc != nullptr && *wartosc != '\0') {
             return true;

@@ -51,4 +51,12 @@ BladPliku blad_kodowania(const std::string& tekst, int wiersz)
                      "Windows-1250");
 }
 
+BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz)
+{
+    return BladPliku("Tekst '" + tekst + "' w wierszu " +
+                     std::to_string(wiersz) +
+                     " zawiera znak nowego wiersza, którego nie można zapisać "
+                     "w pliku danych");
+}
+
 }  // namespace kolvan

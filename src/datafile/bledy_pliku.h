@@ -34,4 +34,8 @@ BladPliku blad_liczby_pretow(const std::string& tekst);
 // A text with a character that Windows-1250 has no byte for.
 BladPliku blad_kodowania(const std::string& tekst, int wiersz);
 
+// A text with a line feed: it would split its line and shift every later
+// line of the file.
+BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz);
+
 }  // namespace kolvan

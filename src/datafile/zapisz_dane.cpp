@@ -19,6 +19,9 @@ public:
     void dopisz(const std::string& tekst)
     {
         ++numer_;
+        if (tekst.find('\n') != std::string::npos) {
+            throw blad_konca_wiersza(tekst, numer_);
+        }
         const auto bajty = do_windows1250(tekst);
         if (!bajty) {
             throw blad_kodowania(tekst, numer_);

@@ -51,7 +51,10 @@ QPushButton* przycisk(const char* nazwa, const QString& tekst, QWidget* rodzic,
     return b;
 }
 
-QString t(TPara para) { return QString::fromUtf8(tekst(para, jezyk_polski)); }
+QString t(TPara para)
+{
+    return QString::fromUtf8(tekst(para, jezyk_polski));
+}
 
 }  // namespace
 
@@ -59,8 +62,8 @@ TEdycjaZEtykieta* Tfrm_Kolvan::edycja(const char* nazwa, const QString& podpis,
                                       const QString& tekst, QWidget* rodzic,
                                       int x, int y, bool czysci)
 {
-    auto* e = new TEdycjaZEtykieta(QString::fromLatin1(nazwa), podpis, tekst,
-                                   rodzic);
+    auto* e =
+        new TEdycjaZEtykieta(QString::fromLatin1(nazwa), podpis, tekst, rodzic);
     e->przesun(x, y);
     if (czysci) {
         e->setProperty("czysci", true);
@@ -102,8 +105,8 @@ void Tfrm_Kolvan::zbuduj_okno()
     zbuduj_panel_betonu(pierwszy);
     zbuduj_panel_stali(pierwszy);
     zbuduj_panel_usztywnienia(pierwszy);
-    btn_Wczytaj_ = przycisk("btn_Wczytaj_", t(para_wczytaj), pierwszy, 167,
-                            403, 75, 25);
+    btn_Wczytaj_ =
+        przycisk("btn_Wczytaj_", t(para_wczytaj), pierwszy, 167, 403, 75, 25);
     btn_Zapisz_ =
         przycisk("btn_Zapisz_", t(para_zapisz), pierwszy, 282, 403, 75, 25);
 
@@ -115,8 +118,7 @@ void Tfrm_Kolvan::zbuduj_okno()
     pnl_Przekroj_->setLineWidth(1);
     pnl_Przekroj_->setGeometry(410, 138, 380, 330);
     img_Przekroj_ = new TObrazPrzekroju(QStringLiteral("img_Przekroj_"),
-                                        pnl_Przekroj_);
-    img_Przekroj_->setGeometry(1, 1, 378, 328);
+                                        QRect(1, 1, 378, 328), pnl_Przekroj_);
 
     zbuduj_obrazki();
     zbuduj_wyniki();
@@ -129,8 +131,8 @@ void Tfrm_Kolvan::zbuduj_panel_betonu(QWidget* arkusz)
     lbl_Beton_->setFont(czcionka_okna(11, true));
     lbl_Beton_->adjustSize();
     lbe_fck_ = edycja("lbe_fck_", "fck [MPa]", "50", pnl_Beton_, 15, 45);
-    lbe_wsp_ = edycja("lbe_wsp_", t(para_wsp_czesciowy), "1,4", pnl_Beton_, 15,
-                      90);
+    lbe_wsp_ =
+        edycja("lbe_wsp_", t(para_wsp_czesciowy), "1,4", pnl_Beton_, 15, 90);
     lbe_bd1_ = edycja("lbe_bd1_", "b [m]", "0,4", pnl_Beton_, 15, 145);
     lbe_h_ = edycja("lbe_h_", "h [m]", "0,6", pnl_Beton_, 15, 192);
     lbe_bs_ = edycja("lbe_bs_", "bs [m]", "0,2", pnl_Beton_, 15, 240);
@@ -205,8 +207,10 @@ void Tfrm_Kolvan::zbuduj_dane()
         edycja("lbe_Teta2_K2_", "teta2 [rad]", "0,1", gbx_Dane_, 101, 105);
     lbe_L_ = edycja("lbe_L_", "L [m]", "5", gbx_Dane_, 197, 60);
     lbe_NEd_ = edycja("lbe_NEd_", "NEd [kN]", "300", gbx_Dane_, 197, 105);
-    lbe_Md_Mc_ = edycja("lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7", gbx_Dane_, 293, 60);
-    lbe_pelz_ = edycja("lbe_pelz_", t(para_pelzanie), "1,5", gbx_Dane_, 293, 104);
+    lbe_Md_Mc_ =
+        edycja("lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7", gbx_Dane_, 293, 60);
+    lbe_pelz_ =
+        edycja("lbe_pelz_", t(para_pelzanie), "1,5", gbx_Dane_, 293, 104);
     btn_Obliczenia_ = przycisk("btn_Obliczenia_", t(para_obliczenia), gbx_Dane_,
                                483, 95, 75, 25);
     chb_M0e_ = new QCheckBox(t(para_bez_obciazenia), gbx_Dane_);
@@ -263,12 +267,14 @@ void Tfrm_Kolvan::zbuduj_wyniki()
     lbl_nierownosc_ =
         wiersz("lbl_nierownosc_", " >", 70, 20, czcionka_okna(16));
     lbl_lambda2_ = wiersz("lbl_lambda2_", lambda, 105, 20, czcionka_lambdy(16));
-    lbl_lim_symbol_ = wiersz("lbl_lim_symbol_", "lim", 115, 25, czcionka_okna(13));
+    lbl_lim_symbol_ =
+        wiersz("lbl_lim_symbol_", "lim", 115, 25, czcionka_okna(13));
     lbl_tekst_MNS_ = wiersz("lbl_tekst_MNS_", t(para_metoda_mns), 18, 50, okno);
     lbl_MNS_Med1_ = wiersz("lbl_MNS_Med1_", "MEd1 = 0,00 kNm", 30, 75, okno);
     lbl_MNS_Med2_ = wiersz("lbl_MNS_Med2_", "MEd2 =  0,00 kNm", 30, 100, okno);
     lbl_MNS_Mede_ = wiersz("lbl_MNS_Mede_", "MEde =  0,00 kNm", 30, 125, okno);
-    lbl_tekst_MNK_ = wiersz("lbl_tekst_MNK_", t(para_metoda_mnk), 18, 150, okno);
+    lbl_tekst_MNK_ =
+        wiersz("lbl_tekst_MNK_", t(para_metoda_mnk), 18, 150, okno);
     lbl_MNK_Med1_ = wiersz("lbl_MNK_Med1_", "MEd1 =  0,00 kNm", 30, 175, okno);
     lbl_MNK_Med2_ = wiersz("lbl_MNK_Med2_", "MEd2 =  0,00 kNm", 30, 200, okno);
     lbl_MNK_Mede_ = wiersz("lbl_MNK_Mede_", "MEde =  0,00 kNm", 30, 225, okno);

@@ -21,7 +21,9 @@ QString rodzina_okna()
         }
         bool dodana = false;
         for (const char* plik : pliki_tahomy) {
-            dodana = QFontDatabase::addApplicationFont(QString::fromUtf8(plik)) >= 0 || dodana;
+            dodana = QFontDatabase::addApplicationFont(
+                         QString::fromUtf8(plik)) >= 0 ||
+                     dodana;
         }
         if (dodana && QFontDatabase::families().contains(tahoma)) {
             return tahoma;
@@ -33,7 +35,10 @@ QString rodzina_okna()
 
 }  // namespace
 
-QFont czcionka_okna() { return czcionka_okna(11); }
+QFont czcionka_okna()
+{
+    return czcionka_okna(11);
+}
 
 QFont czcionka_okna(int piksele, bool pogrubiona)
 {

@@ -39,8 +39,14 @@ void pokaz_komunikat(const QString& tekst)
     komunikaty->pokaz(QApplication::activeWindow(), tytul, tekst);
 }
 
-QString tytul_aplikacji() { return tytul; }
+QString tytul_aplikacji()
+{
+    return tytul;
+}
 
-void ustaw_tytul_aplikacji(const QString& t) { tytul = t; }
+void ustaw_tytul_aplikacji(const QString& t)
+{
+    tytul = t;
+}
 
 }  // namespace kolvan

@@ -19,7 +19,10 @@ TEdycjaZEtykieta::TEdycjaZEtykieta(const QString& nazwa, const QString& podpis,
     ustaw_etykiete();
 }
 
-QString TEdycjaZEtykieta::podpis() const { return etykieta_->text(); }
+QString TEdycjaZEtykieta::podpis() const
+{
+    return etykieta_->text();
+}
 
 void TEdycjaZEtykieta::ustaw_podpis(const QString& podpis)
 {
@@ -118,9 +121,12 @@ void TObraz::mouseReleaseEvent(QMouseEvent* zdarzenie)
     }
 }
 
-TObrazPrzekroju::TObrazPrzekroju(const QString& nazwa, QWidget* rodzic)
+TObrazPrzekroju::TObrazPrzekroju(const QString& nazwa, const QRect& polozenie,
+                                 QWidget* rodzic)
     : QWidget(rodzic)
 {
+    setGeometry(polozenie);
+    dopasuj_bitmape();
     setObjectName(nazwa);
     setCursor(Qt::CrossCursor);
     // The bitmap covers the whole control: nothing behind it needs
@@ -138,7 +144,11 @@ void TObrazPrzekroju::paintEvent(QPaintEvent*)
 void TObrazPrzekroju::resizeEvent(QResizeEvent* zdarzenie)
 {
     QWidget::resizeEvent(zdarzenie);
-    // The bitmap takes the width, then the height, of the control.
+    dopasuj_bitmape();
+}
+
+void TObrazPrzekroju::dopasuj_bitmape()
+{
     if (bitmapa_.size() != size()) {
         QImage nowa(size(), QImage::Format_RGB32);
         nowa.fill(Qt::white);

@@ -86,7 +86,8 @@ protected:
 class TObrazPrzekroju : public QWidget {
     Q_OBJECT
 public:
-    TObrazPrzekroju(const QString& nazwa, QWidget* rodzic);
+    TObrazPrzekroju(const QString& nazwa, const QRect& polozenie,
+                    QWidget* rodzic);
 
     QImage& bitmapa() { return bitmapa_; }
     const QImage& bitmapa() const { return bitmapa_; }
@@ -96,6 +97,9 @@ protected:
     void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
+    // Gives the bitmap the size of the control, keeping what it shows.
+    void dopasuj_bitmape();
+
     QImage bitmapa_;
 };
 

@@ -20,7 +20,10 @@ void TExcept::Obsluga_Bledu(QObject*, const std::exception& blad)
                     QString::fromUtf8(blad.what()));
 }
 
-TExcept& obsluga_bledow() { return *zainstalowana; }
+TExcept& obsluga_bledow()
+{
+    return *zainstalowana;
+}
 
 void zainstaluj_obsluge_bledow(TExcept* obsluga)
 {

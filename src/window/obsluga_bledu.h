@@ -14,7 +14,6 @@ public:
     void Obsluga_Bledu(QObject* sender, const std::exception& blad);
 };
 
-
 // The handler installed for the program's life; a default one until then.
 TExcept& obsluga_bledow();
 void zainstaluj_obsluge_bledow(TExcept* obsluga);
@@ -30,8 +29,8 @@ void bezpiecznie(QObject* sender, F&& dzialanie) noexcept
     } catch (const std::exception& blad) {
         obsluga_bledow().Obsluga_Bledu(sender, blad);
     } catch (...) {
-        obsluga_bledow().Obsluga_Bledu(
-            sender, std::runtime_error("Unknown error"));
+        obsluga_bledow().Obsluga_Bledu(sender,
+                                       std::runtime_error("Unknown error"));
     }
 }
 

@@ -62,8 +62,14 @@ void Tfrm_Kolvan::pokaz_wiersze_pretow(int n)
     wnetrze_pretow_->resize(scb_Prety_->viewport()->width(), dol);
 }
 
-void Tfrm_Kolvan::lbe_licz_pret_Change() { odswiez_przekroj(); }
+void Tfrm_Kolvan::lbe_licz_pret_Change()
+{
+    odswiez_przekroj();
+}
 
-void Tfrm_Kolvan::upd_licz_pret_Click() { wyczysc_wyniki(); }
+void Tfrm_Kolvan::upd_licz_pret_Click()
+{
+    wyczysc_wyniki();
+}
 
 }  // namespace kolvan

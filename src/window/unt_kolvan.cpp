@@ -29,17 +29,19 @@ void Tfrm_Kolvan::polacz()
     // Every entry point from the event loop runs through bezpiecznie, so an
     // error reaches the application-wide handler and never crosses Qt.
     const auto wejscie = [this](auto metoda) {
-        return [this, metoda] { bezpiecznie(this, [&] { (this->*metoda)(); }); };
+        return
+            [this, metoda] { bezpiecznie(this, [&] { (this->*metoda)(); }); };
     };
-    connect(rdb_Usztywn_, &QRadioButton::toggled, this, [=, this](bool zaznaczony) {
-        if (zaznaczony) {
-            wejscie(&Tfrm_Kolvan::rdb_Usztywn_Click)();
-        }
-    });
+    connect(rdb_Usztywn_, &QRadioButton::toggled, this,
+            [=, this](bool zaznaczony) {
+                if (zaznaczony) {
+                    wejscie (&Tfrm_Kolvan::rdb_Usztywn_Click)();
+                }
+            });
     connect(rdb_Nieusztywn_, &QRadioButton::toggled, this,
             [=, this](bool zaznaczony) {
                 if (zaznaczony) {
-                    wejscie(&Tfrm_Kolvan::rdb_Nieusztywn_Click)();
+                    wejscie (&Tfrm_Kolvan::rdb_Nieusztywn_Click)();
                 }
             });
     connect(chb_K1_K2_, &QCheckBox::toggled, this,
@@ -48,6 +50,10 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::chb_M0e_Click));
     connect(btn_Pokaz_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Pokaz_Click));
+    connect(btn_Zapisz_, &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::btn_Zapisz_Click));
+    connect(btn_Wczytaj_, &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::btn_Wczytaj_Click));
     connect(btn_Obliczenia_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Obliczenia_Click));
     connect(img_Polski_, &TObraz::klikniety, this,
@@ -62,7 +68,7 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::upd_licz_pret_Click));
     connect(pgc_Zakladki_, &QTabWidget::currentChanged, this, [=, this] {
         if (!zmiana_zakladki_programowa_) {
-            wejscie(&Tfrm_Kolvan::pgc_Zakladki_Change)();
+            wejscie (&Tfrm_Kolvan::pgc_Zakladki_Change)();
         }
     });
 }
@@ -96,7 +102,9 @@ void Tfrm_Kolvan::FormCreate()
 
 TTekstyDanych Tfrm_Kolvan::teksty_danych() const
 {
-    const auto tekst = [](const QLineEdit* e) { return e->text().toStdString(); };
+    const auto tekst = [](const QLineEdit* e) {
+        return e->text().toStdString();
+    };
     TTekstyDanych t;
     t.bd1 = tekst(lbe_bd1_);
     t.bd2 = tekst(lbe_bd2_);
@@ -160,7 +168,8 @@ bool Tfrm_Kolvan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 // another button, which it then presses.
 void Tfrm_Kolvan::keyPressEvent(QKeyEvent* zdarzenie)
 {
-    if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter) {
+    if (zdarzenie->key() == Qt::Key_Return ||
+        zdarzenie->key() == Qt::Key_Enter) {
         auto* przycisk = qobject_cast<QPushButton*>(focusWidget());
         (przycisk != nullptr ? przycisk : btn_Pokaz_)->click();
         return;
@@ -181,16 +190,20 @@ void Tfrm_Kolvan::showEvent(QShowEvent* zdarzenie)
     }
 }
 
-void Tfrm_Kolvan::Zmiana_Danych_Click() { wyczysc_wyniki(); }
+void Tfrm_Kolvan::Zmiana_Danych_Click()
+{
+    wyczysc_wyniki();
+}
 
 void Tfrm_Kolvan::wyczysc_wyniki()
 {
     const struct {
         QLabel* etykieta;
         const char* tekst;
-    } zera[] = {{lbl_MNS_Med1_, "MEd1 = 0,00 kNm"}, {lbl_MNS_Med2_, "MEd2 = 0,00 kNm"},
-                {lbl_MNS_Mede_, "MEde = 0,00 kNm"}, {lbl_MNK_Med1_, "MEd1 = 0,00 kNm"},
-                {lbl_MNK_Med2_, "MEd2 = 0,00 kNm"}, {lbl_MNK_Mede_, "MEde = 0,00 kNm"}};
+    } zera[] = {
+        {lbl_MNS_Med1_, "MEd1 = 0,00 kNm"}, {lbl_MNS_Med2_, "MEd2 = 0,00 kNm"},
+        {lbl_MNS_Mede_, "MEde = 0,00 kNm"}, {lbl_MNK_Med1_, "MEd1 = 0,00 kNm"},
+        {lbl_MNK_Med2_, "MEd2 = 0,00 kNm"}, {lbl_MNK_Mede_, "MEde = 0,00 kNm"}};
     for (const auto& z : zera) {
         z.etykieta->setText(QString::fromLatin1(z.tekst));
         z.etykieta->adjustSize();
@@ -229,6 +242,9 @@ void Tfrm_Kolvan::chb_M0e_Click()
     lbe_M0e_->setEnabled(!bez_obc_poprz_);
 }
 
-void Tfrm_Kolvan::btn_Pokaz_Click() { odswiez_przekroj(); }
+void Tfrm_Kolvan::btn_Pokaz_Click()
+{
+    odswiez_przekroj();
+}
 
 }  // namespace kolvan

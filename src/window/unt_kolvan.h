@@ -9,8 +9,11 @@
 #include "analysis/format.h"
 #include "analysis/unt_struktury.h"
 #include "analysis/wczytaj_dane.h"
+#include "datafile/czytaj_dane.h"
+#include "datafile/stan_wejscia.h"
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
+#include "window/dialogi.h"
 
 class QCheckBox;
 class QFrame;
@@ -47,6 +50,14 @@ public:
     // The texts of every input field and of the bar table, the two option
     // flags and the language: what the analysis reads.
     TTekstyDanych teksty_danych() const;
+
+    // The whole input as a data file saves it: shape, bracing, texts.
+    TStanWejscia stan_wejscia() const;
+
+    // Applies a data file that has been read and checked, as loading does:
+    // the options through their controls, the texts, the count, the bars,
+    // then the file's tab and a refresh.
+    void zastosuj_plik(const TPlikDanych& plik);
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
@@ -101,6 +112,10 @@ private:
     void rysuj_zapisany_ksztalt();
     void FormPaint();
     std::string podpis_rysowania() const;
+
+    // The data file.
+    void btn_Zapisz_Click();
+    void btn_Wczytaj_Click();
 
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
@@ -192,6 +207,9 @@ private:
     QLabel* lbl_MNK_Med1_ = nullptr;
     QLabel* lbl_MNK_Med2_ = nullptr;
     QLabel* lbl_MNK_Mede_ = nullptr;
+
+    TDialogPliku sfd_Zapisz_{QStringLiteral("Zapisywanie danych"), true};
+    TDialogPliku ofd_Wczytaj_{QStringLiteral("Wczytywanie danych"), false};
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;

@@ -40,17 +40,17 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
 
     const TWyniki wyniki = analiza(s_.dane, s_.wlasnosci, s_.mns, s_.mnk);
     switch (wyniki.rodzaj) {
-    case TRodzajWyniku::niesmukly:
-        pokaz_pierwszy_rzad(wyniki);
-        break;
-    case TRodzajWyniku::smukly:
-        pokaz_MNS(wyniki, s_.dane.usztywniony);
-        pokaz_MNK(wyniki, s_.dane.usztywniony);
-        break;
-    case TRodzajWyniku::blad:
-        pokaz_komunikat(QString::fromStdString(wstaw_komunikat(
-            tekst(para_wzorzec_bledu, jezyk_), wyniki.komunikat)));
-        break;
+        case TRodzajWyniku::niesmukly:
+            pokaz_pierwszy_rzad(wyniki);
+            break;
+        case TRodzajWyniku::smukly:
+            pokaz_MNS(wyniki, s_.dane.usztywniony);
+            pokaz_MNK(wyniki, s_.dane.usztywniony);
+            break;
+        case TRodzajWyniku::blad:
+            pokaz_komunikat(QString::fromStdString(wstaw_komunikat(
+                tekst(para_wzorzec_bledu, jezyk_), wyniki.komunikat)));
+            break;
     }
 }
 
@@ -67,7 +67,8 @@ void Tfrm_Kolvan::pokaz_pierwszy_rzad(const TWyniki& w)
     lbl_tekst_MNK_->hide();
     lbl_MNS_Med1_->show();
     lbl_MNS_Med2_->show();
-    for (QLabel* l : {lbl_MNS_Mede_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_}) {
+    for (QLabel* l :
+         {lbl_MNS_Mede_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_}) {
         l->hide();
     }
     pokaz_napisy(napisy_pierwszego_rzedu(w));

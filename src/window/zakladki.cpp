@@ -52,27 +52,31 @@ void Tfrm_Kolvan::pgc_Zakladki_Change()
         }
     };
     switch (aktywna) {
-    case ksztalt_prostokat:
-        s_.dane.przekroj.ksztalt = ksztalt_prostokat;
-        lbe_bd1_->ustaw_podpis(QStringLiteral("b [m]"));
-        pokaz({lbe_bd1_, lbe_h_}, {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_});
-        break;
-    case ksztalt_teownik:
-        s_.dane.przekroj.ksztalt = ksztalt_teownik;
-        lbe_bd1_->ustaw_podpis(QStringLiteral("bd [m]"));
-        lbe_t1_->ustaw_podpis(QStringLiteral("t [m]"));
-        pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_}, {lbe_bd2_, lbe_t2_, lbe_r_});
-        break;
-    case ksztalt_dwuteownik:
-        s_.dane.przekroj.ksztalt = ksztalt_dwuteownik;
-        lbe_bd1_->ustaw_podpis(QStringLiteral("bd1 [m]"));
-        lbe_t1_->ustaw_podpis(QStringLiteral("t1 [m]"));
-        pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_}, {lbe_r_});
-        break;
-    default:
-        s_.dane.przekroj.ksztalt = ksztalt_kolo;
-        pokaz({lbe_r_}, {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_});
-        break;
+        case ksztalt_prostokat:
+            s_.dane.przekroj.ksztalt = ksztalt_prostokat;
+            lbe_bd1_->ustaw_podpis(QStringLiteral("b [m]"));
+            pokaz({lbe_bd1_, lbe_h_},
+                  {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_});
+            break;
+        case ksztalt_teownik:
+            s_.dane.przekroj.ksztalt = ksztalt_teownik;
+            lbe_bd1_->ustaw_podpis(QStringLiteral("bd [m]"));
+            lbe_t1_->ustaw_podpis(QStringLiteral("t [m]"));
+            pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_},
+                  {lbe_bd2_, lbe_t2_, lbe_r_});
+            break;
+        case ksztalt_dwuteownik:
+            s_.dane.przekroj.ksztalt = ksztalt_dwuteownik;
+            lbe_bd1_->ustaw_podpis(QStringLiteral("bd1 [m]"));
+            lbe_t1_->ustaw_podpis(QStringLiteral("t1 [m]"));
+            pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_},
+                  {lbe_r_});
+            break;
+        default:
+            s_.dane.przekroj.ksztalt = ksztalt_kolo;
+            pokaz({lbe_r_},
+                  {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_});
+            break;
     }
     // The new shape is drawn at once from the dimensions last stored; the
     // fields are read again only by the next full refresh.

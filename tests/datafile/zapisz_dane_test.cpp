@@ -104,6 +104,10 @@ TEST(ZapiszDane, RefusesWhatTheFileCannotHold)
              t.prety[2].x = "中";
          },
          ""},
+        {"line feed in a text would shift every later line",
+         [](TTekstyDanych& t) { t.L = "5\n6"; },
+         "Tekst '5\n6' w wierszu 18 zawiera znak nowego wiersza, którego "
+         "nie można zapisać w pliku danych"},
         {"count text not an integer",
          [](TTekstyDanych& t) { t.licz_pret = "abc"; },
          "''abc'' is not a valid integer value"},

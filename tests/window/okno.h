@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "window/dialogi.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
 #include "window/unt_kolvan.h"
@@ -37,11 +38,38 @@ public:
     std::function<void()> po_zamknieciu;
 };
 
+// Answers the file dialogs: each use takes the next answer (a path and a
+// filter index, or nothing for cancel) and records the dialog as shown.
+class WyborPlikow : public TDialogi {
+public:
+    struct Odpowiedz {
+        QString sciezka;  // empty: cancel
+        int filtr = 0;
+    };
+    bool wybierz(QWidget*, TDialogPliku& dialog) override
+    {
+        pokazane.push_back(dialog);
+        if (odpowiedzi.empty() || odpowiedzi.front().sciezka.isEmpty()) {
+            if (!odpowiedzi.empty()) {
+                odpowiedzi.erase(odpowiedzi.begin());
+            }
+            return false;
+        }
+        dialog.nazwa = odpowiedzi.front().sciezka;
+        dialog.filtr = odpowiedzi.front().filtr;
+        odpowiedzi.erase(odpowiedzi.begin());
+        return true;
+    }
+    std::vector<Odpowiedz> odpowiedzi;
+    std::vector<TDialogPliku> pokazane;
+};
+
 class Okno : public ::testing::Test {
 public:
     void SetUp() override
     {
         ustaw_komunikaty(&komunikaty);
+        ustaw_dialogi(&pliki);
         ustaw_tytul_aplikacji(QStringLiteral("Wpływ smukłości"));
         okno = std::make_unique<Tfrm_Kolvan>(struktury);
         okno->show();
@@ -51,6 +79,7 @@ public:
     {
         okno.reset();
         ustaw_komunikaty(nullptr);
+        ustaw_dialogi(nullptr);
     }
 
     template <typename T = QWidget>
@@ -99,6 +128,7 @@ public:
     }
 
     ZapisKomunikatow komunikaty;
+    WyborPlikow pliki;
     TStruktury struktury;
     std::unique_ptr<Tfrm_Kolvan> okno;
 };

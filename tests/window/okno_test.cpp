@@ -1,3 +1,5 @@
+#include "okno.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -5,7 +7,6 @@
 #include <QTabWidget>
 #include <stdexcept>
 
-#include "okno.h"
 #include "window/obsluga_bledu.h"
 
 namespace kolvan::test {
@@ -30,7 +31,7 @@ QString tekst_kontrolki(const QWidget* w)
 
 struct Kontrolka {
     const char* nazwa;
-    const char* tekst;  // text, caption or title; nullptr: not checked
+    const char* tekst;    // text, caption or title; nullptr: not checked
     int x, y, szer, wys;  // szer < 0: sized by its text
     bool widoczna = true;
     bool aktywna = true;
@@ -134,16 +135,26 @@ TEST_F(Okno, StartStateOfEveryControl)
 TEST_F(Okno, LabelledEditsCarryTheirCaptionJustAbove)
 {
     const std::pair<const char*, const char*> podpisy[] = {
-        {"lbe_fck_", "fck [MPa]"},     {"lbe_wsp_", "częściowy wsp."},
-        {"lbe_bd1_", "b [m]"},         {"lbe_h_", "h [m]"},
-        {"lbe_bs_", "bs [m]"},         {"lbe_t1_", "t1 [m]"},
-        {"lbe_bd2_", "bd2 [m]"},       {"lbe_t2_", "t2 [m]"},
-        {"lbe_r_", "r [m]"},           {"lbe_fyd_", "fyd [MPa]"},
-        {"lbe_Es_", "Es [GPa]"},       {"lbe_licz_pret_", "liczba prętów"},
-        {"lbe_M01_", "M01 [kNm]"},     {"lbe_M02_", "M02 [kNm]"},
-        {"lbe_Teta1_K1_", "teta1 [rad]"}, {"lbe_Teta2_K2_", "teta2 [rad]"},
-        {"lbe_L_", "L [m]"},           {"lbe_NEd_", "NEd [kN]"},
-        {"lbe_Md_Mc_", "M0Eqp / M0Ed"}, {"lbe_pelz_", "wsp. pełzania"},
+        {"lbe_fck_", "fck [MPa]"},
+        {"lbe_wsp_", "częściowy wsp."},
+        {"lbe_bd1_", "b [m]"},
+        {"lbe_h_", "h [m]"},
+        {"lbe_bs_", "bs [m]"},
+        {"lbe_t1_", "t1 [m]"},
+        {"lbe_bd2_", "bd2 [m]"},
+        {"lbe_t2_", "t2 [m]"},
+        {"lbe_r_", "r [m]"},
+        {"lbe_fyd_", "fyd [MPa]"},
+        {"lbe_Es_", "Es [GPa]"},
+        {"lbe_licz_pret_", "liczba prętów"},
+        {"lbe_M01_", "M01 [kNm]"},
+        {"lbe_M02_", "M02 [kNm]"},
+        {"lbe_Teta1_K1_", "teta1 [rad]"},
+        {"lbe_Teta2_K2_", "teta2 [rad]"},
+        {"lbe_L_", "L [m]"},
+        {"lbe_NEd_", "NEd [kN]"},
+        {"lbe_Md_Mc_", "M0Eqp / M0Ed"},
+        {"lbe_pelz_", "wsp. pełzania"},
         {"lbe_M0e_", "M0e [kNm]"},
     };
     for (const auto& [nazwa, podpis] : podpisy) {
@@ -166,9 +177,9 @@ TEST_F(Okno, LabelledEditsCarryTheirCaptionJustAbove)
 TEST_F(Okno, TabChainFollowsTheInventory)
 {
     const char* const kolejnosc[] = {
-        "chb_K1_K2_",     "lbe_M01_", "lbe_M02_", "lbe_Teta1_K1_",
-        "lbe_Teta2_K2_",  "lbe_L_",   "lbe_NEd_", "lbe_Md_Mc_",
-        "lbe_pelz_",      "btn_Obliczenia_", "chb_M0e_"};
+        "chb_K1_K2_",    "lbe_M01_",        "lbe_M02_", "lbe_Teta1_K1_",
+        "lbe_Teta2_K2_", "lbe_L_",          "lbe_NEd_", "lbe_Md_Mc_",
+        "lbe_pelz_",     "btn_Obliczenia_", "chb_M0e_"};
     QWidget* biezacy = w(kolejnosc[0]);
     for (std::size_t i = 1; i < std::size(kolejnosc); ++i) {
         SCOPED_TRACE(kolejnosc[i]);
@@ -283,12 +294,18 @@ TEST_F(Okno, LanguageSwitchBothWays)
     EXPECT_EQ(zakladki->tabText(2), "2T-section");
     EXPECT_EQ(zakladki->tabText(3), "Circle");
     const std::pair<const char*, const char*> angielskie[] = {
-        {"btn_Obliczenia_", "Calculate"},  {"gbx_Dane_", "Data"},
-        {"gbx_Wyniki_", "Results"},        {"lbl_Beton_", "Concrete"},
-        {"lbl_Stal_", "Steel"},            {"lbl_pole_", "section [cm2]"},
-        {"btn_Pokaz_", "Draw section"},    {"rdb_Usztywn_", "braced member"},
-        {"rdb_Nieusztywn_", "unbraced member"}, {"btn_Wczytaj_", "Load data"},
-        {"btn_Zapisz_", "Save data"},      {"chb_K1_K2_", "k1, k2 defined by user"},
+        {"btn_Obliczenia_", "Calculate"},
+        {"gbx_Dane_", "Data"},
+        {"gbx_Wyniki_", "Results"},
+        {"lbl_Beton_", "Concrete"},
+        {"lbl_Stal_", "Steel"},
+        {"lbl_pole_", "section [cm2]"},
+        {"btn_Pokaz_", "Draw section"},
+        {"rdb_Usztywn_", "braced member"},
+        {"rdb_Nieusztywn_", "unbraced member"},
+        {"btn_Wczytaj_", "Load data"},
+        {"btn_Zapisz_", "Save data"},
+        {"chb_K1_K2_", "k1, k2 defined by user"},
         {"chb_M0e_", "without transverse loading"},
         {"lbl_tekst_MNS_", "Nominal stiffness"},
         {"lbl_tekst_MNK_", "Nominal curvature"},
@@ -319,10 +336,12 @@ TEST_F(Okno, LanguageSwitchBothWays)
     EXPECT_EQ(tekst("lbl_Beton_"), "Beton");
     EXPECT_EQ(w("lbl_Beton_")->x(), 39);  // one pixel right of its start
     EXPECT_EQ(w("lbl_Stal_")->x(), 119);
-    EXPECT_EQ(w("img_LogoDombrel_")->toolTip(), "Dombrel Vesk, kliknij po info");
+    EXPECT_EQ(w("img_LogoDombrel_")->toolTip(),
+              "Dombrel Vesk, kliknij po info");
     kliknij("img_LogoDombrel_");
     EXPECT_EQ(komunikaty.pokazane.back().tytul, "Wpływ smukłości");
-    EXPECT_TRUE(komunikaty.pokazane.back().tekst.startsWith("Program wykonano w:\r\n"));
+    EXPECT_TRUE(
+        komunikaty.pokazane.back().tekst.startsWith("Program wykonano w:\r\n"));
 }
 
 TEST_F(Okno, LanguageSwitchKeepsInputOptionsAndResults)

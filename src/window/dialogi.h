@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kolvan {
+
+// One file dialog of the window (save or open). It keeps the file name and
+// the filter chosen last as its starting point for the next use.
+struct TDialogPliku {
+    QString tytul;
+    bool zapis = false;  // save dialog: asks before replacing a file
+    QString nazwa = QStringLiteral("dane_smukłość");
+    int filtr = 0;
+};
+
+// The filters of both dialogs, in order. The filter only filters the
+// dialog's listing: the chosen file is always a data file.
+QStringList filtry_plikow();
+
+// The one seam through which the window asks for a file name. Tests
+// install their own implementation to choose the file and the filter.
+class TDialogi {
+public:
+    virtual ~TDialogi() = default;
+    // Shows the dialog; on a choice updates its name and filter and
+    // returns true, on cancel returns false and changes nothing.
+    virtual bool wybierz(QWidget* rodzic, TDialogPliku& dialog) = 0;
+};
+
+// Installs the seam; nullptr restores the real dialogs.
+void ustaw_dialogi(TDialogi* dialogi);
+bool wybierz_plik(QWidget* rodzic, TDialogPliku& dialog);
+
+}  // namespace kolvan

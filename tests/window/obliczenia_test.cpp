@@ -1,0 +1,285 @@
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <set>
+
+#include "okno.h"
+
+namespace kolvan::test {
+namespace {
+
+const char* const etykiety_momentow[] = {"lbl_MNS_Med1_", "lbl_MNS_Med2_",
+                                         "lbl_MNS_Mede_", "lbl_MNK_Med1_",
+                                         "lbl_MNK_Med2_", "lbl_MNK_Mede_"};
+
+class Obliczenia : public Okno {
+public:
+    // The worked example of both methods, typed as a user does.
+    void wpisz_przyklad(bool usztywniony)
+    {
+        if (!usztywniony) {
+            kliknij("rdb_Nieusztywn_");
+        }
+        wpisz("lbe_fck_", "30");
+        wpisz("lbe_NEd_", "3000");
+        kliknij("chb_K1_K2_");
+        wpisz("lbe_L_", usztywniony ? "14" : "5,25");
+        wpisz("lbe_Teta1_K1_", usztywniony ? "0,45" : "0,6");
+        wpisz("lbe_Teta2_K2_", usztywniony ? "0,45" : "0,6");
+        ustaw_liczbe_pretow(2);
+        wpisz("edt_pret_1_2", "0,25");
+        wpisz("edt_pret_1_3", "12");
+        wpisz("edt_pret_2_2", "-0,25");
+        wpisz("edt_pret_2_3", "12");
+    }
+    std::vector<bool> widoczne() const
+    {
+        std::vector<bool> v;
+        for (const char* nazwa : etykiety_momentow) {
+            v.push_back(w(nazwa)->isVisible());
+        }
+        return v;
+    }
+    // Everything the panel shows, to prove that it did not change.
+    QStringList panel() const
+    {
+        QStringList p{tekst("lbl_nierownosc_")};
+        for (const char* nazwa : etykiety_momentow) {
+            p << tekst(nazwa) << QString::number(w(nazwa)->isVisible());
+        }
+        p << QString::number(w("lbl_tekst_MNS_")->isVisible());
+        return p;
+    }
+};
+
+TEST_F(Obliczenia, FreshWindowIsNotSlender)
+{
+    oblicz();
+    EXPECT_TRUE(komunikaty.pokazane.empty());
+    EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =    13,75 kNm");
+    EXPECT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 =    33,75 kNm");
+    EXPECT_FALSE(w("lbl_tekst_MNS_")->isVisible());
+    EXPECT_FALSE(w("lbl_tekst_MNK_")->isVisible());
+    EXPECT_EQ(widoczne(),
+              (std::vector<bool>{true, true, false, false, false, false}));
+    // Hidden labels keep their texts.
+    EXPECT_EQ(tekst("lbl_MNK_Med1_"), "MEd1 =  0,00 kNm");
+}
+
+TEST_F(Obliczenia, WorkedExampleBraced)
+{
+    wpisz_przyklad(true);
+    oblicz();
+    EXPECT_TRUE(komunikaty.pokazane.empty());
+    EXPECT_EQ(tekst("lbl_nierownosc_"), " >");
+    EXPECT_TRUE(w("lbl_tekst_MNS_")->isVisible());
+    EXPECT_TRUE(w("lbl_tekst_MNK_")->isVisible());
+    EXPECT_EQ(widoczne(), std::vector<bool>(6, true));
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =    88,75 kNm");
+    EXPECT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 =   108,75 kNm");
+    EXPECT_EQ(tekst("lbl_MNS_Mede_"), "MEde =   308,71 kNm");
+    EXPECT_EQ(tekst("lbl_MNK_Med1_"), tekst("lbl_MNS_Med1_"));
+    EXPECT_EQ(tekst("lbl_MNK_Med2_"), tekst("lbl_MNS_Med2_"));
+    EXPECT_EQ(tekst("lbl_MNK_Mede_"), "MEde =   347,62 kNm");
+}
+
+TEST_F(Obliczenia, WorkedExampleUnbraced)
+{
+    wpisz_przyklad(false);
+    oblicz();
+    EXPECT_TRUE(komunikaty.pokazane.empty());
+    EXPECT_EQ(tekst("lbl_nierownosc_"), " >");
+    EXPECT_EQ(widoczne(),
+              (std::vector<bool>{true, true, false, true, true, false}));
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =   271,94 kNm");
+    EXPECT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 =   333,23 kNm");
+    EXPECT_EQ(tekst("lbl_MNS_Mede_"),
+              "MEde =     0,00 kNm");  // written, hidden
+    EXPECT_EQ(tekst("lbl_MNK_Med1_"), "MEd1 =   335,62 kNm");
+    EXPECT_EQ(tekst("lbl_MNK_Med2_"), "MEd2 =   355,62 kNm");
+}
+
+TEST_F(Obliczenia, MethodErrorUsesThePatternOfTheCurrentLanguage)
+{
+    oblicz();
+    const QStringList przed = panel();
+    kliknij("rdb_Nieusztywn_");  // clears, hides MEde
+    const QStringList po_kliknieciu = panel();
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "błąd: ro < 0,002, popraw dane");
+    EXPECT_EQ(panel(), po_kliknieciu);
+    EXPECT_NE(panel(), przed);
+
+    kliknij("img_English_");
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "error: ro < 0,002, change data");
+    EXPECT_EQ(komunikaty.pokazane.back().tytul, "Slenderness effect");
+    EXPECT_EQ(panel(), po_kliknieciu);
+}
+
+TEST_F(Obliczenia, MomentRejectionLeavesThePanel)
+{
+    oblicz();
+    const QStringList przed = panel();
+    wpisz("lbe_M01_", "40");
+    wpisz("lbe_fck_", "abc");  // a fallback, not an error
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "Popraw wartości momentów");
+    EXPECT_EQ(panel(), przed);
+}
+
+TEST_F(Obliczenia, M0eRejectionMovesTheFocusToM0e)
+{
+    okno->activateWindow();
+    kliknij("chb_M0e_");
+    w("lbe_fck_")->setFocus();
+    kliknij("img_English_");
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "M0e value must be positive");
+    EXPECT_EQ(QApplication::focusWidget(), w("lbe_M0e_"));
+    kliknij("img_Polski_");
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "wartość M0e musi być dodatnia");
+    wpisz("lbe_M0e_", "0,00001");
+    oblicz();
+    EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
+}
+
+TEST_F(Obliczenia, ZeroWidthStopsCalculateInTheRefresh)
+{
+    oblicz();
+    const QStringList przed = panel();
+    wpisz("lbe_bd1_", "0");
+    komunikaty.pokazane.clear();
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(),
+              "Podczas działania programu wystąpił błąd: \r\n"
+              "Floating point division by zero");
+    EXPECT_EQ(komunikaty.pokazane.size(), 1u);
+    EXPECT_EQ(panel(), przed);
+}
+
+TEST_F(Obliczenia, BracingAfterANotSlenderResultShowsOnlyTheZeroMEde)
+{
+    kliknij("rdb_Nieusztywn_");
+    kliknij("chb_K1_K2_");
+    wpisz("lbe_L_", "1");
+    oblicz();
+    ASSERT_EQ(tekst("lbl_nierownosc_"), "<=");
+    kliknij("rdb_Usztywn_");
+    EXPECT_EQ(widoczne(),
+              (std::vector<bool>{true, true, true, false, false, true}));
+    EXPECT_EQ(tekst("lbl_MNS_Mede_"), "MEde = 0,00 kNm");
+    EXPECT_FALSE(w("lbl_tekst_MNS_")->isVisible());
+}
+
+struct ZestawPol {
+    int zakladka;
+    std::vector<std::pair<const char*, const char*>>
+        widoczne;  // field, caption
+};
+
+TEST_F(Obliczenia, EachShapeShowsItsFieldsWithItsCaptions)
+{
+    const char* const wszystkie[] = {"lbe_bd1_", "lbe_h_",   "lbe_bs_",
+                                     "lbe_t1_",  "lbe_bd2_", "lbe_t2_",
+                                     "lbe_r_"};
+    const ZestawPol zestawy[] = {
+        {1,
+         {{"lbe_bd1_", "bd [m]"},
+          {"lbe_h_", "h [m]"},
+          {"lbe_bs_", "bs [m]"},
+          {"lbe_t1_", "t [m]"}}},
+        {2,
+         {{"lbe_bd1_", "bd1 [m]"},
+          {"lbe_h_", "h [m]"},
+          {"lbe_bs_", "bs [m]"},
+          {"lbe_t1_", "t1 [m]"},
+          {"lbe_bd2_", "bd2 [m]"},
+          {"lbe_t2_", "t2 [m]"}}},
+        {3, {{"lbe_r_", "r [m]"}}},
+        {0, {{"lbe_bd1_", "b [m]"}, {"lbe_h_", "h [m]"}}},
+    };
+    auto* zakladki = w<QTabWidget>("pgc_Zakladki_");
+    for (const ZestawPol& z : zestawy) {
+        SCOPED_TRACE(z.zakladka);
+        oblicz();
+        zakladki->setCurrentIndex(z.zakladka);
+        EXPECT_EQ(struktury.dane.przekroj.ksztalt, z.zakladka);
+        EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");  // cleared
+        for (const char* pole_ : wszystkie) {
+            bool widoczne = false;
+            for (const auto& [nazwa, podpis] : z.widoczne) {
+                if (std::string(nazwa) == pole_) {
+                    widoczne = true;
+                    EXPECT_EQ(pole(pole_)->podpis(), QString::fromUtf8(podpis));
+                }
+            }
+            EXPECT_EQ(w(pole_)->isVisible(), widoczne) << pole_;
+        }
+        EXPECT_EQ(pole("lbe_r_")->y(), 145);
+        // The shared panels stand on the active sheet, at their places.
+        QWidget* arkusz = zakladki->currentWidget();
+        EXPECT_EQ(w("pnl_Stal_")->parentWidget(), arkusz);
+        EXPECT_EQ(w("btn_Zapisz_")->parentWidget(), arkusz);
+        EXPECT_EQ(w("pnl_Beton_")->pos(), QPoint(3, 6));
+        EXPECT_TRUE(w("pnl_Usztywn_")->isVisible());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(zakladki->widget(i)->property("podswietlona").toBool(),
+                      i == z.zakladka);
+        }
+    }
+    // A hidden field keeps the caption it had.
+    EXPECT_EQ(pole("lbe_t1_")->podpis(), "t1 [m]");
+}
+
+TEST_F(Obliczenia, TabChangeDrawsTheStoredDimensionsUntilTheNextRefresh)
+{
+    auto* zakladki = w<QTabWidget>("pgc_Zakladki_");
+    zakladki->setCurrentIndex(1);
+    EXPECT_EQ(tekst("lbe_bs_"), "0,2");
+    wpisz("lbe_bs_", "0,3");
+    zakladki->setCurrentIndex(2);
+    EXPECT_EQ(struktury.dane.przekroj.bs, 0.2);
+    // The I-section drawn with the stored web: its right side at x = 242.
+    const QImage& obraz = w<TObrazPrzekroju>("img_Przekroj_")->bitmapa();
+    EXPECT_EQ(obraz.pixelColor(242, 150), QColor(Qt::black));
+    kliknij("btn_Pokaz_");
+    EXPECT_EQ(struktury.dane.przekroj.bs, 0.3);
+    EXPECT_EQ(obraz.pixelColor(242, 150), QColor(Qt::white));
+
+    // Typed values survive every change of tab.
+    zakladki->setCurrentIndex(3);
+    zakladki->setCurrentIndex(0);
+    EXPECT_EQ(tekst("lbe_bs_"), "0,3");
+    EXPECT_TRUE(w("lbe_bd1_")->isVisible());
+}
+
+TEST_F(Obliczenia, ClickingTheActiveTabChangesNothing)
+{
+    oblicz();
+    const QStringList przed = panel();
+    auto* pasek = w<QTabWidget>("pgc_Zakladki_")->tabBar();
+    QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(0).center());
+    EXPECT_EQ(panel(), przed);
+}
+
+TEST_F(Obliczenia, EveryShapeCalculates)
+{
+    auto* zakladki = w<QTabWidget>("pgc_Zakladki_");
+    std::set<double> pola;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        zakladki->setCurrentIndex(i);
+        oblicz();
+        EXPECT_TRUE(komunikaty.pokazane.empty());
+        EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
+        EXPECT_EQ(struktury.dane.przekroj.ksztalt, i);
+        pola.insert(struktury.wlasnosci.Ac);
+    }
+    EXPECT_EQ(pola.size(), 4u);  // each run used its own shape
+}
+
+}  // namespace
+}  // namespace kolvan::test

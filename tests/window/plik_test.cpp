@@ -1,0 +1,283 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "okno.h"
+
+namespace kolvan::test {
+namespace {
+
+class Plik : public Okno {
+public:
+    QString sciezka(const char* nazwa) const { return katalog.filePath(nazwa); }
+    void zapisz(const QString& plik, int filtr = 0)
+    {
+        pliki.odpowiedzi.push_back({plik, filtr});
+        kliknij("btn_Zapisz_");
+    }
+    void wczytaj(const QString& plik, int filtr = 0)
+    {
+        pliki.odpowiedzi.push_back({plik, filtr});
+        kliknij("btn_Wczytaj_");
+    }
+    static QByteArray bajty(const QString& plik)
+    {
+        QFile f(plik);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    static void zapisz_bajty(const QString& plik, const QByteArray& dane)
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dane);
+    }
+    // Everything a file would save, with the tab and the captions.
+    QStringList stan() const
+    {
+        const TStanWejscia s = okno->stan_wejscia();
+        QStringList v{
+            QString::number(s.ksztalt),
+            QString::number(s.usztywniony),
+            QString::number(s.teksty.k1k2_podane),
+            QString::number(s.teksty.bez_obc_poprz),
+            QString::number(w<QTabWidget>("pgc_Zakladki_")->currentIndex()),
+            pole("lbe_Teta1_K1_")->podpis(),
+            pole("lbe_bd1_")->podpis()};
+        for (const char* nazwa :
+             {"lbe_fck_",      "lbe_wsp_", "lbe_bd1_", "lbe_h_",
+              "lbe_bs_",       "lbe_t1_",  "lbe_bd2_", "lbe_t2_",
+              "lbe_r_",        "lbe_M01_", "lbe_M02_", "lbe_Teta1_K1_",
+              "lbe_Teta2_K2_", "lbe_L_",   "lbe_NEd_", "lbe_Md_Mc_",
+              "lbe_pelz_",     "lbe_M0e_", "lbe_fyd_", "lbe_Es_",
+              "lbe_licz_pret_"}) {
+            v << tekst(nazwa);
+        }
+        for (const TTekstyPreta& p : s.teksty.prety) {
+            v << QString::fromStdString(p.x + "|" + p.y + "|" + p.pole);
+        }
+        return v;
+    }
+
+    QTemporaryDir katalog;
+};
+
+TEST_F(Plik, FreshWindowSavesTheTwentyEightLineExample)
+{
+    zapisz(sciezka("dane.txt"));
+    EXPECT_TRUE(komunikaty.pokazane.empty());
+    EXPECT_EQ(bajty(sciezka("dane.txt")),
+              "0\r\n1\r\nTRUE\r\nFALSE\r\n50\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n"
+              "0,1\r\n0,4\r\n0,1\r\n0,3\r\n10\r\n30\r\n0,1\r\n0,1\r\n5\r\n"
+              "300\r\n0,7\r\n1,5\r\n0\r\n435\r\n200\r\n1\r\n0\r\n0\r\n0\r\n");
+}
+
+TEST_F(Plik, DialogsShowTheirTitlesAndRememberTheLastChoice)
+{
+    pliki.odpowiedzi.push_back({});  // cancel
+    kliknij("btn_Zapisz_");
+    pliki.odpowiedzi.push_back({});
+    kliknij("btn_Wczytaj_");
+    ASSERT_EQ(pliki.pokazane.size(), 2u);
+    EXPECT_EQ(pliki.pokazane[0].tytul, "Zapisywanie danych");
+    EXPECT_TRUE(pliki.pokazane[0].zapis);
+    EXPECT_EQ(pliki.pokazane[0].nazwa, "dane_smukłość");
+    EXPECT_EQ(pliki.pokazane[0].filtr, 0);
+    EXPECT_EQ(pliki.pokazane[1].tytul, "Wczytywanie danych");
+    EXPECT_FALSE(pliki.pokazane[1].zapis);
+
+    zapisz(sciezka("a.xml"), 1);
+    pliki.odpowiedzi.push_back({});
+    kliknij("btn_Zapisz_");
+    EXPECT_EQ(pliki.pokazane.back().nazwa, sciezka("a.xml"));
+    EXPECT_EQ(pliki.pokazane.back().filtr, 1);
+    EXPECT_EQ(filtry_plikow().front(), "Pliki tekstowe (*.txt)");
+}
+
+TEST_F(Plik, CancelChangesNothing)
+{
+    oblicz();
+    const QStringList przed = stan();
+    pliki.odpowiedzi.push_back({});
+    kliknij("btn_Wczytaj_");
+    EXPECT_EQ(stan(), przed);
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =    13,75 kNm");
+}
+
+TEST_F(Plik, EverythingComesBackExactly)
+{
+    // Circle, unbraced, k1 and k2 typed, transverse load, texts that are
+    // not numbers, a Polish letter, the hidden rectangle dimensions, and
+    // 50 bars.
+    w<QTabWidget>("pgc_Zakladki_")->setCurrentIndex(3);
+    kliknij("rdb_Nieusztywn_");
+    kliknij("chb_K1_K2_");
+    kliknij("chb_M0e_");
+    wpisz("lbe_Teta1_K1_", "0,7");
+    wpisz("lbe_Teta2_K2_", "1,2");
+    wpisz("lbe_fck_", "abc");
+    wpisz("lbe_bd1_", "0,55");
+    wpisz("lbe_h_", "0,65");
+    wpisz("lbe_M0e_", "12,5");
+    wpisz("lbe_pelz_", "żółć");
+    wpisz("lbe_wsp_", "");
+    ustaw_liczbe_pretow(50);
+    for (int i = 1; i <= 50; ++i) {
+        wpisz(QStringLiteral("edt_pret_%1_1").arg(i).toLatin1(),
+              QString::number(i));
+        wpisz(QStringLiteral("edt_pret_%1_3").arg(i).toLatin1(),
+              QStringLiteral("%1,5").arg(i));
+    }
+    const QStringList zapisany = stan();
+    zapisz(sciezka("wszystko.txt"));
+    ASSERT_TRUE(komunikaty.pokazane.empty());
+
+    SetUp();  // a fresh window
+    oblicz();
+    wczytaj(sciezka("wszystko.txt"));
+    EXPECT_TRUE(komunikaty.pokazane.empty())
+        << ostatni_komunikat().toStdString();
+    EXPECT_EQ(stan(), zapisany);
+    EXPECT_EQ(pole("lbe_Teta1_K1_")->podpis(), "k1 [-]");
+    EXPECT_FALSE(okno->bez_obc_poprz());
+    EXPECT_TRUE(pole("lbe_M0e_")->isEnabled());
+    EXPECT_TRUE(w("lbe_r_")->isVisible());
+    EXPECT_FALSE(w("lbe_bd1_")->isVisible());
+    EXPECT_FALSE(w("lbl_MNS_Mede_")->isVisible());
+    EXPECT_TRUE(w("edt_pret_50_3")->isVisible());
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");  // cleared
+    EXPECT_EQ(struktury.dane.przekroj.ksztalt, ksztalt_kolo);
+}
+
+TEST_F(Plik, ThetaTextsOfTheFileWinOverTheBoxsReset)
+{
+    QByteArray dane =
+        "0\r\n1\r\nTRUE\r\nTRUE\r\n50\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n"
+        "0,4\r\n0,1\r\n0,3\r\n10\r\n30\r\n0,8\r\n0,9\r\n5\r\n300\r\n0,7\r\n"
+        "1,5\r\n0\r\n435\r\n200\r\n1\r\n0\r\n0\r\n0\r\n";
+    zapisz_bajty(sciezka("k.txt"), dane);
+    wczytaj(sciezka("k.txt"));
+    EXPECT_EQ(pole("lbe_Teta1_K1_")->podpis(), "k1 [-]");
+    EXPECT_EQ(tekst("lbe_Teta1_K1_"), "0,8");
+    EXPECT_EQ(tekst("lbe_Teta2_K2_"), "0,9");
+    // The same state again: captions stay, texts from the file.
+    wpisz("lbe_Teta1_K1_", "5");
+    wczytaj(sciezka("k.txt"));
+    EXPECT_EQ(pole("lbe_Teta1_K1_")->podpis(), "k1 [-]");
+    EXPECT_EQ(tekst("lbe_Teta1_K1_"), "0,8");
+}
+
+TEST_F(Plik, RefusedFileChangesNothing)
+{
+    const QByteArray poprawny =
+        "1\r\n0\r\nFALSE\r\nTRUE\r\n30\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n"
+        "0,4\r\n0,1\r\n0,3\r\n10\r\n30\r\n0,8\r\n0,9\r\n5\r\n300\r\n0,7\r\n"
+        "1,5\r\n0\r\n435\r\n200\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
+    struct {
+        const char* opis;
+        QByteArray dane;
+        const char* komunikat;
+    } const przypadki[] = {
+        {"bad braced flag",
+         QByteArray(poprawny).replace("\r\n0\r\nFALSE", "\r\nx\r\nFALSE"),
+         "Invalid numeric input"},
+        {"tak in line 3", QByteArray(poprawny).replace("FALSE", "tak"),
+         "'tak' is not a valid boolean value"},
+        {"bad count",
+         QByteArray(poprawny).replace("\r\n200\r\n2\r\n", "\r\n200\r\ndwa\r\n"),
+         "''dwa'' is not a valid integer value"},
+        {"shape 7", QByteArray(poprawny).replace(0, 1, "7"),
+         "Nieprawidłowy rodzaj przekroju w wierszu 1: '7' (dozwolone wartości: "
+         "0, 1, 2, 3)"},
+        {"51 bars",
+         QByteArray(poprawny).replace("\r\n200\r\n2\r\n", "\r\n200\r\n51\r\n"),
+         "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
+    };
+    oblicz();
+    const QStringList przed = stan();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zapisz_bajty(sciezka("zly.txt"), p.dane);
+        komunikaty.pokazane.clear();
+        wczytaj(sciezka("zly.txt"));
+        EXPECT_EQ(
+            ostatni_komunikat(),
+            QStringLiteral("Podczas działania programu wystąpił błąd: \r\n") +
+                QString::fromUtf8(p.komunikat));
+        EXPECT_EQ(stan(), przed);
+        EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =    13,75 kNm");
+    }
+    // The same file made right loads.
+    zapisz_bajty(sciezka("dobry.txt"), poprawny);
+    wczytaj(sciezka("dobry.txt"));
+    EXPECT_EQ(w<QTabWidget>("pgc_Zakladki_")->currentIndex(), 1);
+    EXPECT_EQ(tekst("edt_pret_2_3"), "6");
+    EXPECT_FALSE(w<QRadioButton>("rdb_Usztywn_")->isChecked());
+}
+
+TEST_F(Plik, ReadOnlyPlaceOrMissingFileLeavesEverythingAsItWas)
+{
+    zapisz(sciezka("stary.txt"));
+    const QByteArray stary = bajty(sciezka("stary.txt"));
+    wpisz("lbe_fck_", "35");
+    // A directory cannot be written over; the old file is untouched.
+    QDir(katalog.path()).mkdir("katalog.txt");
+    zapisz(sciezka("katalog.txt"));
+    EXPECT_EQ(
+        ostatni_komunikat(),
+        "Podczas działania programu wystąpił błąd: \r\nFile access denied");
+    zapisz(sciezka("brak/stary.txt"));
+    EXPECT_EQ(ostatni_komunikat(),
+              "Podczas działania programu wystąpił błąd: \r\nFile not found");
+    EXPECT_EQ(bajty(sciezka("stary.txt")), stary);
+
+    const QStringList przed = stan();
+    wczytaj(sciezka("nie_ma.txt"));
+    EXPECT_EQ(ostatni_komunikat(),
+              "Podczas działania programu wystąpił błąd: \r\nFile not found");
+    EXPECT_EQ(stan(), przed);
+}
+
+TEST_F(Plik, AnyFilterWritesAndReadsADataFile)
+{
+    wpisz("lbe_fck_", "45");
+    zapisz(sciezka("dane.xml"), 1);
+    zapisz(sciezka("wszystkie"), 2);
+    EXPECT_EQ(bajty(sciezka("dane.xml")), bajty(sciezka("wszystkie")));
+    SetUp();
+    wczytaj(sciezka("dane.xml"), 2);
+    EXPECT_EQ(tekst("lbe_fck_"), "45");
+}
+
+TEST_F(Plik, CountOfZeroLoadsNoRowsAndShowsOne)
+{
+    wpisz("edt_pret_1_1", "0,1");
+    const QByteArray dane =
+        "0\r\n1\r\nTRUE\r\nFALSE\r\n50\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n"
+        "0,4\r\n0,1\r\n0,3\r\n10\r\n30\r\n0,1\r\n0,1\r\n5\r\n300\r\n0,7\r\n"
+        "1,5\r\n0\r\n435\r\n200\r\n0\r\n";
+    zapisz_bajty(sciezka("zero.txt"), dane);
+    ustaw_liczbe_pretow(3);
+    wczytaj(sciezka("zero.txt"));
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "1");
+    EXPECT_EQ(tekst("edt_pret_1_1"), "0,1");
+    EXPECT_FALSE(w("edt_pret_2_1")->isVisible());
+}
+
+TEST_F(Plik, TextThatWindows1250CannotHoldIsRefusedBeforeWriting)
+{
+    zapisz(sciezka("stary.txt"));
+    const QByteArray stary = bajty(sciezka("stary.txt"));
+    wpisz("lbe_fck_", "中");
+    zapisz(sciezka("stary.txt"));
+    EXPECT_EQ(ostatni_komunikat(),
+              "Podczas działania programu wystąpił błąd: \r\n"
+              "Tekst '中' w wierszu 5 zawiera znak, którego nie można zapisać "
+              "w kodowaniu Windows-1250");
+    EXPECT_EQ(bajty(sciezka("stary.txt")), stary);
+}
+
+}  // namespace
+}  // namespace kolvan::test
