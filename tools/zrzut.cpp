@@ -1,6 +1,7 @@
 // Screenshots of the main window for the documentation:
 //     kolvan-zrzut OUT.png [pl|en] [scenario]
-// Scenarios: start (default), teownik, wyniki-smukly, wyniki-niesmukly.
+// Scenarios: start (default), prety, teownik, wyniki-smukly,
+// wyniki-niesmukly.
 
 #include <QImage>
 #include <QLabel>
@@ -53,7 +54,16 @@ int main(int argc, char** argv)
         kliknij(okno, "img_English_");
     }
     const std::string scenariusz = argc > 3 ? argv[3] : "start";
-    if (scenariusz == "teownik") {
+    if (scenariusz == "prety") {
+        kliknij(okno, "upd_licz_pret_gora");
+        wpisz(okno, "edt_pret_1_1", "0,15");
+        wpisz(okno, "edt_pret_1_2", "-0,25");
+        wpisz(okno, "edt_pret_1_3", "3,14");
+        wpisz(okno, "edt_pret_2_1", "-0,15");
+        wpisz(okno, "edt_pret_2_2", "0,25");
+        wpisz(okno, "edt_pret_2_3", "3,14");
+        kliknij(okno, "btn_Pokaz_");
+    } else if (scenariusz == "teownik") {
         okno.findChild<QTabWidget*>("pgc_Zakladki_")->setCurrentIndex(1);
         kliknij(okno, "upd_licz_pret_gora");
         wpisz(okno, "edt_pret_1_2", "0,25");
