@@ -1,0 +1,129 @@
+#include "cli/argumenty.h"
+
+namespace kolvan {
+
+namespace {
+
+TPolecenie blad(std::string komunikat)
+{
+    TPolecenie p;
+    p.rodzaj = TPolecenie::Rodzaj::blad;
+    p.blad = std::move(komunikat);
+    return p;
+}
+
+bool ustaw_jezyk(const QString& nazwa, TPolecenie& p)
+{
+    if (nazwa == QLatin1String("pl")) {
+        p.jezyk = jezyk_polski;
+    } else if (nazwa == QLatin1String("en")) {
+        p.jezyk = jezyk_angielski;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TPolecenie czytaj_argumenty(const QStringList& argumenty)
+{
+    TPolecenie p;
+    bool same_pliki = false;
+    for (qsizetype i = 0; i < argumenty.size(); ++i) {
+        const QString& a = argumenty[i];
+        if (same_pliki || a == QLatin1String("-") ||
+            !a.startsWith(QLatin1Char('-'))) {
+            p.pliki.append(a);
+        } else if (a == QLatin1String("--")) {
+            same_pliki = true;
+        } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            p.rodzaj = TPolecenie::Rodzaj::pomoc;
+            return p;
+        } else if (a == QLatin1String("--version")) {
+            p.rodzaj = TPolecenie::Rodzaj::wersja;
+            return p;
+        } else if (a == QLatin1String("--json")) {
+            p.json = true;
+        } else if (a == QLatin1String("--lang")) {
+            if (i + 1 == argumenty.size()) {
+                return blad("option '--lang' needs a value: pl or en");
+            }
+            const QString& nazwa = argumenty[++i];
+            if (!ustaw_jezyk(nazwa, p)) {
+                return blad("unknown language '" + nazwa.toStdString() +
+                            "' (pl or en)");
+            }
+        } else if (a.startsWith(QLatin1String("--lang="))) {
+            const QString nazwa = a.mid(7);
+            if (!ustaw_jezyk(nazwa, p)) {
+                return blad("unknown language '" + nazwa.toStdString() +
+                            "' (pl or en)");
+            }
+        } else {
+            return blad("unknown option '" + a.toStdString() + "'");
+        }
+    }
+    if (p.pliki.isEmpty()) {
+        return blad("no input file");
+    }
+    return p;
+}
+
+std::string tekst_uzycia()
+{
+    return "Usage: kolvan-cli [--lang pl|en] [--json] FILE...\n";
+}
+
+std::string tekst_pomocy()
+{
+    return tekst_uzycia() +
+           R"(
+Runs each input data file (as the window's "Wczytaj dane" loads it) through
+the window's Calculate: the section refresh, the input check and the
+slenderness analysis of EN 1992-1-1 5.8, and prints what the results panel
+or the message box would show. Each file starts from the window's start-up
+input; a file that cannot be read is reported and the next one follows.
+
+Options:
+  --lang pl|en  language of the translated texts for every file: the method
+                headings, the pattern of a method's error and the M0e
+                rejection (default pl; the last one given counts); the
+                program's error text is Polish in both, as in the window
+  --json        one JSON object per file, one per line (JSON Lines)
+  -h, --help    show this help and exit
+  --version     show the version and exit
+
+Text output, per file, files separated by a blank line:
+  the file name as given;
+  the verdict, "λ = 28,84 <= λlim = 120,75" (not slender) or
+  "λ = 60,62  > λlim = 35,07" (slender), two decimals;
+  the moment lines of the results panel, e.g. "MEd1 =    13,75 kNm": not
+  slender, the first-order moments; slender, under each method's heading
+  (MEde for a braced column only);
+  or, instead of the verdict, the text of the message box.
+
+JSON output, per file, keys as the records name them:
+  plik       the path as given
+  rodzaj     niesmukly, smukly, blad (a method stopped with an error),
+             odrzucenie (the input was rejected) or wyjatek (the program's
+             error: the file, the section refresh, a conversion, arithmetic)
+  komunikat  the text of the message box (blad, odrzucenie, wyjatek)
+  MEd1_I, MEd2_I (niesmukly); MEd1_MNS, MEd2_MNS, MEde_MNS, MEd1_MNK,
+             MEd2_MNK, MEde_MNK (smukly): the moments in kNm
+  wyniki     label name -> text written into it (niesmukly, smukly)
+  wlasnosci, mns, mnk  the derived values the run computed
+
+Exit status:
+  0  every file reached a verdict with moments (niesmukly or smukly)
+  1  some file did not
+  2  usage error
+)";
+}
+
+std::string tekst_wersji()
+{
+    return std::string("kolvan-cli ") + KOLVAN_WERSJA + "\n";
+}
+
+}  // namespace kolvan

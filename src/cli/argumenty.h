@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+#include "language/unt_language.h"
+
+namespace kolvan {
+
+// What the command line asks for.
+struct TPolecenie {
+    enum class Rodzaj { obliczenia, pomoc, wersja, blad };
+
+    Rodzaj rodzaj = Rodzaj::obliczenia;
+    TJezyk jezyk = jezyk_polski;
+    bool json = false;
+    QStringList pliki;  // in the order given
+    std::string blad;   // Rodzaj::blad: what is wrong, one line
+};
+
+// Reads the arguments (without the program's name), left to right:
+//   --lang pl|en, --lang=pl|en  the language; the last one given counts
+//   --json                      JSON Lines instead of text
+//   -h, --help / --version      stop at once and ask for that text
+//   --                          everything after it is a file
+//   -                           a file named "-"
+// Any other argument starting with "-" is an unknown option; at least one
+// file is required.
+TPolecenie czytaj_argumenty(const QStringList& argumenty);
+
+// "Usage: kolvan-cli [--lang pl|en] [--json] FILE...\n"
+std::string tekst_uzycia();
+// The usage, the options, both output forms and the exit status.
+std::string tekst_pomocy();
+// "kolvan-cli <version>\n"
+std::string tekst_wersji();
+
+}  // namespace kolvan

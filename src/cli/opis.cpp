@@ -1,0 +1,96 @@
+#include "cli/opis.h"
+
+#include <string_view>
+
+#include "language/unt_language.h"
+
+namespace kolvan {
+
+namespace {
+
+constexpr std::string_view etykieta_relacji = "lbl_nierownosc_";
+
+// The relation the display operations wrote: "<=" or " >".
+std::string relacja(const std::vector<TNapis>& napisy)
+{
+    for (const TNapis& n : napisy) {
+        if (n.etykieta == etykieta_relacji) {
+            return n.tekst;
+        }
+    }
+    return {};
+}
+
+// "λ = 28,83 <= λlim = 121,27": the values with two decimals.
+std::string werdykt(const TWlasnosci& w, const std::vector<TNapis>& napisy)
+{
+    return "λ = " + formatuj_staloprzecinkowo(w.lambda, 0, 2) + " " +
+           relacja(napisy) +
+           " λlim = " + formatuj_staloprzecinkowo(w.lambda_lim, 0, 2) + "\n";
+}
+
+std::string naglowek(TPara para, TJezyk jezyk)
+{
+    return std::string(tekst(para, jezyk)) + "\n";
+}
+
+// The moment lines of one group of labels that the panel shows: the MEde
+// labels are hidden for an unbraced column.
+std::string momenty(const std::vector<TNapis>& napisy, bool z_mede)
+{
+    std::string wiersze;
+    for (const TNapis& n : napisy) {
+        const std::string_view etykieta = n.etykieta;
+        if (etykieta == etykieta_relacji ||
+            (!z_mede && etykieta.ends_with("_Mede_"))) {
+            continue;
+        }
+        wiersze += n.tekst + "\n";
+    }
+    return wiersze;
+}
+
+std::string bez_cr(std::string_view komunikat)
+{
+    std::string wynik;
+    for (std::size_t i = 0; i < komunikat.size(); ++i) {
+        if (!(komunikat[i] == '\r' && i + 1 < komunikat.size() &&
+              komunikat[i + 1] == '\n')) {
+            wynik += komunikat[i];
+        }
+    }
+    return wynik;
+}
+
+}  // namespace
+
+std::string opis_dla_ludzi(const TPrzebieg& p)
+{
+    std::string wynik = p.plik.toStdString() + "\n";
+    switch (p.rodzaj) {
+        case TRodzajPrzebiegu::niesmukly: {
+            const auto napisy = napisy_pierwszego_rzedu(p.wyniki);
+            wynik += werdykt(p.wlasnosci, napisy);
+            wynik += momenty(napisy, false);
+            break;
+        }
+        case TRodzajPrzebiegu::smukly: {
+            const auto mns = napisy_MNS(p.wyniki);
+            const auto mnk = napisy_MNK(p.wyniki);
+            wynik += werdykt(p.wlasnosci, mnk);
+            wynik += naglowek(para_metoda_mns, p.jezyk);
+            wynik += momenty(mns, p.usztywniony);
+            wynik += naglowek(para_metoda_mnk, p.jezyk);
+            wynik += momenty(mnk, p.usztywniony);
+            break;
+        }
+        case TRodzajPrzebiegu::blad:
+        case TRodzajPrzebiegu::odrzucenie:
+        case TRodzajPrzebiegu::wyjatek:
+            wynik += bez_cr(p.komunikat) + "\n";
+            break;
+    }
+    return wynik;
+}
+
+}  // namespace kolvan

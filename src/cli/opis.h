@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "cli/przebieg.h"
+
+namespace kolvan {
+
+// The run for people, UTF-8, every line ended by '\n':
+//   the path as given;
+//   niesmukly, smukly: the verdict "λ = 28,83 <= λlim = 121,27" (the
+//   relation as the results panel writes it, "<=" or " >"), then the
+//   panel's visible lines: the two first-order moments; or the heading of
+//   each method in the language followed by its moment lines, MEde for a
+//   braced column only;
+//   blad, odrzucenie, wyjatek: the text of the message box, its CR LF
+//   line breaks written as plain line ends.
+std::string opis_dla_ludzi(const TPrzebieg& przebieg);
+
+}  // namespace kolvan

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <ostream>
+
+namespace kolvan {
+
+// Exit status of the command-line tool.
+inline constexpr int kod_z_momentami = 0;  // every file: a verdict with moments
+inline constexpr int kod_bez_momentow = 1;  // some file: none
+inline constexpr int kod_bledu_uzycia = 2;  // the arguments are wrong
+
+// The whole command: reads the arguments (without the program's name),
+// runs every file in order and writes the output per file (text or JSON
+// Lines, UTF-8) to `wyjscie`, the help and version there too; a usage
+// error and the usage go to `bledy`. Returns the exit status.
+int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
+                      std::ostream& bledy);
+
+}  // namespace kolvan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "analysis/format.h"
+#include "analysis/unt_struktury.h"
+#include "language/unt_language.h"
+
+namespace kolvan {
+
+// How the run of one data file ended.
+enum class TRodzajPrzebiegu {
+    niesmukly,   // lambda <= lambda_lim: the first-order moments
+    smukly,      // lambda > lambda_lim and both methods finished
+    blad,        // lambda > lambda_lim and a method stopped with an error
+    odrzucenie,  // wczytaj_dane rejected the input
+    wyjatek,     // an error the window leaves to its application-wide handler
+};
+
+// "niesmukly", "smukly", "blad", "odrzucenie", "wyjatek".
+const char* nazwa_rodzaju(TRodzajPrzebiegu rodzaj);
+
+// One data file taken through the window's Load and Calculate.
+struct TPrzebieg {
+    QString plik;  // the path as given
+    TJezyk jezyk = jezyk_polski;
+    TRodzajPrzebiegu rodzaj = TRodzajPrzebiegu::wyjatek;
+    // The braced choice after the load: the MEde lines are shown for a
+    // braced column only.
+    bool usztywniony = true;
+    // blad, odrzucenie, wyjatek: the whole text of the message box the
+    // window shows (UTF-8).
+    std::string komunikat;
+    // niesmukly, smukly: the outcome of analiza and the label texts the
+    // display operations write, in the order they write them.
+    TWyniki wyniki;
+    std::vector<TNapis> napisy;
+    // The values this run computed; a field the run did not reach is NaN
+    // (the core itself never produces one: its arithmetic raises instead).
+    TWlasnosci wlasnosci;
+    TPosrednieMNS mns;
+    TPosrednieMNK mnk;
+};
+
+// Whether the run reached a verdict with moments (niesmukly or smukly).
+bool ma_momenty(const TPrzebieg& przebieg);
+
+// Runs one data file as the window would, from a fresh start: the window's
+// start-up input (a braced rectangle, every field at its initial text);
+// the file loaded as "Wczytaj dane" loads it (read and checked as a whole,
+// then applied); then what Calculate does: the section refresh for the
+// 378 x 328 picture, wczytaj_dane, analiza. The language selects the M0e
+// rejection text and the pattern of a method's error.
+//
+// Never throws: every error ends the run as `wyjatek`, with the text the
+// application-wide handler shows.
+TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk);
+
+}  // namespace kolvan

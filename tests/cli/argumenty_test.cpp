@@ -1,0 +1,72 @@
+#include "cli/argumenty.h"
+
+#include <gtest/gtest.h>
+
+namespace kolvan {
+namespace {
+
+using Rodzaj = TPolecenie::Rodzaj;
+
+TEST(CzytajArgumenty, OptionsAndFilesAreReadInAnyOrder)
+{
+    const struct {
+        QStringList argumenty;
+        TJezyk jezyk;
+        bool json;
+        QStringList pliki;
+    } przypadki[] = {
+        {{"a.txt"}, jezyk_polski, false, {"a.txt"}},
+        {{"--json", "--lang", "en", "a", "b"},
+         jezyk_angielski,
+         true,
+         {"a", "b"}},
+        {{"a", "--lang=en", "b", "--json"}, jezyk_angielski, true, {"a", "b"}},
+        {{"--lang", "en", "a", "--lang", "pl"}, jezyk_polski, false, {"a"}},
+        {{"-", "--", "--json", "-h"},
+         jezyk_polski,
+         false,
+         {"-", "--json", "-h"}},
+        {{"a", "a"}, jezyk_polski, false, {"a", "a"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const TPolecenie polecenie = czytaj_argumenty(p.argumenty);
+        EXPECT_EQ(polecenie.rodzaj, Rodzaj::obliczenia) << polecenie.blad;
+        EXPECT_EQ(polecenie.jezyk, p.jezyk);
+        EXPECT_EQ(polecenie.json, p.json);
+        EXPECT_EQ(polecenie.pliki, p.pliki);
+    }
+}
+
+TEST(CzytajArgumenty, HelpVersionAndMistakesStopTheReading)
+{
+    const struct {
+        QStringList argumenty;
+        Rodzaj rodzaj;
+        const char* blad;
+    } przypadki[] = {
+        {{"--help"}, Rodzaj::pomoc, ""},
+        {{"a", "-h", "--bogus"}, Rodzaj::pomoc, ""},
+        {{"--version", "a"}, Rodzaj::wersja, ""},
+        {{}, Rodzaj::blad, "no input file"},
+        {{"--json", "--lang", "en"}, Rodzaj::blad, "no input file"},
+        {{"a", "--lang"},
+         Rodzaj::blad,
+         "option '--lang' needs a value: pl or en"},
+        {{"--lang", "EN", "a"},
+         Rodzaj::blad,
+         "unknown language 'EN' (pl or en)"},
+        {{"--lang=", "a"}, Rodzaj::blad, "unknown language '' (pl or en)"},
+        {{"-x", "a", "--help"}, Rodzaj::blad, "unknown option '-x'"},
+        {{"a", "--JSON"}, Rodzaj::blad, "unknown option '--JSON'"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const TPolecenie polecenie = czytaj_argumenty(p.argumenty);
+        EXPECT_EQ(polecenie.rodzaj, p.rodzaj);
+        EXPECT_EQ(polecenie.blad, p.blad);
+    }
+}
+
+}  // namespace
+}  // namespace kolvan

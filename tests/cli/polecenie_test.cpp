@@ -1,0 +1,134 @@
+#include "cli/polecenie.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <sstream>
+#include <string>
+
+#include "cli/argumenty.h"
+#include "pomoc.h"
+
+namespace kolvan {
+namespace {
+
+struct Wynik {
+    int kod = -1;
+    std::string wyjscie;
+    std::string bledy;
+};
+
+Wynik wykonaj(const QStringList& argumenty)
+{
+    std::ostringstream wyjscie;
+    std::ostringstream bledy;
+    Wynik w;
+    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
+    w.wyjscie = wyjscie.str();
+    w.bledy = bledy.str();
+    return w;
+}
+
+TEST(WykonajPolecenie, OutputOfEveryFixtureMatchesItsGoldenFile)
+{
+    const struct {
+        QStringList opcje;
+        const char* wzorzec;
+    } przypadki[] = {
+        {{}, "wszystkie_pl.txt"},
+        {{"--lang", "en"}, "wszystkie_en.txt"},
+        {{"--json"}, "wszystkie.jsonl"},
+    };
+    const test::WFolderzeDanych w_folderze;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wzorzec);
+        const Wynik w = wykonaj(p.opcje + test::wszystkie_pliki());
+        EXPECT_EQ(w.wyjscie, test::oczekiwane(p.wzorzec));
+        EXPECT_EQ(w.bledy, "");
+        EXPECT_EQ(w.kod, kod_bez_momentow);
+    }
+}
+
+TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
+{
+    const std::string uzycie = tekst_uzycia();
+    const struct {
+        QStringList argumenty;
+        int kod;
+        std::string poczatek_wyjscia;
+        std::string poczatek_bledow;
+    } przypadki[] = {
+        {{"okno_startowe.txt", "przyklad_nieusztywniony.txt"},
+         kod_z_momentami,
+         "okno_startowe.txt\n",
+         ""},
+        // A file that cannot be opened does not stop the run.
+        {{test::brak_pliku, "okno_startowe.txt"},
+         kod_bez_momentow,
+         std::string(test::brak_pliku) +
+             "\nPodczas działania programu wystąpił błąd: \nFile not "
+             "found\n\nokno_startowe.txt\n",
+         ""},
+        {{"--json", "okno_startowe.txt", "odrzucone_momenty.txt"},
+         kod_bez_momentow,
+         "{\"MEd1_I\":",
+         ""},
+        {{"--help"}, kod_z_momentami, tekst_pomocy(), ""},
+        {{"--version"}, kod_z_momentami, "kolvan-cli " KOLVAN_WERSJA "\n", ""},
+        {{}, kod_bledu_uzycia, "", "kolvan-cli: no input file\n" + uzycie},
+        {{"--lang", "de", "okno_startowe.txt"},
+         kod_bledu_uzycia,
+         "",
+         "kolvan-cli: unknown language 'de' (pl or en)\n" + uzycie},
+        {{"okno_startowe.txt", "--bogus"},
+         kod_bledu_uzycia,
+         "",
+         "kolvan-cli: unknown option '--bogus'\n" + uzycie},
+    };
+    const test::WFolderzeDanych w_folderze;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const Wynik w = wykonaj(p.argumenty);
+        EXPECT_EQ(w.kod, p.kod);
+        EXPECT_EQ(w.wyjscie.substr(0, p.poczatek_wyjscia.size()),
+                  p.poczatek_wyjscia);
+        EXPECT_EQ(w.bledy.substr(0, p.poczatek_bledow.size()),
+                  p.poczatek_bledow);
+        EXPECT_EQ(w.wyjscie.empty(), p.poczatek_wyjscia.empty());
+        EXPECT_EQ(w.bledy.empty(), p.poczatek_bledow.empty());
+    }
+}
+
+// The program itself: no display, no Qt platform, JSON Lines on stdout.
+TEST(KolvanCli, RunsWithoutADisplay)
+{
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char* zmienna :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        srodowisko.remove(QString::fromLatin1(zmienna));
+    }
+    QProcess program;
+    program.setProcessEnvironment(srodowisko);
+    program.start(QStringLiteral(KOLVAN_CLI_PROGRAM),
+                  {"--json", "--lang", "en", test::dane("okno_startowe.txt"),
+                   test::dane("bez_zbrojenia_nieusztywniony.txt")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), kod_bez_momentow);
+    EXPECT_EQ(program.readAllStandardError(), QByteArray());
+
+    const QList<QByteArray> wiersze =
+        program.readAllStandardOutput().split('\n');
+    ASSERT_EQ(wiersze.size(), 3);  // two objects, each ended by a line end
+    EXPECT_EQ(wiersze[2], QByteArray());
+    EXPECT_EQ(QJsonDocument::fromJson(wiersze[0])["rodzaj"].toString(),
+              QStringLiteral("niesmukly"));
+    EXPECT_EQ(QJsonDocument::fromJson(wiersze[1])["komunikat"].toString(),
+              QStringLiteral("error: ro < 0,002, change data"));
+}
+
+}  // namespace
+}  // namespace kolvan

@@ -1,0 +1,79 @@
+#pragma once
+
+// Paths and readers shared by the command-line tool's tests.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace kolvan::test {
+
+// The fixtures: data files as the window saves them (CR LF, Windows-1250).
+//   okno_startowe                 the window's input as it opens
+//   przyklad_usztywniony          the worked example, braced
+//   przyklad_nieusztywniony       the worked example, unbraced
+//   bez_zbrojenia_nieusztywniony  the start-up input, unbraced: ro < 0,002
+//   odrzucone_momenty             M01 = -40, M02 = 30
+//   brak_M0e                      transverse load with M0e = 0
+//   zerowa_szerokosc              bd1 = 0: no scale for the picture
+//   zla_flaga                     "tak" in line 3
+inline QString dane(const char* nazwa)
+{
+    return QStringLiteral(KOLVAN_CLI_DANE "/") + QString::fromUtf8(nazwa);
+}
+
+// A file name that no fixture has.
+inline constexpr const char* brak_pliku = "brak_pliku.txt";
+
+// Every fixture and the missing file, in the order the golden outputs list
+// them.
+inline QStringList wszystkie_pliki()
+{
+    return {"okno_startowe.txt",
+            "przyklad_usztywniony.txt",
+            "przyklad_nieusztywniony.txt",
+            "bez_zbrojenia_nieusztywniony.txt",
+            "odrzucone_momenty.txt",
+            "brak_M0e.txt",
+            "zerowa_szerokosc.txt",
+            "zla_flaga.txt",
+            brak_pliku};
+}
+
+inline std::string oczekiwane(const char* nazwa)
+{
+    QFile plik(QStringLiteral(KOLVAN_CLI_OCZEKIWANE "/") +
+               QString::fromUtf8(nazwa));
+    EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
+    return plik.readAll().toStdString();
+}
+
+// Runs in the fixture folder, so that the paths given (and printed) are the
+// bare file names; restores the working folder at the end of the scope.
+class WFolderzeDanych {
+public:
+    WFolderzeDanych() : poprzedni_(QDir::currentPath())
+    {
+        EXPECT_TRUE(QDir::setCurrent(QStringLiteral(KOLVAN_CLI_DANE)));
+    }
+    ~WFolderzeDanych() { QDir::setCurrent(poprzedni_); }
+    WFolderzeDanych(const WFolderzeDanych&) = delete;
+    WFolderzeDanych& operator=(const WFolderzeDanych&) = delete;
+
+private:
+    QString poprzedni_;
+};
+
+inline QStringList klucze(const QJsonObject& obiekt)
+{
+    QStringList k = obiekt.keys();
+    k.sort();
+    return k;
+}
+
+}  // namespace kolvan::test

@@ -1,0 +1,191 @@
+#include "cli/przebieg.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <string>
+
+#include "cli/json.h"
+#include "cli/pola_rekordow.h"
+#include "pomoc.h"
+
+namespace kolvan {
+namespace {
+
+using test::dane;
+using test::klucze;
+
+constexpr const char* prefiks =
+    "Podczas działania programu wystąpił błąd: \r\n";
+
+TEST(UruchomPlik, EachFileEndsAsTheWindowWould)
+{
+    const struct {
+        const char* plik;
+        TJezyk jezyk;
+        const char* rodzaj;
+        std::string komunikat;  // empty: no message box
+    } przypadki[] = {
+        {"okno_startowe.txt", jezyk_polski, "niesmukly", ""},
+        {"przyklad_usztywniony.txt", jezyk_angielski, "smukly", ""},
+        {"przyklad_nieusztywniony.txt", jezyk_polski, "smukly", ""},
+        {"bez_zbrojenia_nieusztywniony.txt", jezyk_polski, "blad",
+         "błąd: ro < 0,002, popraw dane"},
+        {"bez_zbrojenia_nieusztywniony.txt", jezyk_angielski, "blad",
+         "error: ro < 0,002, change data"},
+        {"odrzucone_momenty.txt", jezyk_angielski, "odrzucenie",
+         "Popraw wartości momentów"},
+        {"brak_M0e.txt", jezyk_polski, "odrzucenie",
+         "wartość M0e musi być dodatnia"},
+        {"brak_M0e.txt", jezyk_angielski, "odrzucenie",
+         "M0e value must be positive"},
+        {"zerowa_szerokosc.txt", jezyk_angielski, "wyjatek",
+         std::string(prefiks) + "Floating point division by zero"},
+        {"zla_flaga.txt", jezyk_polski, "wyjatek",
+         std::string(prefiks) + "'tak' is not a valid boolean value"},
+        {test::brak_pliku, jezyk_angielski, "wyjatek",
+         std::string(prefiks) + "File not found"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.plik << " in " << int{p.jezyk});
+        const QJsonObject o = uruchom_plik(dane(p.plik), p.jezyk);
+        EXPECT_EQ(o["plik"].toString(), dane(p.plik));
+        EXPECT_EQ(o["rodzaj"].toString().toStdString(), p.rodzaj);
+        EXPECT_EQ(o["komunikat"].toString().toStdString(), p.komunikat);
+    }
+}
+
+TEST(UruchomPlik, MomentsAndLabelsComeOnlyWithAVerdict)
+{
+    const QStringList wspolne = {"mnk", "mns", "plik", "rodzaj", "wlasnosci"};
+    const struct {
+        const char* plik;
+        QStringList wlasne;
+    } przypadki[] = {
+        {"okno_startowe.txt", {"MEd1_I", "MEd2_I", "wyniki"}},
+        {"przyklad_nieusztywniony.txt",
+         {"MEd1_MNK", "MEd1_MNS", "MEd2_MNK", "MEd2_MNS", "MEde_MNK",
+          "MEde_MNS", "wyniki"}},
+        {"bez_zbrojenia_nieusztywniony.txt", {"komunikat"}},
+        {"odrzucone_momenty.txt", {"komunikat"}},
+        {test::brak_pliku, {"komunikat"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        QStringList oczekiwane = wspolne + p.wlasne;
+        oczekiwane.sort();
+        EXPECT_EQ(klucze(uruchom_plik(dane(p.plik), jezyk_polski)), oczekiwane);
+    }
+}
+
+template <typename T, std::size_t N>
+QStringList wszystkie(const TPoleRekordu<T> (&pola)[N])
+{
+    QStringList nazwy;
+    for (const auto& p : pola) {
+        nazwy.append(QString::fromLatin1(p.nazwa));
+    }
+    nazwy.sort();
+    return nazwy;
+}
+
+TEST(UruchomPlik, FieldsTheRunDidNotReachAreLeftOut)
+{
+    const QStringList materialy_i_e_c = {"Ecm", "e_c", "eps_yd", "fcd", "fcm"};
+    const struct {
+        const char* plik;
+        QStringList wlasnosci;
+        QStringList mns;
+        QStringList mnk;
+    } przypadki[] = {
+        {"okno_startowe.txt", wszystkie(pola_wlasnosci), {}, {}},
+        {"przyklad_usztywniony.txt", wszystkie(pola_wlasnosci),
+         wszystkie(pola_MNS), wszystkie(pola_MNK)},
+        // The method stops at its reinforcement test.
+        {"bez_zbrojenia_nieusztywniony.txt",
+         wszystkie(pola_wlasnosci),
+         {"k1_MNS", "k2_MNS", "ro"},
+         {}},
+        // The refresh stored e_c; wczytaj_dane derived the materials
+        // before it looked at the moments.
+        {"odrzucone_momenty.txt", materialy_i_e_c, {}, {}},
+        {"brak_M0e.txt", materialy_i_e_c, {}, {}},
+        // The refresh stores e_c before the picture finds no scale.
+        {"zerowa_szerokosc.txt", {"e_c"}, {}, {}},
+        {"zla_flaga.txt", {}, {}, {}},
+        {test::brak_pliku, {}, {}, {}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        const QJsonObject o = uruchom_plik(dane(p.plik), jezyk_polski);
+        EXPECT_EQ(klucze(o["wlasnosci"].toObject()), p.wlasnosci);
+        EXPECT_EQ(klucze(o["mns"].toObject()), p.mns);
+        EXPECT_EQ(klucze(o["mnk"].toObject()), p.mnk);
+    }
+}
+
+// Hand-worked: l0 = 10,5 m for the worked example, so ei = 0,02625 m and
+// NEd ei = 78,75 kNm; the methods leave the end moments of a braced column
+// as they are. The fresh input has l0 just below 5 m: 300 * 4,996 / 400.
+TEST(UruchomPlik, MomentsAreThoseOfTheHandWorkedCases)
+{
+    const struct {
+        const char* plik;
+        const char* klucz;
+        double wartosc;
+        double tolerancja;
+    } przypadki[] = {
+        {"okno_startowe.txt", "MEd1_I", 13.747, 0.001},
+        {"okno_startowe.txt", "MEd2_I", 33.747, 0.001},
+        {"przyklad_usztywniony.txt", "MEd1_MNS", 88.75, 1e-9},
+        {"przyklad_usztywniony.txt", "MEd2_MNS", 108.75, 1e-9},
+        {"przyklad_usztywniony.txt", "MEd1_MNK", 88.75, 1e-9},
+        {"przyklad_usztywniony.txt", "MEd2_MNK", 108.75, 1e-9},
+        {"przyklad_nieusztywniony.txt", "MEde_MNS", 0, 0},
+        {"przyklad_nieusztywniony.txt", "MEde_MNK", 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.plik << " " << p.klucz);
+        const QJsonObject o = uruchom_plik(dane(p.plik), jezyk_polski);
+        ASSERT_TRUE(o[p.klucz].isDouble());
+        EXPECT_NEAR(o[p.klucz].toDouble(), p.wartosc, p.tolerancja);
+    }
+}
+
+TEST(UruchomPlik, LabelTextsAreThoseTheDisplayOperationsWrite)
+{
+    const TPrzebieg p =
+        przebieg_pliku(dane("przyklad_usztywniony.txt"), jezyk_polski);
+    QJsonObject oczekiwane;
+    for (const auto& napisy : {napisy_MNS(p.wyniki), napisy_MNK(p.wyniki)}) {
+        for (const TNapis& n : napisy) {
+            oczekiwane.insert(QString::fromLatin1(n.etykieta),
+                              QString::fromStdString(n.tekst));
+        }
+    }
+    EXPECT_EQ(obiekt_json(p)["wyniki"].toObject(), oczekiwane);
+}
+
+TEST(UruchomPlik, NumbersReadBackExactly)
+{
+    const TPrzebieg p =
+        przebieg_pliku(dane("przyklad_nieusztywniony.txt"), jezyk_polski);
+    const QJsonObject o =
+        QJsonDocument::fromJson(wiersz_json(obiekt_json(p))).object();
+    const auto sprawdz = [](const QJsonObject& obiekt, const auto& rekord,
+                            const auto& pola) {
+        for (const auto& pole : pola) {
+            SCOPED_TRACE(pole.nazwa);
+            EXPECT_EQ(obiekt[pole.nazwa].toDouble(), rekord.*pole.pole);
+        }
+    };
+    sprawdz(o["wlasnosci"].toObject(), p.wlasnosci, pola_wlasnosci);
+    sprawdz(o["mns"].toObject(), p.mns, pola_MNS);
+    sprawdz(o["mnk"].toObject(), p.mnk, pola_MNK);
+    EXPECT_EQ(o["MEd1_MNS"].toDouble(), p.wyniki.MEd1_MNS);
+    EXPECT_EQ(o["MEd2_MNK"].toDouble(), p.wyniki.MEd2_MNK);
+}
+
+}  // namespace
+}  // namespace kolvan
