@@ -66,8 +66,14 @@ public:
 
 class Okno : public ::testing::Test {
 public:
+    // Also called again inside a test for a fresh window.
     void SetUp() override
     {
+        komunikaty.pokazane.clear();
+        komunikaty.po_zamknieciu = nullptr;
+        pliki.odpowiedzi.clear();
+        pliki.pokazane.clear();
+        okno.reset();
         ustaw_komunikaty(&komunikaty);
         ustaw_dialogi(&pliki);
         ustaw_tytul_aplikacji(QStringLiteral("Wpływ smukłości"));
