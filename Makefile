@@ -24,3 +24,44 @@ clean:
 # Builds and starts the desktop program (needs a display; see README).
 run: build
 	$(BUILD_DIR)/src/app/kolvan
+
+# The whole test suite built with AddressSanitizer + UBSan (LeakSanitizer
+# on); any report fails the run.
+SANITIZE_DIR ?= build-sanitize
+.PHONY: test-sanitize
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DKOLVAN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j$(JOBS)
+
+# libFuzzer over the number syntax, the data-file reader and the whole
+# load-and-calculate path, each for FUZZ_SECONDS from tests/fuzz/corpus.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = skladnia plik_danych przebieg
+.PHONY: fuzz fuzz-smoke fuzz-build
+fuzz-build:
+	@scripts/install-deps fuzz
+	@cmake -S . -B $(FUZZ_DIR) -DKOLVAN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+
+fuzz: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+		echo "== fuzz_$$t, $(FUZZ_SECONDS) s"; \
+		$(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_DIR)/ \
+			$(FUZZ_DIR)/corpus/$$t tests/fuzz/corpus/$$t \
+			> $(FUZZ_DIR)/fuzz_$$t.log 2>&1 \
+			|| { tail -n 60 $(FUZZ_DIR)/fuzz_$$t.log; exit 1; }; \
+		grep -E "^(Done|stat::number_of_executed_units)" $(FUZZ_DIR)/fuzz_$$t.log; \
+	done
+
+fuzz-smoke:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10

@@ -24,14 +24,29 @@ BladArytmetyczny::BladArytmetyczny(Rodzaj rodzaj)
 {
 }
 
+std::string cytat(const std::string& tekst)
+{
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (const char c : tekst) {
+        if (c == '\0') {
+            wynik += "\xEF\xBF\xBD";
+        } else {
+            wynik += c;
+        }
+    }
+    return wynik;
+}
+
 BladKonwersji blad_liczby_rzeczywistej(const std::string& tekst)
 {
-    return BladKonwersji("'" + tekst + "' is not a valid floating point value");
+    return BladKonwersji("'" + cytat(tekst) +
+                         "' is not a valid floating point value");
 }
 
 BladKonwersji blad_liczby_calkowitej(const std::string& tekst)
 {
-    return BladKonwersji("''" + tekst + "'' is not a valid integer value");
+    return BladKonwersji("''" + cytat(tekst) + "'' is not a valid integer value");
 }
 
 }  // namespace kolvan

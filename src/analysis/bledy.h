@@ -47,6 +47,11 @@ inline constexpr const char* komunikat_niedozwolona_operacja =
     "Invalid floating point operation";
 inline constexpr const char* komunikat_nadmiar = "Floating point overflow";
 
+// A user's text as it stands inside a message: a NUL character (possible
+// only in a loaded file) becomes U+FFFD, so that the message is not cut
+// short where it is shown.
+std::string cytat(const std::string& tekst);
+
 // "'abc' is not a valid floating point value"
 BladKonwersji blad_liczby_rzeczywistej(const std::string& tekst);
 // "''abc'' is not a valid integer value"

@@ -8,6 +8,7 @@
 #include "analysis/bledy.h"
 #include "analysis/wczytaj_dane.h"
 #include "cli/pola_rekordow.h"
+#include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/stan_wejscia.h"
 #include "datafile/zastosuj.h"
@@ -27,8 +28,10 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
     }
 }
 
-// The steps that may raise; `p` keeps whatever they reached.
-void wykonaj(const QString& sciezka, TJezyk jezyk, TPrzebieg& p)
+// The steps that may raise; `p` keeps whatever they reached. `czytaj`
+// reads and checks the whole data file.
+template <typename Czytaj>
+void wykonaj(Czytaj&& czytaj, TJezyk jezyk, TPrzebieg& p)
 {
     // The window as it opens: the initial field texts, and the drawing
     // state and stored geometry that start-up sets from them.
@@ -40,7 +43,7 @@ void wykonaj(const QString& sciezka, TJezyk jezyk, TPrzebieg& p)
     // "Wczytaj dane": the whole file is read and checked before any of it
     // is applied. The window keeps the shape and the braced choice in
     // TDane as the tab and the radio buttons change.
-    zastosuj(czytaj_plik(sciezka), stan);
+    zastosuj(czytaj(), stan);
     stan.teksty.jezyk = jezyk;
     dane.przekroj.ksztalt = stan.ksztalt;
     dane.usztywniony = stan.usztywniony;
@@ -107,17 +110,20 @@ bool ma_momenty(const TPrzebieg& przebieg)
            przebieg.rodzaj == TRodzajPrzebiegu::smukly;
 }
 
-TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk)
+namespace {
+
+template <typename Czytaj>
+TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Czytaj&& czytaj)
 {
     TPrzebieg p;
-    p.plik = sciezka;
+    p.plik = nazwa;
     p.jezyk = jezyk;
     nieosiagniete(p.wlasnosci, pola_wlasnosci);
     nieosiagniete(p.mns, pola_MNS);
     nieosiagniete(p.mnk, pola_MNK);
     // What the application-wide handler catches: everything.
     try {
-        wykonaj(sciezka, jezyk, p);
+        wykonaj(czytaj, jezyk, p);
     } catch (const std::exception& blad) {
         p.rodzaj = TRodzajPrzebiegu::wyjatek;
         p.komunikat = std::string(prefiks_bledu_aplikacji) + blad.what();
@@ -126,6 +132,19 @@ TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk)
         p.komunikat = std::string(prefiks_bledu_aplikacji) + "Unknown error";
     }
     return p;
+}
+
+}  // namespace
+
+TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk)
+{
+    return przebieg(sciezka, jezyk, [&] { return czytaj_plik(sciezka); });
+}
+
+TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
+                          TJezyk jezyk)
+{
+    return przebieg(nazwa, jezyk, [&] { return czytaj_dane(bajty); });
 }
 
 }  // namespace kolvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <vector>
@@ -57,5 +58,10 @@ bool ma_momenty(const TPrzebieg& przebieg);
 // Never throws: every error ends the run as `wyjatek`, with the text the
 // application-wide handler shows.
 TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk);
+
+// The same for the bytes of a data file already in memory; `nazwa` stands
+// for the file's path in the outcome.
+TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
+                          TJezyk jezyk);
 
 }  // namespace kolvan

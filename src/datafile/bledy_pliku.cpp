@@ -26,26 +26,26 @@ BladPliku blad_pliku(int kod_systemu)
 
 BladKonwersji blad_flagi(const std::string& tekst)
 {
-    return BladKonwersji("'" + tekst + "' is not a valid boolean value");
+    return BladKonwersji("'" + cytat(tekst) + "' is not a valid boolean value");
 }
 
 BladPliku blad_ksztaltu(int wiersz, const std::string& tekst)
 {
     return BladPliku("Nieprawidłowy rodzaj przekroju w wierszu " +
-                     std::to_string(wiersz) + ": '" + tekst +
+                     std::to_string(wiersz) + ": '" + cytat(tekst) +
                      "' (dozwolone wartości: 0, 1, 2, 3)");
 }
 
 BladPliku blad_liczby_pretow(const std::string& tekst)
 {
     return BladPliku("Zbyt wiele prętów w wierszu " +
-                     std::to_string(wiersz_licz_pret) + ": '" + tekst +
+                     std::to_string(wiersz_licz_pret) + ": '" + cytat(tekst) +
                      "' (najwięcej " + std::to_string(maks_pretow) + ")");
 }
 
 BladPliku blad_kodowania(const std::string& tekst, int wiersz)
 {
-    return BladPliku("Tekst '" + tekst + "' w wierszu " +
+    return BladPliku("Tekst '" + cytat(tekst) + "' w wierszu " +
                      std::to_string(wiersz) +
                      " zawiera znak, którego nie można zapisać w kodowaniu "
                      "Windows-1250");
@@ -53,7 +53,7 @@ BladPliku blad_kodowania(const std::string& tekst, int wiersz)
 
 BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz)
 {
-    return BladPliku("Tekst '" + tekst + "' w wierszu " +
+    return BladPliku("Tekst '" + cytat(tekst) + "' w wierszu " +
                      std::to_string(wiersz) +
                      " zawiera znak nowego wiersza, którego nie można zapisać "
                      "w pliku danych");

@@ -104,6 +104,16 @@ TEST(SkladniaLiczby, StrictConversionNamesTheText)
     }
 }
 
+TEST(SkladniaLiczby, NulCharacterDoesNotCutTheMessageShort)
+{
+    try {
+        liczba_scisle(std::string("1\0x", 3));
+        FAIL() << "no error";
+    } catch (const BladKonwersji& e) {
+        EXPECT_STREQ(e.what(), "'1\uFFFDx' is not a valid floating point value");
+    }
+}
+
 TEST(SkladniaCalkowitej, AcceptsSignAndDigitsOnly)
 {
     const std::pair<const char*, std::optional<std::int32_t>> przypadki[] = {

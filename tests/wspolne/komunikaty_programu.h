@@ -1,0 +1,107 @@
+#pragma once
+
+// Whether a text is one of kolvan's own messages: what a failure may show
+// the user, whatever the input. Used by the fuzzers and the monkey test.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kolvan::test {
+
+namespace detail {
+
+inline bool zaczyna(std::string_view t, std::string_view p)
+{
+    return t.substr(0, p.size()) == p;
+}
+
+inline bool konczy(std::string_view t, std::string_view k)
+{
+    return t.size() >= k.size() && t.substr(t.size() - k.size()) == k;
+}
+
+// prefix, then anything (the user's text), then suffix.
+inline bool wokol(std::string_view t, std::string_view p, std::string_view k)
+{
+    return t.size() >= p.size() + k.size() && zaczyna(t, p) && konczy(t, k);
+}
+
+inline bool liczba_dziesietna(std::string_view t)
+{
+    if (t.empty()) {
+        return false;
+    }
+    for (const char c : t) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "... w wierszu <n>" followed by `reszta`, after prefix "Tekst '<text>'".
+inline bool tekst_w_wierszu(std::string_view t, std::string_view reszta)
+{
+    if (!zaczyna(t, "Tekst '") || !konczy(t, reszta)) {
+        return false;
+    }
+    const std::string_view srodek = t.substr(0, t.size() - reszta.size());
+    const auto w = srodek.rfind("' w wierszu ");
+    return w != std::string_view::npos &&
+           liczba_dziesietna(srodek.substr(w + 12));
+}
+
+}  // namespace detail
+
+// An error message of the program (what() of an error it raises).
+inline bool blad_programu(std::string_view t)
+{
+    using namespace detail;
+    if (t == "Floating point division by zero" ||
+        t == "Invalid floating point operation" ||
+        t == "Floating point overflow" || t == "Invalid numeric input" ||
+        t == "ro < 0,002" || t == "NB < NEd" || t == "File not found" ||
+        t == "File access denied" || t == "Disk full") {
+        return true;
+    }
+    if (zaczyna(t, "I/O error ") && liczba_dziesietna(t.substr(10))) {
+        return true;
+    }
+    return wokol(t, "'", "' is not a valid floating point value") ||
+           wokol(t, "''", "'' is not a valid integer value") ||
+           wokol(t, "'", "' is not a valid boolean value") ||
+           wokol(t, "Zbyt wiele prętów w wierszu 25: '", "' (najwięcej 50)") ||
+           (zaczyna(t, "Nieprawidłowy rodzaj przekroju w wierszu ") &&
+            konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
+           tekst_w_wierszu(t, " zawiera znak, którego nie można zapisać w "
+                              "kodowaniu Windows-1250") ||
+           tekst_w_wierszu(t, " zawiera znak nowego wiersza, którego nie "
+                              "można zapisać w pliku danych");
+}
+
+// A message box the program may show: the application-wide handler's
+// text, a method's error in either language's pattern, a rejection.
+inline bool komunikat_programu(std::string_view t)
+{
+    using namespace detail;
+    constexpr std::string_view prefiks =
+        "Podczas działania programu wystąpił błąd: \r\n";
+    if (zaczyna(t, prefiks)) {
+        return blad_programu(t.substr(prefiks.size()));
+    }
+    // A method's error inside the pattern of either language.
+    for (const auto& [przed, po] :
+         {std::pair<std::string_view, std::string_view>{"błąd: ", ", popraw dane"},
+          {"error: ", ", change data"}}) {
+        if (wokol(t, przed, po)) {
+            return blad_programu(
+                t.substr(przed.size(), t.size() - przed.size() - po.size()));
+        }
+    }
+    return t == "Popraw wartości momentów" ||
+           t == "wartość M0e musi być dodatnia" ||
+           t == "M0e value must be positive";
+}
+
+}  // namespace kolvan::test
