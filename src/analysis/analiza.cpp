@@ -11,9 +11,10 @@ namespace kolvan {
 
 TMomenty momenty_pierwszego_rzedu(const TDane& d, const TWlasnosci& w)
 {
-    const Liczba NEd = d.NEd, ei = w.ei;
-    return {(abs(d.M01) + NEd * ei).v(), (abs(d.M02) + NEd * ei).v(),
-            (abs(w.M0e_obl) + NEd * ei).v()};
+    const Liczba M01 = d.M01, M02 = d.M02, M0e = w.M0e_obl, NEd = d.NEd,
+                 ei = w.ei;
+    return {(abs(M01) + NEd * ei).v(), (abs(M02) + NEd * ei).v(),
+            (abs(M0e) + NEd * ei).v()};
 }
 
 TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
@@ -26,10 +27,11 @@ TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
 
     TWyniki wyniki;
     if (!jest_smukly(w)) {
-        const Liczba NEd = d.NEd, ei = w.ei;
+        // First-order design moments with the imperfection term NEd ei.
+        const Liczba M01 = d.M01, M02 = d.M02, NEd = d.NEd, ei = w.ei;
         wyniki.rodzaj = TRodzajWyniku::niesmukly;
-        wyniki.MEd1_I = (abs(d.M01) + NEd * ei).v();
-        wyniki.MEd2_I = (abs(d.M02) + NEd * ei).v();
+        wyniki.MEd1_I = (abs(M01) + NEd * ei).v();
+        wyniki.MEd2_I = (abs(M02) + NEd * ei).v();
         return wyniki;
     }
 

@@ -82,6 +82,13 @@ private:
     double v_ = 0.0;
 };
 
+// On a plain double these would bypass the checks, and an unqualified abs
+// would even pick the C library's abs(int) and truncate: a formula must
+// wrap its operands in Liczba first.
+Liczba abs(double) = delete;
+Liczba sqrt(double) = delete;
+Liczba pow(double, double) = delete;
+
 // Integer powers: a negative base gives a negative cube, never an error.
 inline Liczba szescian(Liczba a)
 {

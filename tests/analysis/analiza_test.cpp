@@ -30,6 +30,31 @@ TEST(Analiza, FreshWindowIsNotSlenderWithFirstOrderMoments)
     EXPECT_EQ(p.wyniki.komunikat, "");
 }
 
+TEST(Analiza, FractionalAndNegativeEndMomentsEnterWhole)
+{
+    // Not slender: the first-order moments.
+    TTekstyDanych t;
+    t.M01 = "-10,75";
+    t.M02 = "30,5";
+    const auto p = uruchom(t);
+    ASSERT_EQ(p.wyniki.rodzaj, TRodzajWyniku::niesmukly);
+    EXPECT_EQ(p.wyniki.MEd1_I, 10.75 + 300 * p.s.wlasnosci.ei);
+    EXPECT_EQ(p.wyniki.MEd2_I, 30.5 + 300 * p.s.wlasnosci.ei);
+
+    // Slender: both methods' first-order moments, braced.
+    TTekstyDanych s = test::przyklad_roboczy(true);
+    s.M01 = "10,5";
+    s.M02 = "-30,25";
+    const auto q = uruchom(s);
+    ASSERT_EQ(q.wyniki.rodzaj, TRodzajWyniku::smukly) << q.wyniki.komunikat;
+    const double NEd_ei = 3000 * q.s.wlasnosci.ei;
+    EXPECT_EQ(q.wyniki.MEd1_MNS, 10.5 + NEd_ei);
+    EXPECT_EQ(q.wyniki.MEd2_MNS, 30.25 + NEd_ei);
+    EXPECT_EQ(q.wyniki.MEd1_MNK, 10.5 + NEd_ei);
+    EXPECT_EQ(q.wyniki.MEde_MNS,
+              (q.s.wlasnosci.M0e_obl + NEd_ei) * q.s.mns.mnoznik);
+}
+
 TEST(Analiza, UnbracedFreshWindowStopsAtTheReinforcementRatio)
 {
     const auto p = uruchom(TTekstyDanych{}, false);

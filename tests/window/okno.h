@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -126,6 +127,30 @@ public:
             upd->krok(-1);
         }
     }
+    // The whole input as a data file saves it, with the tab and the two
+    // theta/k captions, as one list of texts to compare.
+    QStringList stan_jako_tekst() const
+    {
+        const TStanWejscia s = okno->stan_wejscia();
+        const TTekstyDanych& t = s.teksty;
+        QStringList v{QString::number(s.ksztalt), QString::number(s.usztywniony),
+                      QString::number(t.k1k2_podane),
+                      QString::number(t.bez_obc_poprz),
+                      pole("lbe_Teta1_K1_")->podpis()};
+        for (const std::string* p :
+             {&t.fck, &t.wsp, &t.bd1, &t.h, &t.bs, &t.t1, &t.bd2, &t.t2, &t.r,
+              &t.M01, &t.M02, &t.Teta1_K1, &t.Teta2_K2, &t.L, &t.NEd, &t.Md_Mc,
+              &t.pelz, &t.M0e, &t.fyd, &t.Es, &t.licz_pret}) {
+            v << QString::fromStdString(*p);
+        }
+        const int n = std::clamp(QString::fromStdString(t.licz_pret).toInt(), 0, 50);
+        for (int i = 0; i < n; ++i) {
+            const TTekstyPreta& p = t.prety[static_cast<std::size_t>(i)];
+            v << QString::fromStdString(p.x + "|" + p.y + "|" + p.pole);
+        }
+        return v;
+    }
+
     // The last message shown, or "" when none was.
     QString ostatni_komunikat() const
     {
