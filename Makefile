@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: test deps configure build clean
+.PHONY: test deps configure build clean package package-test
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
@@ -65,3 +65,12 @@ fuzz: fuzz-build
 
 fuzz-smoke:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+
+# The Debian package, build/kolvan_VERSION_ARCH.deb (see README).
+package: build
+	@rm -f $(BUILD_DIR)/kolvan_*.deb
+	@cmake --build $(BUILD_DIR) --target package
+
+# Builds the package and checks its contents, control fields and menu entry.
+package-test: package
+	scripts/package-test $(BUILD_DIR)

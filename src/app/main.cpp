@@ -5,6 +5,7 @@
 
 #include "language/unt_language.h"
 #include "window/komunikaty.h"
+#include "window/obrazki.h"
 #include "window/obsluga_bledu.h"
 #include "window/unt_kolvan.h"
 
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
 
     kolvan::TAplikacja aplikacja(argc, argv);
     kolvan::TAplikacja::setStyle(QStringLiteral("Fusion"));
+    // The menu entry (kolvan.desktop) and its icon, also for dialogs.
+    kolvan::TAplikacja::setDesktopFileName(QStringLiteral("kolvan"));
+    kolvan::TAplikacja::setWindowIcon(kolvan::ikona_programu());
     kolvan::ustaw_tytul_aplikacji(QString::fromUtf8(
         kolvan::tekst(kolvan::para_tytul_aplikacji, kolvan::jezyk_polski)));
 

@@ -76,6 +76,7 @@ void Tfrm_Kolvan::zbuduj_okno()
 {
     setObjectName(QStringLiteral("frm_Kolvan"));
     setWindowTitle(t(para_tytul_okna));
+    setWindowIcon(ikona_programu());
     setFont(czcionka_okna());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                    Qt::CustomizeWindowHint | Qt::WindowTitleHint |

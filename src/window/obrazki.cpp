@@ -1,5 +1,6 @@
 #include "window/obrazki.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -83,6 +84,18 @@ QPixmap logo(int w, int h)
     p.drawText(QRectF(38, 24, w - 40, 21), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Vesk"));
     return obraz;
+}
+
+QIcon ikona_programu()
+{
+    QIcon ikona;
+    QDirIterator pliki(QStringLiteral(":/kolvan/icons"),
+                       {QStringLiteral("kolvan.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (pliki.hasNext()) {
+        ikona.addFile(pliki.next());
+    }
+    return ikona;
 }
 
 }  // namespace kolvan

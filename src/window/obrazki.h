@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace kolvan {
@@ -8,5 +9,8 @@ namespace kolvan {
 QPixmap flaga_polska(int szerokosc, int wysokosc);
 QPixmap flaga_brytyjska(int szerokosc, int wysokosc);
 QPixmap logo(int szerokosc = 110, int wysokosc = 50);
+
+// The application icon in every size of desktop/icons/ (a Qt resource).
+QIcon ikona_programu();
 
 }  // namespace kolvan

@@ -190,6 +190,18 @@ TEST_F(Okno, TabChainFollowsTheInventory)
     }
 }
 
+// The window carries the application icon in every size of desktop/icons/.
+TEST_F(Okno, WindowIconHasEverySize)
+{
+    const QList<QSize> rozmiary = okno->windowIcon().availableSizes();
+    for (const int bok : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(bok);
+        EXPECT_TRUE(rozmiary.contains(QSize(bok, bok)));
+        EXPECT_EQ(okno->windowIcon().pixmap(bok).size(), QSize(bok, bok));
+    }
+    EXPECT_EQ(rozmiary.size(), 8);
+}
+
 // Which actions put the six moments back to their zero texts.
 TEST_F(Okno, OptionHandlersAndClicksClearTheResultsOrNot)
 {
