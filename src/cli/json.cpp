@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <cmath>
 
-#include "cli/pola_rekordow.h"
+#include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
 

@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 #include "language/unt_language.h"
 
 namespace kolvan {

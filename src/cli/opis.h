@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 
 namespace kolvan {
 

@@ -3,7 +3,7 @@
 #include "cli/argumenty.h"
 #include "cli/json.h"
 #include "cli/opis.h"
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 
 namespace kolvan {
 

@@ -1,4 +1,4 @@
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/json.h"
-#include "cli/pola_rekordow.h"
+#include "przebieg/pola_rekordow.h"
 #include "pomoc.h"
 
 namespace kolvan {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 #include "wspolne/komunikaty_programu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t n)

@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 #include "okno.h"
 
 namespace kolvan::test {

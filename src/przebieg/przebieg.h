@@ -7,6 +7,7 @@
 
 #include "analysis/format.h"
 #include "analysis/unt_struktury.h"
+#include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
 
 namespace kolvan {
@@ -28,6 +29,8 @@ struct TPrzebieg {
     QString plik;  // the path as given
     TJezyk jezyk = jezyk_polski;
     TRodzajPrzebiegu rodzaj = TRodzajPrzebiegu::wyjatek;
+    // The input as typed (after the load): shape, bracing, texts, options.
+    TStanWejscia wejscie;
     // The braced choice after the load: the MEde lines are shown for a
     // braced column only.
     bool usztywniony = true;
@@ -58,6 +61,10 @@ bool ma_momenty(const TPrzebieg& przebieg);
 // Never throws: every error ends the run as `wyjatek`, with the text the
 // application-wide handler shows.
 TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk);
+
+// Calculate on an input as it stands in the window (no file): the values
+// the window's last Calculate computed from the same input.
+TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk);
 
 // The same for the bytes of a data file already in memory; `nazwa` stands
 // for the file's path in the outcome.

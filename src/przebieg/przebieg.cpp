@@ -1,4 +1,4 @@
-#include "cli/przebieg.h"
+#include "przebieg/przebieg.h"
 
 #include <exception>
 #include <limits>
@@ -7,7 +7,6 @@
 #include "analysis/analiza.h"
 #include "analysis/bledy.h"
 #include "analysis/wczytaj_dane.h"
-#include "cli/pola_rekordow.h"
 #include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/stan_wejscia.h"
@@ -15,6 +14,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
 #include "drawing/rysunek.h"
+#include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
 
@@ -28,29 +28,25 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
     }
 }
 
-// The steps that may raise; `p` keeps whatever they reached. `czytaj`
-// reads and checks the whole data file.
-template <typename Czytaj>
-void wykonaj(Czytaj&& czytaj, TJezyk jezyk, TPrzebieg& p)
+// Calculate on an input state; `p` keeps whatever the steps reached.
+void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
 {
-    // The window as it opens: the initial field texts, and the drawing
-    // state and stored geometry that start-up sets from them.
-    TStanWejscia stan;
-    TDane dane;
-    TRysunek rysunek;
-    inicjuj_rysunek(stan.teksty, dane, rysunek);
-
-    // "Wczytaj dane": the whole file is read and checked before any of it
-    // is applied. The window keeps the shape and the braced choice in
-    // TDane as the tab and the radio buttons change.
-    zastosuj(czytaj(), stan);
+    TStanWejscia stan = wejscie;
     stan.teksty.jezyk = jezyk;
-    dane.przekroj.ksztalt = stan.ksztalt;
-    dane.usztywniony = stan.usztywniony;
+    p.wejscie = stan;
     p.usztywniony = stan.usztywniony;
 
-    // Calculate. 1: the section refresh stores the active shape's
-    // dimensions and e_c and draws, converting the bar texts strictly.
+    // The window keeps the shape and the braced choice in TDane as the tab
+    // and the radio buttons change, and start-up stored all seven
+    // dimensions.
+    TDane dane;
+    TRysunek rysunek;
+    inicjuj_rysunek(TStanWejscia{}.teksty, dane, rysunek);
+    dane.przekroj.ksztalt = stan.ksztalt;
+    dane.usztywniony = stan.usztywniony;
+
+    // 1: the section refresh stores the active shape's dimensions and e_c
+    //    and draws, converting the bar texts strictly.
     TPlotnoZapisujace plotno(szerokosc_rysunku, wysokosc_rysunku);
     odswiez_rysunek(stan.teksty, dane.przekroj, p.wlasnosci.e_c, rysunek,
                     plotno);
@@ -112,8 +108,9 @@ bool ma_momenty(const TPrzebieg& przebieg)
 
 namespace {
 
-template <typename Czytaj>
-TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Czytaj&& czytaj)
+// A run that starts from nothing reached; `krok` does the steps.
+template <typename Krok>
+TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Krok&& krok)
 {
     TPrzebieg p;
     p.plik = nazwa;
@@ -123,7 +120,7 @@ TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Czytaj&& czytaj)
     nieosiagniete(p.mnk, pola_MNK);
     // What the application-wide handler catches: everything.
     try {
-        wykonaj(czytaj, jezyk, p);
+        krok(p);
     } catch (const std::exception& blad) {
         p.rodzaj = TRodzajPrzebiegu::wyjatek;
         p.komunikat = std::string(prefiks_bledu_aplikacji) + blad.what();
@@ -134,17 +131,38 @@ TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Czytaj&& czytaj)
     return p;
 }
 
+// "Wczytaj dane" on the window as it opens (the whole file read and checked
+// before any of it is applied), then Calculate.
+template <typename Czytaj>
+TPrzebieg przebieg_wczytanego(const QString& nazwa, TJezyk jezyk,
+                              Czytaj&& czytaj)
+{
+    return przebieg(nazwa, jezyk, [&](TPrzebieg& p) {
+        TStanWejscia stan;
+        zastosuj(czytaj(), stan);
+        oblicz(stan, jezyk, p);
+    });
+}
+
 }  // namespace
 
 TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk)
 {
-    return przebieg(sciezka, jezyk, [&] { return czytaj_plik(sciezka); });
+    return przebieg_wczytanego(sciezka, jezyk,
+                               [&] { return czytaj_plik(sciezka); });
 }
 
 TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
                           TJezyk jezyk)
 {
-    return przebieg(nazwa, jezyk, [&] { return czytaj_dane(bajty); });
+    return przebieg_wczytanego(nazwa, jezyk,
+                               [&] { return czytaj_dane(bajty); });
+}
+
+TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk)
+{
+    return przebieg(QString(), jezyk,
+                    [&](TPrzebieg& p) { oblicz(stan, jezyk, p); });
 }
 
 }  // namespace kolvan
