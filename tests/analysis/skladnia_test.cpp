@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "analysis/bledy.h"
 
@@ -70,6 +74,73 @@ TEST(SkladniaLiczby, ReadsTheNearestRealOfLongTexts)
     EXPECT_EQ(*odczytaj_liczbe("4,9406564584124654e-324"),
               4.9406564584124654e-324);
     EXPECT_EQ(*odczytaj_liczbe(std::string(5000, '0') + "7"), 7.0);
+}
+
+// The text with a decimal point, read by the standard library: the nearest
+// real, the reference for every text.
+double najblizsza(std::string tekst)
+{
+    for (char& c : tekst) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    double wartosc = 0;
+    std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
+    return wartosc;
+}
+
+TEST(SkladniaLiczby, EveryTextReadsAsTheNearestReal)
+{
+    // Edges of the exact short path: 2^53 and one past it, 10^22 and 10^23,
+    // 19 and 20 significant digits.
+    std::vector<std::string> teksty = {
+        "9007199254740992",
+        "9007199254740993",
+        "1e22",
+        "1e23",
+        "1,5e-22",
+        "1,5e-23",
+        "1234567890123456789",
+        "12345678901234567891",
+        "0,1",
+        "0,3",
+        "-2,675",
+        "4503599627370497,5",
+        "9999999999999999e-30",
+        "1e-7",
+        "0,000000000000000000001",
+    };
+    // And a spread of texts with 1 to 18 digits, a comma anywhere and
+    // exponents from -30 to 30.
+    std::uint64_t stan = 12345;
+    const auto losowa = [&stan](std::uint64_t zakres) {
+        stan = stan * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (stan >> 33) % zakres;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        std::string tekst = losowa(2) ? "-" : "";
+        const auto cyfr = 1 + losowa(18);
+        const auto przecinek = losowa(cyfr + 1);
+        for (std::uint64_t c = 0; c < cyfr; ++c) {
+            if (c == przecinek && c > 0) {
+                tekst += ',';
+            }
+            tekst += static_cast<char>('0' + losowa(10));
+        }
+        if (losowa(2)) {
+            tekst += 'e' + std::to_string(static_cast<int>(losowa(61)) - 30);
+        }
+        teksty.push_back(tekst);
+    }
+    for (const std::string& tekst : teksty) {
+        SCOPED_TRACE(tekst);
+        const auto wynik = odczytaj_liczbe(tekst);
+        ASSERT_TRUE(wynik.has_value());
+        const double oczekiwana = najblizsza(tekst);
+        EXPECT_EQ(*wynik, oczekiwana);
+        EXPECT_EQ(std::signbit(*wynik), std::signbit(oczekiwana));
+    }
 }
 
 TEST(SkladniaLiczby, NumberBeyondTheRangeIsAnOverflow)

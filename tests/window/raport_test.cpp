@@ -1,0 +1,111 @@
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "okno.h"
+#include "window/raport_okno.h"
+
+namespace kolvan::test {
+namespace {
+
+class Raport : public Okno {
+public:
+    bool aktywny() const { return w("btn_Raport_")->isEnabled(); }
+    TOknoRaportu* otworz()
+    {
+        kliknij("btn_Raport_");
+        return okno->findChild<TOknoRaportu*>("dlg_Raport_");
+    }
+    static QByteArray poczatek(const QString& plik)
+    {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.read(5) : QByteArray();
+    }
+};
+
+TEST_F(Raport, ButtonFollowsCalculateAndInputChanges)
+{
+    EXPECT_EQ(w("btn_Raport_")->geometry(), QRect(395, 95, 75, 25));
+    EXPECT_EQ(w("btn_Raport_")->parentWidget(), w("gbx_Dane_"));
+    EXPECT_FALSE(aktywny());
+    struct {
+        const char* opis;
+        std::function<void(Raport&)> zmiana;
+        bool aktywny;
+    } const przypadki[] = {
+        {"a field's text", [](Raport& r) { r.wpisz("lbe_fck_", "45"); }, false},
+        {"a bar field", [](Raport& r) { r.wpisz("edt_pret_1_3", "3,14"); },
+         false},
+        {"the bar count", [](Raport& r) { r.kliknij("upd_licz_pret_gora"); },
+         false},
+        {"bracing", [](Raport& r) { r.kliknij("rdb_Nieusztywn_"); }, false},
+        {"k1, k2 box", [](Raport& r) { r.kliknij("chb_K1_K2_"); }, false},
+        {"transverse load box", [](Raport& r) { r.kliknij("chb_M0e_"); },
+         false},
+        {"a tab", [](Raport& r) {
+             r.w<QTabWidget>("pgc_Zakladki_")->setCurrentIndex(2);
+         }, false},
+        {"the language", [](Raport& r) { r.kliknij("img_English_"); }, true},
+        {"a click into a field", [](Raport& r) { r.kliknij("lbe_fck_"); },
+         true},
+        {"Pokaż przekrój", [](Raport& r) { r.kliknij("btn_Pokaz_"); }, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        oblicz();
+        EXPECT_TRUE(aktywny());
+        p.zmiana(*this);
+        EXPECT_EQ(aktywny(), p.aktywny);
+    }
+    // A Calculate that ends in an error can be reported too.
+    wpisz("lbe_NEd_", "0");
+    oblicz();
+    EXPECT_TRUE(aktywny());
+}
+
+TEST_F(Raport, CaptionFollowsTheLanguage)
+{
+    EXPECT_EQ(tekst_kontrolki_przycisku("btn_Raport_"), "Raport");
+    kliknij("img_English_");
+    EXPECT_EQ(tekst_kontrolki_przycisku("btn_Raport_"), "Report");
+    kliknij("img_Polski_");
+    EXPECT_EQ(tekst_kontrolki_przycisku("btn_Raport_"), "Raport");
+}
+
+TEST_F(Raport, DialogShowsTheLastRunInTheWindowsLanguage)
+{
+    kliknij("img_English_");
+    oblicz();
+    TOknoRaportu* raport = otworz();
+    ASSERT_NE(raport, nullptr);
+    const QString tekst = raport->dokument().toPlainText();
+    EXPECT_TRUE(tekst.contains("13,75")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("33,75"));
+    EXPECT_EQ(w<QPushButton>("btn_RaportPdf_")->text(), "Save PDF…");
+    EXPECT_EQ(w<QPushButton>("btn_RaportDrukuj_")->text(), "Print…");
+    raport->close();
+}
+
+TEST_F(Raport, SavesAndPrintsAPdf)
+{
+    QTemporaryDir katalog;
+    oblicz();
+    otworz();
+    pliki.odpowiedzi.push_back({katalog.filePath("raport.pdf"), 0});
+    kliknij("btn_RaportPdf_");
+    EXPECT_TRUE(komunikaty.pokazane.empty()) << ostatni_komunikat().toStdString();
+    ASSERT_FALSE(pliki.pokazane.empty());
+    EXPECT_EQ(pliki.pokazane.back().tytul, "Zapisywanie raportu");
+    EXPECT_EQ(pliki.pokazane.back().rozszerzenie, "pdf");
+    EXPECT_EQ(poczatek(katalog.filePath("raport.pdf")), "%PDF-");
+
+    pliki.plik_wydruku = katalog.filePath("wydruk.pdf");
+    kliknij("btn_RaportDrukuj_");
+    EXPECT_EQ(pliki.wydrukow, 1);
+    EXPECT_EQ(poczatek(katalog.filePath("wydruk.pdf")), "%PDF-");
+}
+
+}  // namespace
+}  // namespace kolvan::test
