@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/metody.h"
 #include "raport/kroki.h"
 #include "raport/teksty_raportu.h"
 #include "raport/wyrazenia.h"
@@ -14,18 +15,15 @@ namespace rt = raport_tekst;
 
 namespace {
 
-// The first-order moments with the imperfection, as both methods form
-// them: abs(M01) + NEd ei, abs(M02) + NEd ei, abs(M0e) + NEd ei.
-struct TMomentyPierwszegoRzedu {
-    double M0Ed1, M0Ed2, M0Ede;
-};
-
-TMomentyPierwszegoRzedu momenty_pierwszego_rzedu(const TPrzebieg& p,
-                                                 const TUzyteDane& d)
+// The first-order moments with the imperfection as both methods form them
+// (the run reached them: its moments were reported).
+TMomenty momenty_pierwszego_rzedu(const TPrzebieg& p, const TUzyteDane& d)
 {
-    const TWlasnosci& w = p.wlasnosci;
-    return {std::fabs(d.M01) + d.NEd * w.ei, std::fabs(d.M02) + d.NEd * w.ei,
-            std::fabs(w.M0e_obl) + d.NEd * w.ei};
+    TDane dane;
+    dane.M01 = d.M01;
+    dane.M02 = d.M02;
+    dane.NEd = d.NEd;
+    return kolvan::momenty_pierwszego_rzedu(dane, p.wlasnosci);
 }
 
 void dodaj(TGrupaKrokow& g, std::string symbol, std::string klauzula,
@@ -37,20 +35,20 @@ void dodaj(TGrupaKrokow& g, std::string symbol, std::string klauzula,
 
 // M0Ed1, M0Ed2 and, for a braced column, M0Ede.
 void dodaj_pierwszy_rzad(TGrupaKrokow& g, const TPrzebieg& p,
-                         const TUzyteDane& d, const TMomentyPierwszegoRzedu& m)
+                         const TUzyteDane& d, const TMomenty& m)
 {
     const std::string NEd_ei = wp(d.NEd) + "·" + obl(p.wlasnosci.ei);
     dodaj(g, "M_0Ed1", "§5.2(7)",
           "|M_01| + N_Ed·e_i = |" + liczba_wpisana(d.M01) + "| + " + NEd_ei,
-          moment(m.M0Ed1));
+          moment(m.MEd1));
     dodaj(g, "M_0Ed2", "§5.2(7)",
           "|M_02| + N_Ed·e_i = |" + liczba_wpisana(d.M02) + "| + " + NEd_ei,
-          moment(m.M0Ed2));
+          moment(m.MEd2));
     if (p.wejscie.usztywniony) {
         dodaj(g, "M_0Ede", "§5.2(7)",
               "|M_0e| + N_Ed·e_i = |" + dwa_miejsca(p.wlasnosci.M0e_obl) +
                   "| + " + NEd_ei,
-              moment(m.M0Ede));
+              moment(m.MEde));
     }
 }
 
@@ -121,7 +119,7 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
     if (p.rodzaj != TRodzajPrzebiegu::smukly) {
         return g;
     }
-    const TMomentyPierwszegoRzedu m = momenty_pierwszego_rzedu(p, d);
+    const TMomenty m = momenty_pierwszego_rzedu(p, d);
     dodaj_pierwszy_rzad(g, p, d, m);
     const TWyniki& wy = p.wyniki;
     const std::string czynnik = "·[1 + β/(N_B/N_Ed − 1)] = ";
@@ -129,16 +127,16 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
         dodaj(g, "M_Ed1", "§5.8.7.3(1)", "M_0Ed1", moment(wy.MEd1_MNS));
         dodaj(g, "M_Ed2", "§5.8.7.3(1)", "M_0Ed2", moment(wy.MEd2_MNS));
         dodaj(g, "M_Ede", "§5.8.7.3(1), (5.28)",
-              "M_0Ede" + czynnik + w_nawiasie(dwa_miejsca(m.M0Ede)) + "·" +
+              "M_0Ede" + czynnik + w_nawiasie(dwa_miejsca(m.MEde)) + "·" +
                   obl(s.mnoznik),
               moment(wy.MEde_MNS));
     } else {
         dodaj(g, "M_Ed1", "§5.8.7.3(1), (5.28)",
-              "M_0Ed1" + czynnik + w_nawiasie(dwa_miejsca(m.M0Ed1)) + "·" +
+              "M_0Ed1" + czynnik + w_nawiasie(dwa_miejsca(m.MEd1)) + "·" +
                   obl(s.mnoznik),
               moment(wy.MEd1_MNS));
         dodaj(g, "M_Ed2", "§5.8.7.3(1), (5.28)",
-              "M_0Ed2" + czynnik + w_nawiasie(dwa_miejsca(m.M0Ed2)) + "·" +
+              "M_0Ed2" + czynnik + w_nawiasie(dwa_miejsca(m.MEd2)) + "·" +
                   obl(s.mnoznik),
               moment(wy.MEd2_MNS));
     }
@@ -216,7 +214,7 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
     const double M2 = d.NEd * k.e2;
     dodaj(g, "M_2", "§5.8.8.2(3), (5.33)",
           "N_Ed·e_2 = " + wp(d.NEd) + "·" + obl(k.e2), moment(M2));
-    const TMomentyPierwszegoRzedu m = momenty_pierwszego_rzedu(p, d);
+    const TMomenty m = momenty_pierwszego_rzedu(p, d);
     dodaj_pierwszy_rzad(g, p, d, m);
     const TWyniki& wy = p.wyniki;
     const std::string M2_tekst = w_nawiasie(dwa_miejsca(M2));
@@ -224,16 +222,16 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
         dodaj(g, "M_Ed1", "§5.8.8.2(1)", "M_0Ed1", moment(wy.MEd1_MNK));
         dodaj(g, "M_Ed2", "§5.8.8.2(1)", "M_0Ed2", moment(wy.MEd2_MNK));
         dodaj(g, "M_Ede", "§5.8.8.2(1), (5.31)",
-              "M_0Ede + M_2 = " + w_nawiasie(dwa_miejsca(m.M0Ede)) + " + " +
+              "M_0Ede + M_2 = " + w_nawiasie(dwa_miejsca(m.MEde)) + " + " +
                   M2_tekst,
               moment(wy.MEde_MNK));
     } else {
         dodaj(g, "M_Ed1", "§5.8.8.2(1), (5.31)",
-              "M_0Ed1 + M_2 = " + w_nawiasie(dwa_miejsca(m.M0Ed1)) + " + " +
+              "M_0Ed1 + M_2 = " + w_nawiasie(dwa_miejsca(m.MEd1)) + " + " +
                   M2_tekst,
               moment(wy.MEd1_MNK));
         dodaj(g, "M_Ed2", "§5.8.8.2(1), (5.31)",
-              "M_0Ed2 + M_2 = " + w_nawiasie(dwa_miejsca(m.M0Ed2)) + " + " +
+              "M_0Ed2 + M_2 = " + w_nawiasie(dwa_miejsca(m.MEd2)) + " + " +
                   M2_tekst,
               moment(wy.MEd2_MNK));
     }
