@@ -45,6 +45,16 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
             return p;
         } else if (a == QLatin1String("--json")) {
             p.json = true;
+        } else if (a == QLatin1String("--raport")) {
+            if (i + 1 == argumenty.size()) {
+                return blad("option '--raport' needs a value: the report file");
+            }
+            p.raport = argumenty[++i];
+        } else if (a.startsWith(QLatin1String("--raport="))) {
+            p.raport = a.mid(9);
+            if (p.raport.isEmpty()) {
+                return blad("option '--raport' needs a value: the report file");
+            }
         } else if (a == QLatin1String("--lang")) {
             if (i + 1 == argumenty.size()) {
                 return blad("option '--lang' needs a value: pl or en");
@@ -67,12 +77,15 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
     if (p.pliki.isEmpty()) {
         return blad("no input file");
     }
+    if (!p.raport.isEmpty() && p.pliki.size() != 1) {
+        return blad("option '--raport' takes exactly one FILE");
+    }
     return p;
 }
 
 std::string tekst_uzycia()
 {
-    return "Usage: kolvan-cli [--lang pl|en] [--json] FILE...\n";
+    return "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n";
 }
 
 std::string tekst_pomocy()
@@ -91,6 +104,14 @@ Options:
                 rejection (default pl; the last one given counts); the
                 program's error text is Polish in both, as in the window
   --json        one JSON object per file, one per line (JSON Lines)
+  --raport OUT  also write the worked-steps report of the file to OUT: the
+                input as typed with the section picture, every step of the
+                calculation with its clause of EN 1992-1-1 and the numbers
+                put in, and where the run stopped; in the language of
+                --lang. OUT ending in .pdf gives an A4 PDF, any other name
+                an HTML page (UTF-8). Takes exactly one FILE, whose text
+                or JSON output is printed as usual. A report that cannot
+                be written is said on stderr and the exit status is 1.
   -h, --help    show this help and exit
   --version     show the version and exit
 
@@ -116,7 +137,7 @@ JSON output, per file, keys as the records name them:
 
 Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
-  1  some file did not
+  1  some file did not, or the report could not be written
   2  usage error
 )";
 }

@@ -14,6 +14,7 @@ struct TPolecenie {
     Rodzaj rodzaj = Rodzaj::obliczenia;
     TJezyk jezyk = jezyk_polski;
     bool json = false;
+    QString raport;     // --raport OUT: the report of the one file, or empty
     QStringList pliki;  // in the order given
     std::string blad;   // Rodzaj::blad: what is wrong, one line
 };
@@ -21,6 +22,9 @@ struct TPolecenie {
 // Reads the arguments (without the program's name), left to right:
 //   --lang pl|en, --lang=pl|en  the language; the last one given counts
 //   --json                      JSON Lines instead of text
+//   --raport OUT, --raport=OUT  also write the report of the file to OUT
+//                               (.pdf: PDF, otherwise HTML); exactly one
+//                               file then
 //   -h, --help / --version      stop at once and ask for that text
 //   --                          everything after it is a file
 //   -                           a file named "-"
@@ -28,7 +32,7 @@ struct TPolecenie {
 // file is required.
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
-// "Usage: kolvan-cli [--lang pl|en] [--json] FILE...\n"
+// "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n"
 std::string tekst_uzycia();
 // The usage, the options, both output forms and the exit status.
 std::string tekst_pomocy();

@@ -1,15 +1,63 @@
 // The command-line tool: runs data files through the window's Calculate
-// and prints the outcome. No display needed.
+// and prints the outcome. No display needed: only the report (--raport)
+// needs Qt's GUI module, and then the offscreen platform serves it.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
+#include <string_view>
 
 #include "cli/polecenie.h"
 
-int main(int argc, char** argv)
+namespace {
+
+// Whether the arguments ask for a report, before Qt decodes them: an
+// argument "--raport" or "--raport=..." before any "--".
+bool z_raportem(int argc, char** argv)
 {
-    // Decodes the arguments as the system passes them.
-    QCoreApplication aplikacja(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--") {
+            break;
+        }
+        if (a == "--raport" || a.starts_with("--raport=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt's own notes (for example about XDG_RUNTIME_DIR on a machine without
+// a desktop session) are not the tool's output: only its critical and
+// fatal messages reach stderr.
+void wiadomosc_qt(QtMsgType rodzaj, const QMessageLogContext&,
+                  const QString& tekst)
+{
+    if (rodzaj == QtCriticalMsg || rodzaj == QtFatalMsg) {
+        std::cerr << tekst.toStdString() << std::endl;
+    }
+}
+
+int wykonaj()
+{
     return kolvan::wykonaj_polecenie(QCoreApplication::arguments().mid(1),
                                      std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!z_raportem(argc, argv)) {
+        QCoreApplication aplikacja(argc, argv);
+        return wykonaj();
+    }
+    // The report's fonts and picture need the GUI module; without a
+    // display the offscreen platform serves, unless another is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(wiadomosc_qt);
+    QGuiApplication aplikacja(argc, argv);
+    return wykonaj();
 }

@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "cli/opis.h"
 #include "przebieg/przebieg.h"
+#include "raport/raport.h"
 
 namespace kolvan {
 
@@ -41,6 +42,14 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
             wyjscie << (i > 0 ? "\n" : "") << opis_dla_ludzi(przebieg);
         }
         wyjscie << std::flush;
+        if (!polecenie.raport.isEmpty()) {
+            try {
+                zapisz_raport(przebieg, polecenie.raport);
+            } catch (const std::exception& blad) {
+                bledy << "kolvan-cli: " << blad.what() << "\n" << std::flush;
+                kod = kod_bez_momentow;
+            }
+        }
     }
     return kod;
 }

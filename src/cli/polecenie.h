@@ -13,7 +13,10 @@ inline constexpr int kod_bledu_uzycia = 2;  // the arguments are wrong
 // The whole command: reads the arguments (without the program's name),
 // runs every file in order and writes the output per file (text or JSON
 // Lines, UTF-8) to `wyjscie`, the help and version there too; a usage
-// error and the usage go to `bledy`. Returns the exit status.
+// error and the usage go to `bledy`. With --raport the report of the file
+// is written after its output (this needs a QGuiApplication); a report
+// that cannot be written is said on `bledy` and gives the status 1.
+// Returns the exit status.
 int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
                       std::ostream& bledy);
 

@@ -34,6 +34,7 @@ void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
     TStanWejscia stan = wejscie;
     stan.teksty.jezyk = jezyk;
     p.wejscie = stan;
+    p.wejscie_znane = true;
     p.usztywniony = stan.usztywniony;
 
     // The window keeps the shape and the braced choice in TDane as the tab

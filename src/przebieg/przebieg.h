@@ -31,6 +31,9 @@ struct TPrzebieg {
     TRodzajPrzebiegu rodzaj = TRodzajPrzebiegu::wyjatek;
     // The input as typed (after the load): shape, bracing, texts, options.
     TStanWejscia wejscie;
+    // Whether `wejscie` holds the run's input: false when the file could
+    // not be loaded (then `wejscie` is only the window's start-up input).
+    bool wejscie_znane = false;
     // The braced choice after the load: the MEde lines are shown for a
     // braced column only.
     bool usztywniony = true;

@@ -38,6 +38,49 @@ TEST(CzytajArgumenty, OptionsAndFilesAreReadInAnyOrder)
     }
 }
 
+TEST(CzytajArgumenty, ReportOptionTakesTheOutputAndExactlyOneFile)
+{
+    const struct {
+        QStringList argumenty;
+        Rodzaj rodzaj;
+        QString raport;
+        const char* blad;
+    } przypadki[] = {
+        {{"--raport", "r.pdf", "a"}, Rodzaj::obliczenia, "r.pdf", ""},
+        {{"a", "--raport=r.html", "--json"}, Rodzaj::obliczenia, "r.html", ""},
+        {{"--raport", "r.pdf", "--raport", "s.pdf", "a"},
+         Rodzaj::obliczenia,
+         "s.pdf",
+         ""},
+        // The value is taken whatever it looks like.
+        {{"--raport", "--json", "a"}, Rodzaj::obliczenia, "--json", ""},
+        {{"a"}, Rodzaj::obliczenia, "", ""},
+        {{"a", "--raport"},
+         Rodzaj::blad,
+         "",
+         "option '--raport' needs a value: the report file"},
+        {{"--raport=", "a"},
+         Rodzaj::blad,
+         "",
+         "option '--raport' needs a value: the report file"},
+        {{"--raport", "r.pdf", "a", "b"},
+         Rodzaj::blad,
+         "",
+         "option '--raport' takes exactly one FILE"},
+        {{"--raport", "r.pdf"}, Rodzaj::blad, "", "no input file"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        const TPolecenie polecenie = czytaj_argumenty(p.argumenty);
+        EXPECT_EQ(polecenie.rodzaj, p.rodzaj);
+        EXPECT_EQ(polecenie.blad, p.blad);
+        if (p.rodzaj == Rodzaj::obliczenia) {
+            EXPECT_EQ(polecenie.raport, p.raport);
+            EXPECT_EQ(polecenie.pliki, QStringList{"a"});
+        }
+    }
+}
+
 TEST(CzytajArgumenty, HelpVersionAndMistakesStopTheReading)
 {
     const struct {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <sstream>
 #include <string>
 
@@ -87,6 +89,17 @@ TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
          kod_bledu_uzycia,
          "",
          "kolvan-cli: unknown option '--bogus'\n" + uzycie},
+        {{"--raport", "r.pdf", "okno_startowe.txt", "odrzucone_momenty.txt"},
+         kod_bledu_uzycia,
+         "",
+         "kolvan-cli: option '--raport' takes exactly one FILE\n" + uzycie},
+        // The report needs the GUI module, which the program creates for
+        // --raport; called without it, the command says so (and the folder
+        // named does not exist, so nothing could be written anyway).
+        {{"--raport", "brak/r.pdf", "okno_startowe.txt"},
+         kod_bez_momentow,
+         "okno_startowe.txt\n",
+         "kolvan-cli: The report needs a QGuiApplication\n"},
     };
     const test::WFolderzeDanych w_folderze;
     for (const auto& p : przypadki) {
@@ -128,6 +141,76 @@ TEST(KolvanCli, RunsWithoutADisplay)
               QStringLiteral("niesmukly"));
     EXPECT_EQ(QJsonDocument::fromJson(wiersze[1])["komunikat"].toString(),
               QStringLiteral("error: ro < 0,002, change data"));
+}
+
+// The program with --raport: the GUI module on the offscreen platform, so
+// no display is needed; the file's output as usual and the report beside.
+TEST(KolvanCli, WritesTheReportWithoutADisplay)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char* zmienna :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
+        srodowisko.remove(QString::fromLatin1(zmienna));
+    }
+    const std::string wyjscie_pl =
+        wykonaj({test::dane("przyklad_usztywniony.txt")}).wyjscie;
+    const std::string wyjscie_en =
+        wykonaj({"--lang", "en", test::dane("przyklad_usztywniony.txt")})
+            .wyjscie;
+    const struct {
+        QStringList opcje;
+        QString raport;
+        int kod;
+        const std::string& wyjscie;
+        const char* poczatek_bledow;
+        const char* poczatek_raportu;  // nullptr: no report written
+        const char* w_raporcie;
+    } przypadki[] = {
+        {{}, "r.pdf", kod_z_momentami, wyjscie_pl, "", "%PDF-1.", ""},
+        {{"--lang", "en"},
+         "r.html",
+         kod_z_momentami,
+         wyjscie_en,
+         "",
+         "<!DOCTYPE html>",
+         "Column slenderness report"},
+        {{},
+         "brak/r.pdf",
+         kod_bez_momentow,
+         wyjscie_pl,
+         "kolvan-cli: Cannot write the report '",
+         nullptr,
+         ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.raport.toStdString());
+        const QString raport = katalog.filePath(p.raport);
+        QProcess program;
+        program.setProcessEnvironment(srodowisko);
+        program.start(
+            QStringLiteral(KOLVAN_CLI_PROGRAM),
+            p.opcje + QStringList{"--raport", raport,
+                                  test::dane("przyklad_usztywniony.txt")});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), p.kod);
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), p.wyjscie);
+        const std::string bledy = program.readAllStandardError().toStdString();
+        EXPECT_EQ(bledy.substr(0, std::string(p.poczatek_bledow).size()),
+                  p.poczatek_bledow);
+        EXPECT_EQ(bledy.empty(), std::string(p.poczatek_bledow).empty());
+
+        QFile plik(raport);
+        ASSERT_EQ(plik.exists(), p.poczatek_raportu != nullptr);
+        if (p.poczatek_raportu != nullptr) {
+            ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+            const QByteArray tresc = plik.readAll();
+            EXPECT_TRUE(tresc.startsWith(p.poczatek_raportu));
+            EXPECT_TRUE(tresc.contains(p.w_raporcie));
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+
+#include "przebieg/przebieg.h"
+
+namespace kolvan {
+
+// The worked-steps report of one run: the input as typed (the section with
+// its picture, the bars, materials, loads and length, options), then every
+// step the run reached in order, each with its symbol, the clause and
+// expression of EN 1992-1-1, the expression with the numbers put in and
+// the value with its unit, down to the moments; or the message where the
+// run stopped. In the run's language, with the decimal comma; only values
+// the run itself holds are reported.
+//
+// Everything here needs a QGuiApplication (fonts, the picture); without one
+// kolvan::Blad is raised.
+
+// The section as the window draws it for this run's input (378 x 328): the
+// start-up drawing state, then the section refresh with the run's texts. A
+// drawing error leaves what was drawn; an input that is not known (the file
+// was not loaded) gives a blank picture.
+QImage obraz_przekroju(const TPrzebieg& p);
+
+// The report as a QTextDocument, the section picture added as a resource.
+std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p);
+
+// The same report as a standalone HTML page, the picture embedded as a
+// data: URI.
+QString html_raportu(const TPrzebieg& p);
+
+// Paints a document on the pages of a paged device (a QPrinter from the
+// print dialog, a QPdfWriter) within the device's page layout. Unlike
+// QTextDocument::print, a page never breaks inside a line of text, inside a
+// table row that fits on a page, nor between a heading and what follows
+// it; the steps table's header is repeated on the pages it goes on to; the
+// page number ("1 / 3") stands at the foot of each page (in the lowest
+// 5 mm of the printed area). The document itself is not changed: a copy is
+// laid out for the device. Raises kolvan::Blad when the device cannot be
+// painted on.
+void drukuj(const QTextDocument& dokument, QPagedPaintDevice& urzadzenie);
+
+// Writes the document as an A4 PDF with 15 mm margins, paged by drukuj.
+// The document itself is not changed. Raises kolvan::Blad with the path
+// and the reason when the file cannot be written.
+void zapisz_pdf(QTextDocument& dokument, const QString& sciezka);
+
+// Writes the report of the run to `sciezka`: a name ending in ".pdf" (any
+// case) gives a PDF, anything else the HTML page (UTF-8). Raises
+// kolvan::Blad on failure.
+void zapisz_raport(const TPrzebieg& p, const QString& sciezka);
+
+}  // namespace kolvan

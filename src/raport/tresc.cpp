@@ -1,0 +1,174 @@
+#include "raport/tresc.h"
+
+#include "raport/kroki.h"
+#include "raport/teksty_raportu.h"
+#include "raport/wejscie.h"
+#include "raport/wyrazenia.h"
+#include "raport/znaczniki.h"
+
+namespace kolvan {
+
+namespace rt = raport_tekst;
+
+namespace {
+
+// Qt's rich text reads the attributes, a browser the style sheet as well.
+constexpr const char* styl = R"(<style>
+body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; }
+h1 { font-size: 16pt; margin-top: 0; margin-bottom: 4pt; }
+h2 { font-size: 12pt; margin-top: 14pt; margin-bottom: 4pt; }
+h3 { font-size: 10pt; margin-top: 10pt; margin-bottom: 3pt; }
+table.dane, table.kroki, table.wynik, table.stop {
+  border-collapse: collapse; border-color: #8c8c8c; border-style: solid; }
+th { background-color: #e4e4e4; text-align: left; }
+td, th { vertical-align: top; }
+p.werdykt { font-size: 13pt; font-weight: bold; margin-bottom: 2pt; }
+p.podtytul { color: #555555; margin-top: 0; }
+</style>)";
+
+constexpr const char* ramka =
+    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+    "style=\"border-color: #8c8c8c; border-style: solid;\"";
+
+bool zatrzymany(const TPrzebieg& p)
+{
+    return p.rodzaj == TRodzajPrzebiegu::blad ||
+           p.rodzaj == TRodzajPrzebiegu::odrzucenie ||
+           p.rodzaj == TRodzajPrzebiegu::wyjatek;
+}
+
+// The message box text where the run stopped.
+QString ramka_zatrzymania(const TPrzebieg& p)
+{
+    return QStringLiteral("<table class=\"stop\" width=\"100%\" ") + ramka +
+           QStringLiteral("><tr><td bgcolor=\"#fbe3e0\"><b>") +
+           html_tekstu(rt::zatrzymane(p.jezyk)) + QStringLiteral("</b><br>") +
+           html_tekstu(p.komunikat) + QStringLiteral("</td></tr></table>");
+}
+
+// The moment lines of one column of the results panel.
+QString linie_momentow(std::string_view naglowek, double MEd1, double MEd2,
+                       const double* MEde)
+{
+    QString html =
+        QStringLiteral("<b>") + html_tekstu(naglowek) + QStringLiteral("</b>");
+    html += QStringLiteral("<br>") + znaczniki("M_Ed1 = " + moment(MEd1));
+    html += QStringLiteral("<br>") + znaczniki("M_Ed2 = " + moment(MEd2));
+    if (MEde != nullptr) {
+        html += QStringLiteral("<br>") + znaczniki("M_Ede = " + moment(*MEde));
+    }
+    return html;
+}
+
+// The outcome: the verdict and the moments the panel shows, or the stop.
+QString wynik(const TPrzebieg& p)
+{
+    const TJezyk j = p.jezyk;
+    QString html = naglowek_rozdzialu(rt::wynik(j));
+    const std::string linia = werdykt(p);
+    if (!linia.empty()) {
+        const bool smukly = p.wlasnosci.lambda > p.wlasnosci.lambda_lim;
+        html += QStringLiteral("<p class=\"werdykt\">") + znaczniki(linia) +
+                QStringLiteral("</p><p>") +
+                html_tekstu(smukly ? rt::smukly(j) : rt::niesmukly(j)) +
+                QStringLiteral("</p>");
+    }
+    const TWyniki& w = p.wyniki;
+    const auto komorka = [](const QString& tresc) {
+        return QStringLiteral("<td width=\"50%\">") + tresc +
+               QStringLiteral("</td>");
+    };
+    if (p.rodzaj == TRodzajPrzebiegu::niesmukly) {
+        html += QStringLiteral("<table class=\"wynik\" width=\"100%\" ") +
+                ramka + QStringLiteral("><tr>") +
+                komorka(linie_momentow(rt::momenty_pierwszego_rzedu(j),
+                                       w.MEd1_I, w.MEd2_I, nullptr)) +
+                QStringLiteral("</tr></table>");
+    } else if (p.rodzaj == TRodzajPrzebiegu::smukly) {
+        const bool z_mede = p.usztywniony;
+        html += QStringLiteral("<table class=\"wynik\" width=\"100%\" ") +
+                ramka + QStringLiteral("><tr>") +
+                komorka(linie_momentow(tekst(para_metoda_mns, j), w.MEd1_MNS,
+                                       w.MEd2_MNS,
+                                       z_mede ? &w.MEde_MNS : nullptr)) +
+                komorka(linie_momentow(tekst(para_metoda_mnk, j), w.MEd1_MNK,
+                                       w.MEd2_MNK,
+                                       z_mede ? &w.MEde_MNK : nullptr)) +
+                QStringLiteral("</tr></table>");
+    }
+    if (zatrzymany(p)) {
+        html += ramka_zatrzymania(p);
+    }
+    return html;
+}
+
+QString tabela_krokow(const TPrzebieg& p)
+{
+    const TJezyk j = p.jezyk;
+    QString html = naglowek_rozdzialu(rt::kroki(j));
+    const std::vector<TGrupaKrokow> grupy = kroki_przebiegu(p);
+    if (!grupy.empty()) {
+        html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
+                ramka + QStringLiteral("><thead><tr><th width=\"10%\">") +
+                html_tekstu(rt::symbol(j)) +
+                QStringLiteral(
+                    "</th><th width=\"20%\">EN 1992-1-1</th>"
+                    "<th width=\"51%\">") +
+                html_tekstu(rt::wyrazenie(j)) +
+                QStringLiteral("</th><th width=\"19%\">") +
+                html_tekstu(rt::wartosc(j)) +
+                QStringLiteral("</th></tr></thead>");
+        for (const TGrupaKrokow& g : grupy) {
+            html += QStringLiteral(
+                        "<tr><td colspan=\"4\" bgcolor=\"#f1f1f1\"><b>") +
+                    znaczniki(g.tytul) + QStringLiteral("</b></td></tr>");
+            for (const TKrok& k : g.kroki) {
+                html += QStringLiteral("<tr><td>") + znaczniki(k.symbol) +
+                        QStringLiteral("</td><td>") + znaczniki(k.klauzula) +
+                        QStringLiteral("</td><td>") + znaczniki(k.wyrazenie) +
+                        QStringLiteral("</td><td>") + html_tekstu(k.wartosc) +
+                        QStringLiteral("</td></tr>");
+            }
+        }
+        html += QStringLiteral("</table>");
+    }
+    if (zatrzymany(p)) {
+        html += QStringLiteral("<p></p>") + ramka_zatrzymania(p);
+    }
+    return html;
+}
+
+}  // namespace
+
+QString tytul_raportu(const TPrzebieg& p)
+{
+    const std::string_view tytul = rt::tytul(p.jezyk);
+    return QString::fromUtf8(tytul.data(),
+                             static_cast<qsizetype>(tytul.size()));
+}
+
+QString html_dokumentu(const TPrzebieg& p, const QString& obraz)
+{
+    const TJezyk j = p.jezyk;
+    const QString tytul = tytul_raportu(p).toHtmlEscaped();
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") +
+        (j == jezyk_angielski ? QStringLiteral("en") : QStringLiteral("pl")) +
+        QStringLiteral("\"><head><meta charset=\"utf-8\"><title>") + tytul +
+        QStringLiteral("</title>") + QString::fromUtf8(styl) +
+        QStringLiteral("</head><body>\n<h1>") + tytul +
+        QStringLiteral("</h1><p class=\"podtytul\">kolvan ") +
+        QStringLiteral(KOLVAN_WERSJA) + QStringLiteral(" · ") +
+        html_tekstu(tekst(para_tytul_aplikacji, j)) +
+        QStringLiteral(" · EN 1992-1-1 §5.8");
+    if (!p.plik.isEmpty()) {
+        html += QStringLiteral("<br>") + html_tekstu(rt::plik(j)) +
+                QStringLiteral(": ") + p.plik.toHtmlEscaped();
+    }
+    html += QStringLiteral("</p>\n") + wynik(p) + u'\n' +
+            html_wejscia(p, obraz) + u'\n' + tabela_krokow(p) +
+            QStringLiteral("\n</body></html>\n");
+    return html;
+}
+
+}  // namespace kolvan

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "przebieg/przebieg.h"
+
+namespace kolvan {
+
+// The whole report of one run as an HTML page, in the run's language: the
+// title with the verdict, the outcome as the results panel shows it, the
+// input as typed (the section picture referenced as `obraz`: a resource
+// name or a data: URI), the worked steps the run reached, and the message
+// where it stopped. Qt's rich text and a web browser both read it.
+QString html_dokumentu(const TPrzebieg& p, const QString& obraz);
+
+// The report's title in the run's language.
+QString tytul_raportu(const TPrzebieg& p);
+
+}  // namespace kolvan

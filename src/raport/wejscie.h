@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "analysis/wczytaj_dane.h"
+#include "przebieg/przebieg.h"
+
+namespace kolvan {
+
+// One input field as the report shows it: the text as typed and the value
+// the run took from it.
+struct TPoleDanych {
+    enum class Stan {
+        liczba,         // the text is a number
+        zastepcza,      // not a number: the field's fallback
+        poza_zakresem,  // a number beyond the range of a 64-bit real
+    };
+    std::string tekst;
+    Stan stan = Stan::liczba;
+    double wartosc = 0;  // NaN when out of range
+};
+
+// The field with the text `tekst`; a text that is not a number gives the
+// value of the field's initial text `poczatkowy`, as wczytaj_dane does.
+TPoleDanych pole_danych(const std::string& tekst,
+                        const std::string& poczatkowy);
+
+// The values the run used for the input fields, by the names of TDane.
+struct TUzyteDane {
+    double bd1, bd2, bs, h, t1, t2, r;
+    double fck, wsp, fyd, Es;
+    double M01, M02, teta1_k1, teta2_k2;
+    double L, NEd, pelz, Md_Mc, M0e;
+};
+TUzyteDane uzyte_dane(const TTekstyDanych& teksty);
+
+// The input part of the report as HTML: the section with its dimensions and
+// picture (the image named `obraz`), the bars, materials, loads and length,
+// and the options, every text as typed.
+QString html_wejscia(const TPrzebieg& p, const QString& obraz);
+
+}  // namespace kolvan

@@ -1,0 +1,79 @@
+#include "raport/liczby.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kolvan {
+namespace {
+
+TEST(Liczba, FourSignificantDigitsWithTheDecimalComma)
+{
+    const struct {
+        double x;
+        const char* tekst;
+    } przypadki[] = {
+        {30.0 / 1.4, "21,43"},   {0.20302, "0,2030"}, {0.02625, "0,02625"},
+        {4793.4, "4793"},        {536.84, "536,8"},   {9.99996, "10,00"},
+        {-1.0 / 3.0, "-0,3333"}, {1.0, "1,000"},      {0.0, "0"},
+        {99999.6, "1,000·10⁵"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(liczba(p.x), p.tekst);
+    }
+}
+
+TEST(Liczba, VerySmallAndLargeValuesAsPowersOfTen)
+{
+    const struct {
+        double x;
+        const char* tekst;
+    } przypadki[] = {
+        {0.0072, "7,200·10⁻³"},  {0.00015, "1,500·10⁻⁴"},
+        {0.0099996, "0,01000"},  {-2.5e-7, "-2,500·10⁻⁷"},
+        {123456.0, "1,235·10⁵"}, {1e300, "1,000·10³⁰⁰"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(liczba(p.x), p.tekst);
+    }
+}
+
+TEST(Liczba, AValueNotReachedIsAQuestionMark)
+{
+    EXPECT_EQ(liczba(std::numeric_limits<double>::quiet_NaN()), "?");
+    EXPECT_EQ(liczba_wpisana(std::numeric_limits<double>::quiet_NaN()), "?");
+    EXPECT_EQ(dwa_miejsca(std::numeric_limits<double>::quiet_NaN()), "?");
+}
+
+TEST(LiczbaWpisana, TypedValuesReadAsShortAsTheyReadBack)
+{
+    const struct {
+        double x;
+        const char* tekst;
+    } przypadki[] = {
+        {0.45, "0,45"},   {3000.0, "3000"},     {-0.25, "-0,25"},
+        {1e-5, "1·10⁻⁵"}, {2.5e20, "2,5·10²⁰"}, {0.0, "0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(liczba_wpisana(p.x), p.tekst);
+    }
+}
+
+TEST(DwaMiejsca, MomentsAndTheVerdictAsThePanelWritesThem)
+{
+    EXPECT_EQ(dwa_miejsca(88.746), "88,75");
+    EXPECT_EQ(dwa_miejsca(120.7461), "120,75");
+    EXPECT_EQ(dwa_miejsca(-3.0), "-3,00");
+}
+
+TEST(WNawiasie, OnlyANegativeNumberGetsParentheses)
+{
+    EXPECT_EQ(w_nawiasie("-0,3333"), "(-0,3333)");
+    EXPECT_EQ(w_nawiasie("0,3333"), "0,3333");
+}
+
+}  // namespace
+}  // namespace kolvan

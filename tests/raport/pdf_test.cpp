@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <string>
+
+#include "analysis/bledy.h"
+#include "pomoc.h"
+#include "raport/raport.h"
+
+namespace kolvan {
+namespace {
+
+using test::przebieg;
+
+QByteArray zawartosc(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << sciezka.toStdString();
+    return plik.readAll();
+}
+
+// The structure every PDF reader starts from: the header, the trailer, a
+// cross-reference table where startxref says it is, and the page tree
+// counting as many pages as there are. Returns the number of pages.
+int strony_pdf(const QByteArray& pdf)
+{
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.")) << pdf.left(16).toStdString();
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    EXPECT_GE(startxref, 0);
+    // "startxref", the offset, "%%EOF"
+    const QList<QByteArray> ogon = pdf.mid(startxref).split('\n');
+    EXPECT_GE(ogon.size(), 2);
+    bool liczba = false;
+    const qsizetype xref =
+        ogon.size() >= 2 ? ogon[1].trimmed().toLongLong(&liczba) : 0;
+    EXPECT_TRUE(liczba);
+    EXPECT_EQ(pdf.mid(xref, 4), QByteArray("xref"));
+    const int stron = static_cast<int>(pdf.count("/Type /Page\n"));
+    EXPECT_TRUE(pdf.contains("/Count " + QByteArray::number(stron)));
+    return stron;
+}
+
+// A tool of poppler-utils when the machine has it (the build does not
+// need it); empty otherwise.
+QString narzedzie(const char* nazwa)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(nazwa));
+}
+
+TEST(ZapiszRaport, PdfOfTheWorkedExampleIsAValidA4Pdf)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString sciezka = katalog.filePath(QStringLiteral("raport.pdf"));
+    zapisz_raport(przebieg("przyklad_usztywniony.txt", jezyk_polski), sciezka);
+    const QByteArray pdf = zawartosc(sciezka);
+    EXPECT_GE(strony_pdf(pdf), 2);
+    // A4 in points.
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
+    EXPECT_FALSE(pdf.contains("/MediaBox [0 0 612"));
+
+    // With poppler-utils at hand: the reader's own view of the file.
+    if (const QString pdfinfo = narzedzie("pdfinfo"); !pdfinfo.isEmpty()) {
+        QProcess info;
+        info.start(pdfinfo, {sciezka});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().data();
+        const QString wynik = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(wynik.contains(QStringLiteral("(A4)")))
+            << wynik.toStdString();
+        EXPECT_TRUE(wynik.contains(
+            QStringLiteral("Title:           Raport obliczeń smukłości słupa")))
+            << wynik.toStdString();
+    }
+    if (const QString pdftotext = narzedzie("pdftotext");
+        !pdftotext.isEmpty()) {
+        QProcess tekst;
+        tekst.start(pdftotext, {sciezka, QStringLiteral("-")});
+        ASSERT_TRUE(tekst.waitForFinished(30000));
+        // pdftotext drops the blanks around the slash of "1 / 3".
+        const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
+        for (const char* napis : {"Raport obliczeń smukłości słupa",
+                                  "21,43 MPa", "308,71 kNm", "347,62 kNm"}) {
+            EXPECT_TRUE(wynik.contains(QString::fromUtf8(napis))) << napis;
+        }
+        EXPECT_TRUE(wynik.contains(QStringLiteral("1/3")));
+        EXPECT_TRUE(wynik.contains(QStringLiteral("3/3")));
+    }
+}
+
+TEST(ZapiszRaport, TheExtensionChoosesPdfOrHtml)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const TPrzebieg p =
+        przebieg("przyklad_nieusztywniony.txt", jezyk_angielski);
+    const struct {
+        const char* nazwa;
+        const char* poczatek;
+    } przypadki[] = {
+        {"r.pdf", "%PDF-1."},          {"R.PDF", "%PDF-1."},
+        {"r.html", "<!DOCTYPE html>"}, {"r.htm", "<!DOCTYPE html>"},
+        {"raport", "<!DOCTYPE html>"},
+    };
+    for (const auto& przypadek : przypadki) {
+        SCOPED_TRACE(przypadek.nazwa);
+        const QString sciezka =
+            katalog.filePath(QString::fromLatin1(przypadek.nazwa));
+        zapisz_raport(p, sciezka);
+        EXPECT_TRUE(zawartosc(sciezka).startsWith(przypadek.poczatek));
+    }
+    // The page is UTF-8: the same text as the HTML the run gives.
+    EXPECT_EQ(zawartosc(katalog.filePath(QStringLiteral("r.html"))),
+              html_raportu(p).toUtf8());
+}
+
+TEST(ZapiszRaport, AReportThatCannotBeWrittenRaisesWithThePath)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const TPrzebieg p = przebieg("przyklad_usztywniony.txt", jezyk_polski);
+    for (const char* nazwa : {"brak/r.pdf", "brak/r.html"}) {
+        SCOPED_TRACE(nazwa);
+        const QString sciezka = katalog.filePath(QString::fromLatin1(nazwa));
+        try {
+            zapisz_raport(p, sciezka);
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_NE(std::string(blad.what())
+                          .find("Cannot write the report '" +
+                                sciezka.toStdString() + "': "),
+                      std::string::npos)
+                << blad.what();
+        }
+        EXPECT_FALSE(QFile::exists(sciezka));
+    }
+}
+
+TEST(ZapiszPdf, LeavesTheDocumentAsItWas)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<QTextDocument> d =
+        dokument_raportu(przebieg("przyklad_usztywniony.txt", jezyk_polski));
+    const QString html = d->toHtml();
+    const QSizeF strona = d->pageSize();
+    zapisz_pdf(*d, katalog.filePath(QStringLiteral("r.pdf")));
+    EXPECT_EQ(d->toHtml(), html);
+    EXPECT_EQ(d->pageSize(), strona);
+    EXPECT_GE(strony_pdf(zawartosc(katalog.filePath(QStringLiteral("r.pdf")))),
+              1);
+}
+
+// A long report (fifty bars) goes on over several pages, each numbered.
+TEST(Drukuj, ALongReportIsPagedAndEveryPageNumbered)
+{
+    TStanWejscia stan;
+    stan.teksty.licz_pret = "50";
+    for (TTekstyPreta& p : stan.teksty.prety) {
+        p.pole = "3,14";
+    }
+    const std::unique_ptr<QTextDocument> d =
+        dokument_raportu(przebieg_stanu(stan, jezyk_polski));
+    QByteArray pdf;
+    QBuffer bufor(&pdf);
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pisarz(&bufor);
+        pisarz.setPageSize(QPageSize(QPageSize::A4));
+        drukuj(*d, pisarz);
+    }
+    // The bar table alone needs more than a page.
+    EXPECT_GE(strony_pdf(pdf), 3);
+}
+
+}  // namespace
+}  // namespace kolvan

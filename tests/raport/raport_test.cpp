@@ -1,0 +1,488 @@
+#include "raport/raport.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pomoc.h"
+#include "przebieg/pola_rekordow.h"
+#include "raport/liczby.h"
+
+namespace kolvan {
+namespace {
+
+using test::przebieg;
+using test::tekst_raportu;
+
+// One row of a table as the report's text has it: a cell a line.
+std::string wiersz(const std::vector<std::string>& komorki)
+{
+    std::string tekst;
+    for (const std::string& k : komorki) {
+        tekst += (tekst.empty() ? "" : "\n") + k;
+    }
+    return tekst;
+}
+
+TPrzebieg okno_startowe(TJezyk jezyk)
+{
+    return przebieg_stanu(TStanWejscia{}, jezyk);
+}
+
+struct TPrzypadek {
+    const char* nazwa;
+    std::function<TPrzebieg()> przebieg;
+    std::vector<std::string> zawiera;
+    std::vector<std::string> nie_zawiera;
+};
+
+void sprawdz(const std::vector<TPrzypadek>& przypadki)
+{
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::string tekst = tekst_raportu(p.przebieg());
+        for (const std::string& z : p.zawiera) {
+            EXPECT_NE(tekst.find(z), std::string::npos) << "missing:\n"
+                                                        << z << "\nin:\n"
+                                                        << tekst;
+        }
+        for (const std::string& z : p.nie_zawiera) {
+            EXPECT_EQ(tekst.find(z), std::string::npos) << "present: " << z;
+        }
+    }
+}
+
+TEST(Raport, WorkedExampleBracedHoldsTheComputedValuesInBothLanguages)
+{
+    sprawdz({
+        {"pl",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_polski); },
+         {"Raport obliczeń smukłości słupa",
+          "λ = 60,62 > λlim = 35,07",
+          "słup smukły: efekty drugiego rzędu należy uwzględnić",
+          wiersz({"Metoda nominalnej sztywności", "MEd1 = 88,75 kNm",
+                  "MEd2 = 108,75 kNm", "MEde = 308,71 kNm"}),
+          wiersz({"Metoda nominalnej krzywizny", "MEd1 = 88,75 kNm",
+                  "MEd2 = 108,75 kNm", "MEde = 347,62 kNm"}),
+          "Przekrój: Prostokąt",
+          wiersz({"b", "0,4", "m"}),
+          wiersz({"h", "0,6", "m"}),
+          wiersz({"nr", "X [m]", "Y [m]", "pole [cm²]"}),
+          wiersz({"2", "0", "-0,25", "12"}),
+          wiersz({"Beton: γc, częściowy wsp.", "1,4", "—"}),
+          wiersz({"k1", "0,45", "—"}),
+          "słup usztywniony",
+          "k1, k2 podawane przez użytkownika: tak",
+          wiersz({"fcd", "§3.1.6(1), (3.15), αcc = 1", "fck / γc = 30 / 1,4",
+                  "21,43 MPa"}),
+          wiersz({"Ecm", "Tablica 3.1", "22·(fcm/10)0,3 = 22·(38,00/10)0,3",
+                  "32,84 GPa"}),
+          wiersz({"εyd", "§5.8.8.3(1)", "fyd / Es = 435 / 200", "2,175 ‰"}),
+          wiersz({"Ic", "—", "b·h³/12 = 0,4·0,6³/12", "7,200·10⁻³ m⁴"}),
+          wiersz(
+              {"k1", "§5.8.3.2(3)", "k1, wpisane przez użytkownika", "0,45"}),
+          wiersz({"l0", "§5.8.3.2(3), (5.15)",
+                  "0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = "
+                  "0,5·14·√((1 + 0,45/(0,45 + 0,45))·(1 + 0,45/(0,45 + "
+                  "0,45)))",
+                  "10,50 m"}),
+          wiersz({"ei", "§5.2(7), (5.2)", "θi·l0/2 = l0/400 = 10,50/400",
+                  "0,02625 m"}),
+          wiersz({"B", "§5.8.3.1(1)",
+                  "√(1 + 2·ω) = √(1 + 2·0,2030), ω = As·fyd/(Ac·fcd) = "
+                  "2,400·10⁻³·435/(0,2400·21,43)",
+                  "1,186"}),
+          wiersz({"λlim", "§5.8.3.1(1), (5.13N)",
+                  "20·A·B·C/√n = 20·0,8264·1,186·1,367/√0,5833", "35,07"}),
+          wiersz({"λ", "§5.8.3.2(1), (5.14)", "l0/i = 10,50/0,1732", "60,62"}),
+          wiersz({"M0e", "§5.8.8.2(2), (5.32)",
+                  "max{|0,6·M02 + 0,4·M01|; |0,4·M02|} = max{|0,6·30 + "
+                  "0,4·10|; |0,4·30|}",
+                  "22,00 kNm"}),
+          wiersz(
+              {"λ > λlim", "§5.8.3.1(1)", "60,62 > 35,07", "tak: słup smukły"}),
+          wiersz({"Kc", "§5.8.7.2(2), (5.22)",
+                  "k1·k2/(1 + φef) = 1,225·0,2000/(1 + 1,050)", "0,1195"}),
+          wiersz({"EI", "§5.8.7.2(1), (5.21)",
+                  "Kc·Ecd·Ic + Ks·Es·Is = (0,1195·27,36·7,200·10⁻³ + "
+                  "1·200·1,500·10⁻⁴)·10³",
+                  "53,54 MN·m²"}),
+          wiersz({"NB", "§5.8.7.3(1)", "π²·EI/l0² = π²·53,54·10³/10,50²",
+                  "4793 kN"}),
+          wiersz({"mnożnik", "§5.8.7.3(1), (5.28), (5.29)",
+                  "1 + β/(NB/NEd − 1) = 1 + 1,234/(4793/3000 − 1), β = "
+                  "π²/c0 = π²/8",
+                  "3,064"}),
+          wiersz({"MEde", "§5.8.7.3(1), (5.28)",
+                  "M0Ede·[1 + β/(NB/NEd − 1)] = 100,75·3,064", "308,71 kNm"}),
+          wiersz({"Kr", "§5.8.8.3(3), (5.36)",
+                  "min{(nu − n)/(nu − nbal); 1} = min{(1,203 − "
+                  "0,5833)/(1,203 − 0,4); 1}",
+                  "0,7717"}),
+          wiersz({"1/r", "§5.8.8.3(1), (5.34)",
+                  "Kr·Kφ·1/r0 = 0,7717·1,101·8,788·10⁻³", "7,464·10⁻³ 1/m"}),
+          wiersz({"e2", "§5.8.8.2(3), (5.33)",
+                  "(1/r)·l0²/c = 7,464·10⁻³·10,50²/10, c = 10", "0,08229 m"}),
+          wiersz({"M2", "§5.8.8.2(3), (5.33)", "NEd·e2 = 3000·0,08229",
+                  "246,87 kNm"}),
+          wiersz({"MEde", "§5.8.8.2(1), (5.31)", "M0Ede + M2 = 100,75 + 246,87",
+                  "347,62 kNm"})},
+         {"Obliczenia zatrzymane", "?"}},
+        {"en",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_angielski); },
+         {"Column slenderness report", "λ = 60,62 > λlim = 35,07",
+          "slender column: second-order effects must be taken into account",
+          wiersz({"Nominal stiffness", "MEd1 = 88,75 kNm", "MEd2 = 108,75 kNm",
+                  "MEde = 308,71 kNm"}),
+          wiersz({"Nominal curvature", "MEd1 = 88,75 kNm", "MEd2 = 108,75 kNm",
+                  "MEde = 347,62 kNm"}),
+          "Section: Rectangle", wiersz({"nr", "X [m]", "Y [m]", "area [cm²]"}),
+          wiersz({"Concrete: γc, partial coefficient", "1,4", "—"}),
+          "braced member", "k1, k2 defined by user: yes",
+          wiersz({"Symbol", "EN 1992-1-1", "Expression", "Value"}),
+          wiersz({"Ecm", "Table 3.1", "22·(fcm/10)0,3 = 22·(38,00/10)0,3",
+                  "32,84 GPa"}),
+          wiersz({"k1", "§5.8.3.2(3)", "k1, typed by the user", "0,45"}),
+          wiersz({"λ > λlim", "§5.8.3.1(1)", "60,62 > 35,07", "yes: slender"}),
+          wiersz({"magnification", "§5.8.7.3(1), (5.28), (5.29)",
+                  "1 + β/(NB/NEd − 1) = 1 + 1,234/(4793/3000 − 1), β = "
+                  "π²/c0 = π²/8",
+                  "3,064"}),
+          wiersz({"MEde", "§5.8.8.2(1), (5.31)", "M0Ede + M2 = 100,75 + 246,87",
+                  "347,62 kNm"})},
+         {"Raport", "Calculation stopped"}},
+    });
+}
+
+TEST(Raport, WorkedExampleUnbracedMagnifiesTheEndMomentsAndHasNoMEde)
+{
+    sprawdz({
+        {"pl",
+         [] { return przebieg("przyklad_nieusztywniony.txt", jezyk_polski); },
+         {"λ = 60,62 > λlim = 35,07",
+          wiersz({"Metoda nominalnej sztywności", "MEd1 = 271,94 kNm",
+                  "MEd2 = 333,23 kNm"}),
+          wiersz({"Metoda nominalnej krzywizny", "MEd1 = 335,62 kNm",
+                  "MEd2 = 355,62 kNm"}),
+          "słup nieusztywniony",
+          wiersz({"l0", "§5.8.3.2(3), (5.16)",
+                  "L·max{√(1 + 10·k1·k2/(k1 + k2)); (1 + k1/(1 + k1))·(1 + "
+                  "k2/(1 + k2))} = 5,25·max{√(1 + 10·0,6·0,6/(0,6 + 0,6)); "
+                  "(1 + 0,6/(1 + 0,6))·(1 + 0,6/(1 + 0,6))}",
+                  "10,50 m"}),
+          wiersz({"MEd1", "§5.8.7.3(1), (5.28)",
+                  "M0Ed1·[1 + β/(NB/NEd − 1)] = 88,75·3,064", "271,94 kNm"}),
+          wiersz({"MEd2", "§5.8.8.2(1), (5.31)", "M0Ed2 + M2 = 108,75 + 246,87",
+                  "355,62 kNm"})},
+         {"MEde", "M0Ede", "Obliczenia zatrzymane"}},
+        {"en",
+         [] {
+             return przebieg("przyklad_nieusztywniony.txt", jezyk_angielski);
+         },
+         {wiersz(
+              {"Nominal stiffness", "MEd1 = 271,94 kNm", "MEd2 = 333,23 kNm"}),
+          wiersz(
+              {"Nominal curvature", "MEd1 = 335,62 kNm", "MEd2 = 355,62 kNm"}),
+          "unbraced member"},
+         {"MEde"}},
+    });
+}
+
+TEST(Raport, FreshWindowIsNotSlenderWithComputedFlexibilities)
+{
+    sprawdz({
+        {"pl",
+         [] { return okno_startowe(jezyk_polski); },
+         {"λ = 28,84 ≤ λlim = 120,75",
+          "słup niesmukły: efekty drugiego rzędu można pominąć",
+          wiersz({"Momenty pierwszego rzędu z imperfekcją", "MEd1 = 13,75 kNm",
+                  "MEd2 = 33,75 kNm"}),
+          wiersz({"θ1", "0,1", "rad"}),
+          wiersz({"k1", "§5.8.3.2(3)",
+                  "max{θ1/|M01|·Ecm·Ic/L·10⁶; 0,1} = "
+                  "max{0,1/|10|·37,28·7,200·10⁻³/5·10⁶; 0,1}",
+                  "536,8"}),
+          wiersz({"k2", "§5.8.3.2(3)",
+                  "max{θ2/|M02|·Ecm·Ic/L·10⁶; 0,1} = "
+                  "max{0,1/|30|·37,28·7,200·10⁻³/5·10⁶; 0,1}",
+                  "178,9"}),
+          wiersz({"As", "—", "Σ Asi, i = 1…1", "0 m²"}),
+          wiersz({"λ > λlim", "§5.8.3.1(1)", "28,84 ≤ 120,75",
+                  "nie: słup niesmukły"}),
+          "Momenty pierwszego rzędu (efekty drugiego rzędu pominięte)",
+          wiersz({"MEd1", "§5.2(7)", "|M01| + NEd·ei = |10| + 300·0,01249",
+                  "13,75 kNm"}),
+          wiersz({"MEd2", "§5.2(7)", "|M02| + NEd·ei = |30| + 300·0,01249",
+                  "33,75 kNm"})},
+         {"Metoda nominalnej", "ρ", "Obliczenia zatrzymane", "Plik:"}},
+        {"en",
+         [] { return okno_startowe(jezyk_angielski); },
+         {"λ = 28,84 ≤ λlim = 120,75",
+          "not slender: second-order effects may be ignored",
+          wiersz({"First-order moments including the imperfection",
+                  "MEd1 = 13,75 kNm", "MEd2 = 33,75 kNm"}),
+          wiersz(
+              {"λ > λlim", "§5.8.3.1(1)", "28,84 ≤ 120,75", "no: not slender"}),
+          "without transverse loading: yes"},
+         {"Nominal", "File:"}},
+    });
+}
+
+TEST(Raport, RunStoppedByTheReinforcementRatioReportsTheStepsUpToIt)
+{
+    sprawdz({
+        {"pl",
+         [] {
+             return przebieg("bez_zbrojenia_nieusztywniony.txt", jezyk_polski);
+         },
+         {"λ = 1057,91 > λlim = 120,75",
+          wiersz({"ρ", "§5.8.7.2(2)", "As/Ac = 0/0,2400", "0"}),
+          wiersz({"k2", "§5.8.7.2(2), (5.24)",
+                  "min{n·λ/170; 0,20} = min{0,03500·1058/170; 0,20}",
+                  "0,2000"}),
+          wiersz({"ρ ≥ 0,002", "§5.8.7.2(2)", "0 < 0,002", "niespełniony"}),
+          wiersz({"Obliczenia zatrzymane", "błąd: ro < 0,002, popraw dane"})},
+         {"Ks", "Kc", "EI", "Metoda nominalnej krzywizny",
+          "MEd1 =", "\nspełniony"}},
+        {"en",
+         [] {
+             return przebieg("bez_zbrojenia_nieusztywniony.txt",
+                             jezyk_angielski);
+         },
+         {wiersz({"ρ ≥ 0,002", "§5.8.7.2(2)", "0 < 0,002", "not satisfied"}),
+          wiersz({"Calculation stopped", "error: ro < 0,002, change data"})},
+         {"Kc", "Nominal curvature"}},
+    });
+}
+
+TEST(Raport, RejectedInputReportsTheMaterialsAndTheMessage)
+{
+    sprawdz({
+        {"pl",
+         [] { return przebieg("odrzucone_momenty.txt", jezyk_polski); },
+         {wiersz({"M01", "-40", "kNm"}),
+          wiersz({"fcd", "§3.1.6(1), (3.15), αcc = 1", "fck / γc = 50 / 1,4",
+                  "35,71 MPa"}),
+          wiersz({"Obliczenia zatrzymane", "Popraw wartości momentów"})},
+         {"λ", "Ac\n", "Długość efektywna"}},
+    });
+}
+
+TEST(Raport, ErrorOfTheProgramShowsItsMessageWithTheLineBreak)
+{
+    sprawdz({
+        {"zero width",
+         [] { return przebieg("zerowa_szerokosc.txt", jezyk_polski); },
+         {wiersz({"b", "0", "m"}),
+          wiersz({"Obliczenia zatrzymane",
+                  "Podczas działania programu wystąpił błąd: ",
+                  "Floating point division by zero"})},
+         {"λ", "fcd"}},
+        {"file not found",
+         [] { return przebieg("brak_pliku.txt", jezyk_angielski); },
+         {"Input unknown: the file was not loaded.",
+          wiersz({"Calculation stopped",
+                  "Podczas działania programu wystąpił błąd: ",
+                  "File not found"})},
+         {"Section:", "fcd", "λ"}},
+    });
+}
+
+TEST(Raport, TextThatIsNotANumberShowsTheValueUsed)
+{
+    TStanWejscia stan;
+    stan.teksty.fck = "abc";
+    stan.teksty.Md_Mc = "0.5";
+    stan.teksty.NEd = "";
+    sprawdz({
+        {"pl",
+         [&] { return przebieg_stanu(stan, jezyk_polski); },
+         {wiersz({"Beton: fck", "abc (nie jest liczbą, przyjęto 50)", "MPa"}),
+          wiersz({"M0Eqp / M0Ed, stosunek momentów",
+                  "0.5 (nie jest liczbą, przyjęto 0,7)", "—"}),
+          wiersz({"NEd", "(puste) (nie jest liczbą, przyjęto 300)", "kN"}),
+          "fck / γc = 50 / 1,4", "φ(∞,t0)·M0Eqp/M0Ed = 1,5·0,7"},
+         {}},
+        {"en",
+         [&] { return przebieg_stanu(stan, jezyk_angielski); },
+         {wiersz({"Concrete: fck", "abc (not a number, used 50)", "MPa"}),
+          wiersz({"NEd", "(empty) (not a number, used 300)", "kN"})},
+         {}},
+    });
+}
+
+TStanWejscia ksztalt(std::uint8_t k)
+{
+    TStanWejscia stan;
+    stan.ksztalt = k;
+    return stan;
+}
+
+TEST(Raport, EachShapeShowsItsOwnDimensionsAndFormulas)
+{
+    sprawdz({
+        {"T-section",
+         [] { return przebieg_stanu(ksztalt(ksztalt_teownik), jezyk_polski); },
+         {"Przekrój: Teownik", wiersz({"bd", "0,4", "m"}),
+          wiersz({"bs", "0,2", "m"}), wiersz({"t", "0,1", "m"}),
+          wiersz({"ec", "—",
+                  "(bd − bs)·t·(h − t)/2 / (bs·h + (bd − bs)·t) = (0,4 − "
+                  "0,2)·0,1·(0,6 − 0,1)/2 / (0,2·0,6 + (0,4 − 0,2)·0,1)",
+                  "0,03571 m"}),
+          wiersz({"Ac", "—", "bd·t + (h − t)·bs = 0,4·0,1 + (0,6 − 0,1)·0,2",
+                  "0,1400 m²"})},
+         {"bd1", "t2", "\nr\n"}},
+        {"I-section",
+         [] {
+             return przebieg_stanu(ksztalt(ksztalt_dwuteownik), jezyk_polski);
+         },
+         {"Przekrój: Dwuteownik", wiersz({"bd1", "0,4", "m"}),
+          wiersz({"bd2", "0,4", "m"}), wiersz({"t2", "0,1", "m"}),
+          wiersz({"Ac", "—",
+                  "bd1·t1 + (h − t1 − t2)·bs + bd2·t2 = 0,4·0,1 + (0,6 − 0,1 "
+                  "− 0,1)·0,2 + 0,4·0,1",
+                  "0,1600 m²"})},
+         {}},
+        {"circle",
+         [] { return przebieg_stanu(ksztalt(ksztalt_kolo), jezyk_angielski); },
+         {"Section: Circle", wiersz({"r", "0,3", "m"}),
+          wiersz({"h: used in d of the nominal curvature method", "0,6", "m"}),
+          wiersz({"ec", "—", "symmetric section", "0 m"}),
+          wiersz({"Ac", "—", "π·r² = π·0,3²", "0,2827 m²"}),
+          wiersz({"Ic", "—", "π·r⁴/4 = π·0,3⁴/4", "6,362·10⁻³ m⁴"})},
+         {"\nb\n"}},
+    });
+}
+
+TEST(Raport, TransverseLoadShowsTheTypedEquivalentMoment)
+{
+    TStanWejscia stan;
+    stan.teksty.bez_obc_poprz = false;
+    stan.teksty.M0e = "15";
+    sprawdz({
+        {"pl",
+         [&] { return przebieg_stanu(stan, jezyk_polski); },
+         {wiersz(
+              {"M0e, moment zastępczy (obciążenie poprzeczne)", "15", "kNm"}),
+          wiersz({"M0e", "—", "M0e, wpisane przez użytkownika", "15,00 kNm"}),
+          "bez obciążenia poprzecznego: nie"},
+         {"(5.32)"}},
+    });
+}
+
+// Every value the run holds (not NaN) stands in the report, in one of the
+// forms it uses.
+TEST(Raport, EveryValueTheRunComputedIsReported)
+{
+    for (const char* plik :
+         {"okno_startowe.txt", "przyklad_usztywniony.txt",
+          "przyklad_nieusztywniony.txt", "bez_zbrojenia_nieusztywniony.txt"}) {
+        SCOPED_TRACE(plik);
+        const TPrzebieg p = przebieg(plik, jezyk_polski);
+        const std::string tekst = tekst_raportu(p);
+        const auto zawiera = [&](double x, const char* nazwa) {
+            if (std::isnan(x)) {
+                return;
+            }
+            const bool jest =
+                tekst.find(liczba(x)) != std::string::npos ||
+                tekst.find(dwa_miejsca(x)) != std::string::npos ||
+                tekst.find(liczba_wpisana(x)) != std::string::npos;
+            EXPECT_TRUE(jest) << nazwa << " = " << liczba(x);
+        };
+        for (const auto& pole : pola_wlasnosci) {
+            zawiera(p.wlasnosci.*pole.pole, pole.nazwa);
+        }
+        for (const auto& pole : pola_MNS) {
+            zawiera(p.mns.*pole.pole, pole.nazwa);
+        }
+        for (const auto& pole : pola_MNK) {
+            zawiera(p.mnk.*pole.pole, pole.nazwa);
+        }
+    }
+}
+
+bool ma_kolor(const QImage& obraz, QRgb kolor)
+{
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
+            if (obraz.pixel(x, y) == kolor) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(ObrazPrzekroju, TheSectionIsDrawnAsTheWindowDrawsIt)
+{
+    const struct {
+        const char* plik;
+        bool pret;   // a lime bar is drawn
+        bool obrys;  // a black outline is drawn
+    } przypadki[] = {
+        {"przyklad_usztywniony.txt", true, true},
+        // The zero width stops the drawing before anything is drawn.
+        {"zerowa_szerokosc.txt", false, false},
+        // Not loaded: nothing to draw.
+        {"brak_pliku.txt", false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        const QImage obraz = obraz_przekroju(przebieg(p.plik, jezyk_polski));
+        EXPECT_EQ(obraz.size(), QSize(378, 328));
+        EXPECT_EQ(ma_kolor(obraz, qRgb(0, 255, 0)), p.pret);
+        EXPECT_EQ(ma_kolor(obraz, qRgb(0, 0, 0)), p.obrys);
+        EXPECT_TRUE(ma_kolor(obraz, qRgb(255, 255, 255)));
+    }
+}
+
+TEST(DokumentRaportu, HoldsThePictureAndTheTitle)
+{
+    const TPrzebieg p = przebieg("przyklad_usztywniony.txt", jezyk_angielski);
+    const std::unique_ptr<QTextDocument> d = dokument_raportu(p);
+    const QVariant obraz =
+        d->resource(QTextDocument::ImageResource, QUrl("przekroj.png"));
+    ASSERT_EQ(obraz.typeId(), QMetaType::QImage);
+    EXPECT_EQ(obraz.value<QImage>(), obraz_przekroju(p));
+    EXPECT_EQ(d->metaInformation(QTextDocument::DocumentTitle),
+              QStringLiteral("Column slenderness report"));
+}
+
+TEST(HtmlRaportu, IsAStandalonePageWithThePictureEmbedded)
+{
+    const TPrzebieg p = przebieg("przyklad_usztywniony.txt", jezyk_polski);
+    const QString html = html_raportu(p);
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"pl\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<title>Raport obliczeń smukłości słupa</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("21,43\u00A0MPa")));
+
+    const QString znacznik = QStringLiteral("data:image/png;base64,");
+    const qsizetype poczatek = html.indexOf(znacznik);
+    ASSERT_GE(poczatek, 0);
+    const qsizetype koniec = html.indexOf(u'"', poczatek);
+    const QByteArray png =
+        QByteArray::fromBase64(html.mid(poczatek + znacznik.size(),
+                                        koniec - poczatek - znacznik.size())
+                                   .toLatin1());
+    QImage obraz;
+    ASSERT_TRUE(obraz.loadFromData(png, "PNG"));
+    EXPECT_EQ(obraz.convertToFormat(QImage::Format_RGB32), obraz_przekroju(p));
+}
+
+TEST(HtmlRaportu, FollowsTheLanguageOfTheRun)
+{
+    const QString html =
+        html_raportu(przebieg("przyklad_usztywniony.txt", jezyk_angielski));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"en\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Column slenderness report")));
+}
+
+}  // namespace
+}  // namespace kolvan
