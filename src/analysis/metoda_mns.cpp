@@ -15,20 +15,20 @@ Liczba ro(Liczba As, Liczba Ac)
     return As / Ac;
 }
 
-// EN 1992-1-1 5.8.7.2 (2), expression (5.22): k1 = sqrt(fck / 20).
+// EN 1992-1-1 5.8.7.2 (2), expression (5.23): k1 = sqrt(fck / 20).
 Liczba k1_MNS(Liczba fck)
 {
     return sqrt(fck / 20);
 }
 
-// EN 1992-1-1 5.8.7.2 (2), expression (5.23): k2 = n lambda / 170 <= 0.20.
+// EN 1992-1-1 5.8.7.2 (2), expression (5.24): k2 = n lambda / 170 <= 0.20.
 Liczba k2_MNS(Liczba n, Liczba lambda)
 {
     const Liczba t = n * lambda / 170;
     return t >= 0.20 ? Liczba(0.20) : t;
 }
 
-// EN 1992-1-1 5.8.7.2 (2), expression (5.21): Kc = k1 k2 / (1 + phi_ef).
+// EN 1992-1-1 5.8.7.2 (2), expression (5.22): Kc = k1 k2 / (1 + phi_ef).
 Liczba Kc(Liczba k1, Liczba k2, Liczba fi_ef)
 {
     return k1 * k2 / (1 + fi_ef);
@@ -71,7 +71,7 @@ TMomenty metoda_MNS(const TDane& d, const TWlasnosci& w, TPosrednieMNS& p)
     if (p.ro < 0.002) {
         throw BladAnalizy("ro < 0,002");
     }
-    // EN 1992-1-1 5.8.7.2 (2): Ks = 1.
+    // EN 1992-1-1 5.8.7.2 (2), expression (5.22): Ks = 1.
     p.Ks = 1;
     p.Kc = Kc(p.k1_MNS, p.k2_MNS, w.fi_ef).v();
     p.Ecd = Ecd(w.Ecm).v();

@@ -212,6 +212,10 @@ void Tfrm_Kolvan::zbuduj_dane()
         edycja("lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7", gbx_Dane_, 293, 60);
     lbe_pelz_ =
         edycja("lbe_pelz_", t(para_pelzanie), "1,5", gbx_Dane_, 293, 104);
+    // The report of the last run, in the free space left of Calculate.
+    btn_Raport_ = przycisk("btn_Raport_", QStringLiteral("Raport"), gbx_Dane_,
+                           395, 95, 75, 25);
+    btn_Raport_->setEnabled(false);
     btn_Obliczenia_ = przycisk("btn_Obliczenia_", t(para_obliczenia), gbx_Dane_,
                                483, 95, 75, 25);
     chb_M0e_ = new QCheckBox(t(para_bez_obciazenia), gbx_Dane_);

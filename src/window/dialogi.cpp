@@ -1,6 +1,8 @@
 #include "window/dialogi.h"
 
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace kolvan {
 
@@ -15,10 +17,11 @@ public:
                                         : QFileDialog::AcceptOpen);
         okno.setFileMode(dialog.zapis ? QFileDialog::AnyFile
                                       : QFileDialog::ExistingFile);
-        const QStringList filtry = filtry_plikow();
+        const QStringList filtry =
+            dialog.filtry.isEmpty() ? filtry_plikow() : dialog.filtry;
         okno.setNameFilters(filtry);
         okno.selectNameFilter(filtry.value(dialog.filtr, filtry.front()));
-        okno.setDefaultSuffix(QStringLiteral("txt"));
+        okno.setDefaultSuffix(dialog.rozszerzenie);
         okno.selectFile(dialog.nazwa);
         if (okno.exec() != QDialog::Accepted ||
             okno.selectedFiles().isEmpty()) {
@@ -29,12 +32,36 @@ public:
             std::max<int>(0, filtry.indexOf(okno.selectedNameFilter()));
         return true;
     }
+
+    bool wybierz_drukarke(QWidget* rodzic, QPrinter& drukarka) override
+    {
+        QPrintDialog okno(&drukarka, rodzic);
+        return okno.exec() == QDialog::Accepted;
+    }
 };
 
 TDialogiQt dialogi_qt;
 TDialogi* dialogi = &dialogi_qt;
 
 }  // namespace
+
+TDialogPliku dialog_danych(const QString& tytul, bool zapis)
+{
+    TDialogPliku dialog;
+    dialog.tytul = tytul;
+    dialog.zapis = zapis;
+    return dialog;
+}
+
+TDialogPliku dialog_pdf()
+{
+    TDialogPliku dialog;
+    dialog.zapis = true;
+    dialog.nazwa = QStringLiteral("raport");
+    dialog.filtry = QStringList{QStringLiteral("PDF (*.pdf)")};
+    dialog.rozszerzenie = QStringLiteral("pdf");
+    return dialog;
+}
 
 QStringList filtry_plikow()
 {
@@ -51,6 +78,11 @@ void ustaw_dialogi(TDialogi* d)
 bool wybierz_plik(QWidget* rodzic, TDialogPliku& dialog)
 {
     return dialogi->wybierz(rodzic, dialog);
+}
+
+bool wybierz_drukarke(QWidget* rodzic, QPrinter& drukarka)
+{
+    return dialogi->wybierz_drukarke(rodzic, drukarka);
 }
 
 }  // namespace kolvan

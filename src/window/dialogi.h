@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace kolvan {
@@ -14,10 +15,19 @@ struct TDialogPliku {
     bool zapis = false;  // save dialog: asks before replacing a file
     QString nazwa = QStringLiteral("dane_smukłość");
     int filtr = 0;
+    // The filters, in order, and the extension added to a name typed
+    // without one; empty: those of the data file dialogs.
+    QStringList filtry;
+    QString rozszerzenie = QStringLiteral("txt");
 };
 
-// The filters of both dialogs, in order. The filter only filters the
-// dialog's listing: the chosen file is always a data file.
+// The save or open dialog of data files, with its title.
+TDialogPliku dialog_danych(const QString& tytul, bool zapis);
+// The save dialog of the report's PDF.
+TDialogPliku dialog_pdf();
+
+// The filters of both data file dialogs, in order. The filter only filters
+// the dialog's listing: the chosen file is always a data file.
 QStringList filtry_plikow();
 
 // The one seam through which the window asks for a file name. Tests
@@ -28,10 +38,13 @@ public:
     // Shows the dialog; on a choice updates its name and filter and
     // returns true, on cancel returns false and changes nothing.
     virtual bool wybierz(QWidget* rodzic, TDialogPliku& dialog) = 0;
+    // Shows the print dialog for the printer; true when the user prints.
+    virtual bool wybierz_drukarke(QWidget* rodzic, QPrinter& drukarka) = 0;
 };
 
 // Installs the seam; nullptr restores the real dialogs.
 void ustaw_dialogi(TDialogi* dialogi);
 bool wybierz_plik(QWidget* rodzic, TDialogPliku& dialog);
+bool wybierz_drukarke(QWidget* rodzic, QPrinter& drukarka);
 
 }  // namespace kolvan

@@ -27,6 +27,8 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     setWindowTitle(t(para_tytul_okna));
 
     btn_Obliczenia_->setText(t(para_obliczenia));
+    btn_Raport_->setText(jezyk_ == jezyk_angielski ? QStringLiteral("Report")
+                                                   : QStringLiteral("Raport"));
     gbx_Dane_->setTitle(t(para_dane));
     gbx_Wyniki_->setTitle(t(para_wyniki));
 

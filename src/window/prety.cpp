@@ -40,6 +40,8 @@ void Tfrm_Kolvan::utworz_wiersze_pretow()
             pole->setParent(wnetrze_pretow_);
             pole->setProperty("czysci", true);
             pole->installEventFilter(this);
+            connect(pole, &QLineEdit::textChanged, this,
+                    &Tfrm_Kolvan::zmiana_wejscia);
             pola_pretow[i - 1][j - 1] = pole;
         }
     }

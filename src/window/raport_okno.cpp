@@ -23,7 +23,8 @@ TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
     : QDialog(rodzic), dokument_(std::move(dokument)), dialog_pdf_(dialog_pdf)
 {
     setObjectName(QStringLiteral("dlg_Raport_"));
-    setWindowTitle(tekst_raportu("Raport obliczeń", "Calculation report", jezyk));
+    setWindowTitle(
+        tekst_raportu("Raport obliczeń", "Calculation report", jezyk));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 640);
 
@@ -32,8 +33,8 @@ TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
     widok->setDocument(dokument_.get());
     widok->setOpenLinks(false);
 
-    auto* pdf = new QPushButton(
-        tekst_raportu("Zapisz PDF…", "Save PDF…", jezyk), this);
+    auto* pdf =
+        new QPushButton(tekst_raportu("Zapisz PDF…", "Save PDF…", jezyk), this);
     pdf->setObjectName(QStringLiteral("btn_RaportPdf_"));
     auto* drukuj =
         new QPushButton(tekst_raportu("Drukuj…", "Print…", jezyk), this);
@@ -72,7 +73,7 @@ void TOknoRaportu::drukuj_click()
     QPrinter drukarka(QPrinter::HighResolution);
     drukarka.setPageSize(QPageSize(QPageSize::A4));
     if (wybierz_drukarke(this, drukarka)) {
-        dokument_->print(&drukarka);
+        drukuj(*dokument_, drukarka);
     }
 }
 

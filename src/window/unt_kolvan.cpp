@@ -66,6 +66,20 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::lbe_licz_pret_Change));
     connect(upd_licz_pret_, &TGoraDol::klikniecie, this,
             wejscie(&Tfrm_Kolvan::upd_licz_pret_Click));
+    connect(btn_Raport_, &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::btn_Raport_Click));
+    // Any change of the input makes the last run's report stale.
+    for (QLineEdit* pole : findChildren<QLineEdit*>()) {
+        connect(pole, &QLineEdit::textChanged, this,
+                &Tfrm_Kolvan::zmiana_wejscia);
+    }
+    for (QAbstractButton* opcja : std::initializer_list<QAbstractButton*>{
+             rdb_Usztywn_, rdb_Nieusztywn_, chb_K1_K2_, chb_M0e_}) {
+        connect(opcja, &QAbstractButton::toggled, this,
+                &Tfrm_Kolvan::zmiana_wejscia);
+    }
+    connect(pgc_Zakladki_, &QTabWidget::currentChanged, this,
+            &Tfrm_Kolvan::zmiana_wejscia);
     connect(pgc_Zakladki_, &QTabWidget::currentChanged, this, [=, this] {
         if (!zmiana_zakladki_programowa_) {
             wejscie (&Tfrm_Kolvan::pgc_Zakladki_Change)();

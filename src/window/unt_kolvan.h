@@ -117,6 +117,11 @@ private:
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();
 
+    // The report of the last run: enabled once Calculate has run since the
+    // last change of the input.
+    void btn_Raport_Click();
+    void zmiana_wejscia();
+
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
@@ -190,6 +195,7 @@ private:
     TEdycjaZEtykieta* lbe_NEd_ = nullptr;
     TEdycjaZEtykieta* lbe_Md_Mc_ = nullptr;
     TEdycjaZEtykieta* lbe_pelz_ = nullptr;
+    QPushButton* btn_Raport_ = nullptr;
     QPushButton* btn_Obliczenia_ = nullptr;
     QCheckBox* chb_M0e_ = nullptr;
     TEdycjaZEtykieta* lbe_M0e_ = nullptr;
@@ -208,8 +214,11 @@ private:
     QLabel* lbl_MNK_Med2_ = nullptr;
     QLabel* lbl_MNK_Mede_ = nullptr;
 
-    TDialogPliku sfd_Zapisz_{QStringLiteral("Zapisywanie danych"), true};
-    TDialogPliku ofd_Wczytaj_{QStringLiteral("Wczytywanie danych"), false};
+    TDialogPliku sfd_Zapisz_ =
+        dialog_danych(QStringLiteral("Zapisywanie danych"), true);
+    TDialogPliku ofd_Wczytaj_ =
+        dialog_danych(QStringLiteral("Wczytywanie danych"), false);
+    TDialogPliku sfd_Raport_ = dialog_pdf();
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;

@@ -1,6 +1,7 @@
 // Calculate and the results panel.
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "analysis/analiza.h"
 #include "analysis/format.h"
@@ -23,6 +24,10 @@ void napis(QLabel* etykieta, const std::string& tekst)
 
 void Tfrm_Kolvan::btn_Obliczenia_Click()
 {
+    // Whatever the outcome, the report can show it (the steps reached and
+    // the message where the run stopped) until the input changes.
+    btn_Raport_->setEnabled(true);
+
     // An error of the refresh, of reading the input or of the analysis
     // before its methods is not caught here: it reaches the
     // application-wide handler and the panel stays as it was.

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -61,8 +63,22 @@ public:
         odpowiedzi.erase(odpowiedzi.begin());
         return true;
     }
+    // Printing: the print dialog answers with `plik_wydruku` as a PDF
+    // printer's output, or cancels when it is empty.
+    bool wybierz_drukarke(QWidget*, QPrinter& drukarka) override
+    {
+        ++wydrukow;
+        if (plik_wydruku.isEmpty()) {
+            return false;
+        }
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setOutputFileName(plik_wydruku);
+        return true;
+    }
     std::vector<Odpowiedz> odpowiedzi;
     std::vector<TDialogPliku> pokazane;
+    QString plik_wydruku;
+    int wydrukow = 0;
 };
 
 class Okno : public ::testing::Test {
@@ -74,6 +90,8 @@ public:
         komunikaty.po_zamknieciu = nullptr;
         pliki.odpowiedzi.clear();
         pliki.pokazane.clear();
+        pliki.plik_wydruku.clear();
+        pliki.wydrukow = 0;
         okno.reset();
         ustaw_komunikaty(&komunikaty);
         ustaw_dialogi(&pliki);
@@ -107,6 +125,10 @@ public:
         }
         return w<QLabel>(nazwa)->text();
     }
+    QString tekst_kontrolki_przycisku(const char* nazwa) const
+    {
+        return w<QAbstractButton>(nazwa)->text();
+    }
     void wpisz(const char* nazwa, const QString& tekst)
     {
         w<QLineEdit>(nazwa)->setText(tekst);
@@ -133,17 +155,19 @@ public:
     {
         const TStanWejscia s = okno->stan_wejscia();
         const TTekstyDanych& t = s.teksty;
-        QStringList v{QString::number(s.ksztalt), QString::number(s.usztywniony),
-                      QString::number(t.k1k2_podane),
-                      QString::number(t.bez_obc_poprz),
-                      pole("lbe_Teta1_K1_")->podpis()};
+        QStringList v{
+            QString::number(s.ksztalt), QString::number(s.usztywniony),
+            QString::number(t.k1k2_podane), QString::number(t.bez_obc_poprz),
+            pole("lbe_Teta1_K1_")->podpis()};
         for (const std::string* p :
-             {&t.fck, &t.wsp, &t.bd1, &t.h, &t.bs, &t.t1, &t.bd2, &t.t2, &t.r,
-              &t.M01, &t.M02, &t.Teta1_K1, &t.Teta2_K2, &t.L, &t.NEd, &t.Md_Mc,
-              &t.pelz, &t.M0e, &t.fyd, &t.Es, &t.licz_pret}) {
+             {&t.fck,      &t.wsp, &t.bd1,      &t.h,     &t.bs,   &t.t1,
+              &t.bd2,      &t.t2,  &t.r,        &t.M01,   &t.M02,  &t.Teta1_K1,
+              &t.Teta2_K2, &t.L,   &t.NEd,      &t.Md_Mc, &t.pelz, &t.M0e,
+              &t.fyd,      &t.Es,  &t.licz_pret}) {
             v << QString::fromStdString(*p);
         }
-        const int n = std::clamp(QString::fromStdString(t.licz_pret).toInt(), 0, 50);
+        const int n =
+            std::clamp(QString::fromStdString(t.licz_pret).toInt(), 0, 50);
         for (int i = 0; i < n; ++i) {
             const TTekstyPreta& p = t.prety[static_cast<std::size_t>(i)];
             v << QString::fromStdString(p.x + "|" + p.y + "|" + p.pole);

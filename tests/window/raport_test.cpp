@@ -44,9 +44,11 @@ TEST_F(Raport, ButtonFollowsCalculateAndInputChanges)
         {"k1, k2 box", [](Raport& r) { r.kliknij("chb_K1_K2_"); }, false},
         {"transverse load box", [](Raport& r) { r.kliknij("chb_M0e_"); },
          false},
-        {"a tab", [](Raport& r) {
+        {"a tab",
+         [](Raport& r) {
              r.w<QTabWidget>("pgc_Zakladki_")->setCurrentIndex(2);
-         }, false},
+         },
+         false},
         {"the language", [](Raport& r) { r.kliknij("img_English_"); }, true},
         {"a click into a field", [](Raport& r) { r.kliknij("lbe_fck_"); },
          true},
@@ -95,7 +97,8 @@ TEST_F(Raport, SavesAndPrintsAPdf)
     otworz();
     pliki.odpowiedzi.push_back({katalog.filePath("raport.pdf"), 0});
     kliknij("btn_RaportPdf_");
-    EXPECT_TRUE(komunikaty.pokazane.empty()) << ostatni_komunikat().toStdString();
+    EXPECT_TRUE(komunikaty.pokazane.empty())
+        << ostatni_komunikat().toStdString();
     ASSERT_FALSE(pliki.pokazane.empty());
     EXPECT_EQ(pliki.pokazane.back().tytul, "Zapisywanie raportu");
     EXPECT_EQ(pliki.pokazane.back().rozszerzenie, "pdf");

@@ -3,8 +3,8 @@
 
 #include <QDir>
 
-#include "przebieg/przebieg.h"
 #include "okno.h"
+#include "przebieg/przebieg.h"
 
 namespace kolvan::test {
 namespace {
