@@ -8,18 +8,21 @@
 
 namespace kolvan {
 
+void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
+                   const TPoleWymiaru& pole)
+{
+    przekroj.*pole.wymiar = liczba_lub(teksty.*pole.tekst, pole.zastepcza);
+}
+
 TWczytanie wczytaj_dane(const TTekstyDanych& t, TDane& d, TWlasnosci& w)
 {
     // 1. The seven dimensions, whatever the shape; each falls back to the
     //    field's initial value when its text is not a number.
-    TPrzekroj& p = d.przekroj;
-    p.bd1 = liczba_lub(t.bd1, 0.4);
-    p.bd2 = liczba_lub(t.bd2, 0.4);
-    p.bs = liczba_lub(t.bs, 0.2);
-    p.h = liczba_lub(t.h, 0.6);
-    p.t1 = liczba_lub(t.t1, 0.1);
-    p.t2 = liczba_lub(t.t2, 0.1);
-    p.r = liczba_lub(t.r, 0.3);
+    for (const TPoleWymiaru& pole :
+         {wymiar_bd1, wymiar_bd2, wymiar_bs, wymiar_h, wymiar_t1, wymiar_t2,
+          wymiar_r}) {
+        czytaj_wymiar(t, d.przekroj, pole);
+    }
 
     // 2. Materials.
     d.fck = liczba_lub(t.fck, 50);

@@ -48,6 +48,32 @@ struct TTekstyDanych {
     TJezyk jezyk = jezyk_polski;
 };
 
+// A dimension field: its text, the dimension it gives and the value a text
+// that is not a number gives (the field's initial text).
+struct TPoleWymiaru {
+    std::string TTekstyDanych::*tekst;
+    double TPrzekroj::*wymiar;
+    double zastepcza;
+};
+
+inline constexpr TPoleWymiaru wymiar_bd1{&TTekstyDanych::bd1, &TPrzekroj::bd1,
+                                         0.4};
+inline constexpr TPoleWymiaru wymiar_bd2{&TTekstyDanych::bd2, &TPrzekroj::bd2,
+                                         0.4};
+inline constexpr TPoleWymiaru wymiar_bs{&TTekstyDanych::bs, &TPrzekroj::bs,
+                                        0.2};
+inline constexpr TPoleWymiaru wymiar_h{&TTekstyDanych::h, &TPrzekroj::h, 0.6};
+inline constexpr TPoleWymiaru wymiar_t1{&TTekstyDanych::t1, &TPrzekroj::t1,
+                                        0.1};
+inline constexpr TPoleWymiaru wymiar_t2{&TTekstyDanych::t2, &TPrzekroj::t2,
+                                        0.1};
+inline constexpr TPoleWymiaru wymiar_r{&TTekstyDanych::r, &TPrzekroj::r, 0.3};
+
+// Reads one dimension into the geometry, with its fallback. The input
+// reading, the start-up and the section refresh all read them this way.
+void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
+                   const TPoleWymiaru& pole);
+
 // Outcome of wczytaj_dane: success, or a rejection with its message and
 // the objectName of the control that is to receive the focus (if any).
 struct TWczytanie {

@@ -128,6 +128,9 @@ private:
     void pokaz_MNS(const TWyniki& wyniki, bool usztywniony);
     void pokaz_MNK(const TWyniki& wyniki, bool usztywniony);
     void pokaz_napisy(const std::vector<TNapis>& napisy);
+    void pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
+                      QLabel* mede, const std::vector<TNapis>& napisy,
+                      bool usztywniony);
 
     TStruktury& s_;
     TJezyk jezyk_ = jezyk_polski;

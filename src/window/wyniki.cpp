@@ -79,22 +79,27 @@ void Tfrm_Kolvan::pokaz_pierwszy_rzad(const TWyniki& w)
     pokaz_napisy(napisy_pierwszego_rzedu(w));
 }
 
+void Tfrm_Kolvan::pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
+                               QLabel* mede, const std::vector<TNapis>& napisy,
+                               bool usztywniony)
+{
+    naglowek->show();
+    med1->show();
+    med2->show();
+    mede->setVisible(usztywniony);  // an unbraced column has no MEde
+    pokaz_napisy(napisy);
+}
+
 void Tfrm_Kolvan::pokaz_MNS(const TWyniki& w, bool usztywniony)
 {
-    lbl_tekst_MNS_->show();
-    lbl_MNS_Med1_->show();
-    lbl_MNS_Med2_->show();
-    lbl_MNS_Mede_->setVisible(usztywniony);
-    pokaz_napisy(napisy_MNS(w));
+    pokaz_metode(lbl_tekst_MNS_, lbl_MNS_Med1_, lbl_MNS_Med2_, lbl_MNS_Mede_,
+                 napisy_MNS(w), usztywniony);
 }
 
 void Tfrm_Kolvan::pokaz_MNK(const TWyniki& w, bool usztywniony)
 {
-    lbl_tekst_MNK_->show();
-    lbl_MNK_Med1_->show();
-    lbl_MNK_Med2_->show();
-    lbl_MNK_Mede_->setVisible(usztywniony);
-    pokaz_napisy(napisy_MNK(w));
+    pokaz_metode(lbl_tekst_MNK_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_,
+                 napisy_MNK(w), usztywniony);
 }
 
 }  // namespace kolvan
