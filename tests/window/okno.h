@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "datafile/uklad_pliku.h"
 #include "window/dialogi.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
@@ -159,13 +160,10 @@ public:
             QString::number(s.ksztalt), QString::number(s.usztywniony),
             QString::number(t.k1k2_podane), QString::number(t.bez_obc_poprz),
             pole("lbe_Teta1_K1_")->podpis()};
-        for (const std::string* p :
-             {&t.fck,      &t.wsp, &t.bd1,      &t.h,     &t.bs,   &t.t1,
-              &t.bd2,      &t.t2,  &t.r,        &t.M01,   &t.M02,  &t.Teta1_K1,
-              &t.Teta2_K2, &t.L,   &t.NEd,      &t.Md_Mc, &t.pelz, &t.M0e,
-              &t.fyd,      &t.Es,  &t.licz_pret}) {
-            v << QString::fromStdString(*p);
+        for (const TPolePliku& p : pola_pliku) {
+            v << QString::fromStdString(t.*p.tekst);
         }
+        v << QString::fromStdString(t.licz_pret);
         const int n =
             std::clamp(QString::fromStdString(t.licz_pret).toInt(), 0, 50);
         for (int i = 0; i < n; ++i) {

@@ -46,15 +46,10 @@ public:
             QString::number(w<QTabWidget>("pgc_Zakladki_")->currentIndex()),
             pole("lbe_Teta1_K1_")->podpis(),
             pole("lbe_bd1_")->podpis()};
-        for (const char* nazwa :
-             {"lbe_fck_",      "lbe_wsp_", "lbe_bd1_", "lbe_h_",
-              "lbe_bs_",       "lbe_t1_",  "lbe_bd2_", "lbe_t2_",
-              "lbe_r_",        "lbe_M01_", "lbe_M02_", "lbe_Teta1_K1_",
-              "lbe_Teta2_K2_", "lbe_L_",   "lbe_NEd_", "lbe_Md_Mc_",
-              "lbe_pelz_",     "lbe_M0e_", "lbe_fyd_", "lbe_Es_",
-              "lbe_licz_pret_"}) {
-            v << tekst(nazwa);
+        for (const TPolePliku& p : pola_pliku) {
+            v << tekst(p.kontrolka);
         }
+        v << tekst("lbe_licz_pret_");
         for (const TTekstyPreta& p : s.teksty.prety) {
             v << QString::fromStdString(p.x + "|" + p.y + "|" + p.pole);
         }
