@@ -19,12 +19,16 @@ public:
     void dopisz(const std::string& tekst)
     {
         ++numer_;
-        if (tekst.find('\n') != std::string::npos) {
+        if (tekst.find_first_of("\r\n") != std::string::npos) {
             throw blad_konca_wiersza(tekst, numer_);
         }
         const auto bajty = do_windows1250(tekst);
         if (!bajty) {
             throw blad_kodowania(tekst, numer_);
+        }
+        // One byte a character in the code page.
+        if (bajty->size() > najdluzszy_tekst) {
+            throw blad_dlugosci(numer_);
         }
         dane_ += *bajty;
         dane_ += "\r\n";
