@@ -179,9 +179,10 @@ BladPliku blad_dlugosci(int wiersz)
 
 BladPliku blad_znaku_cr(int wiersz)
 {
-    return BladPliku("Wiersz " + std::to_string(wiersz) +
-                     " zawiera znak CR poza końcem wiersza CR LF (na przykład "
-                     "koniec wiersza CR CR LF)");
+    return BladPliku(
+        "Wiersz " + std::to_string(wiersz) +
+        " kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+        "wiersza CR CR LF)");
 }
 
 BladPliku blad_bom()

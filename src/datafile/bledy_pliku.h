@@ -69,8 +69,8 @@ BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz);
 // saved.
 BladPliku blad_dlugosci(int wiersz);
 
-// A line of a file with a carriage return that is not part of its CR LF
-// end (CR CR LF line ends, or a stray CR).
+// A line of a file that ends with a carriage return before its CR LF end
+// (CR CR LF line ends).
 BladPliku blad_znaku_cr(int wiersz);
 
 // A file that starts with the byte order mark of UTF-8.

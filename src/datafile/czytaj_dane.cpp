@@ -54,15 +54,16 @@ public:
     }
 
     // The next line as a text: at most najdluzszy_tekst characters (one
-    // byte each in Windows-1250) and no CR of its own. Nothing at the end
-    // of the file.
+    // byte each in Windows-1250), not ending with a CR of its own (a CR CR
+    // LF line end, from a file converted twice). Nothing at the end of the
+    // file.
     std::optional<std::string_view> tekst()
     {
         const auto w = wiersz();
         if (!w) {
             return std::nullopt;
         }
-        if (w->find('\r') != std::string_view::npos) {
+        if (w->ends_with('\r')) {
             throw blad_znaku_cr(numer_ - 1);
         }
         if (w->size() > static_cast<std::size_t>(najdluzszy_tekst)) {

@@ -46,7 +46,7 @@ struct TPlikDanych {
 //
 // Also refused, each naming the line: a shape index outside 0 to 3, a count
 // above 50, a text line (3 to the last bar) longer than najdluzszy_tekst
-// characters or holding a CR of its own (CR CR LF line ends), and a file
+// characters or ending with a CR of its own (CR CR LF line ends), and a file
 // that ends before a bar line that its count promises. A file starting
 // with the UTF-8 byte order mark is refused as not Windows-1250.
 TPlikDanych czytaj_dane(const QByteArray& bajty);

@@ -19,7 +19,9 @@ public:
     void dopisz(const std::string& tekst)
     {
         ++numer_;
-        if (tekst.find_first_of("\r\n") != std::string::npos) {
+        // A CR at the end would make the line end CR CR LF, which loading
+        // refuses.
+        if (tekst.find('\n') != std::string::npos || tekst.ends_with('\r')) {
             throw blad_konca_wiersza(tekst, numer_);
         }
         const auto bajty = do_windows1250(tekst);
