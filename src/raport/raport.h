@@ -52,7 +52,8 @@ QByteArray bajty_pdf(QTextDocument& dokument);
 // Writes bajty_pdf to the path by zapisz_bezpiecznie: a failed write
 // leaves a file that was there byte for byte and raises BladPliku with the
 // path and the reason in the language.
-void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka, TJezyk jezyk);
+void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka,
+                TJezyk jezyk = jezyk_polski);
 
 // Writes the report of the run to `sciezka`: a name ending in ".pdf" (any
 // case) gives a PDF, anything else the HTML page (UTF-8), each written
