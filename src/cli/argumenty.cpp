@@ -1,5 +1,7 @@
 #include "cli/argumenty.h"
 
+#include "cli/pelzanie_cli.h"
+
 namespace kolvan {
 
 namespace {
@@ -55,6 +57,22 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
             if (p.raport.isEmpty()) {
                 return blad("option '--raport' needs a value: the report file");
             }
+        } else if (a == QLatin1String("--pelzanie") ||
+                   a.startsWith(QLatin1String("--pelzanie="))) {
+            QString wartosc;
+            if (a.size() > 10) {
+                wartosc = a.mid(11);
+            } else if (i + 1 == argumenty.size()) {
+                return blad(
+                    "option '--pelzanie' needs a value: RH/T0/KLASA[/U]");
+            } else {
+                wartosc = argumenty[++i];
+            }
+            std::string komunikat;
+            p.pelzanie = czytaj_pelzanie(wartosc, komunikat);
+            if (!p.pelzanie) {
+                return blad(komunikat);
+            }
         } else if (a == QLatin1String("--lang")) {
             if (i + 1 == argumenty.size()) {
                 return blad("option '--lang' needs a value: pl or en");
@@ -85,7 +103,8 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
 
 std::string tekst_uzycia()
 {
-    return "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n";
+    return "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT]\n"
+           "                  [--pelzanie RH/T0/KLASA[/U]] FILE...\n";
 }
 
 std::string tekst_pomocy()
@@ -112,6 +131,18 @@ Options:
                 an HTML page (UTF-8). Takes exactly one FILE, whose text
                 or JSON output is printed as usual. A report that cannot
                 be written is said on stderr and the exit status is 1.
+  --pelzanie RH/T0/KLASA[/U]
+                also compute, for the section of each file, the creep
+                coefficient φ(∞,t0) of EN 1992-1-1 Annex B and print its
+                steps after the file's output: RH the relative humidity
+                [%, 0 to 100], T0 the age of concrete at loading [days,
+                > 0], KLASA the cement class S, N or R, U the perimeter
+                exposed to drying [m, > 0], by default the whole perimeter
+                of the file's shape. Numbers with the decimal comma, e.g.
+                --pelzanie 50/28/N or --pelzanie 65/7,5/R/1,4. The age is
+                adjusted for the cement class (B.9), not for temperature.
+                A section with no area is said in place of the steps and
+                gives the exit status 1.
   -h, --help    show this help and exit
   --version     show the version and exit
 
@@ -134,10 +165,15 @@ JSON output, per file, keys as the records name them:
              MEd2_MNK, MEde_MNK (smukly): the moments in kNm
   wyniki     label name -> text written into it (niesmukly, smukly)
   wlasnosci, mns, mnk  the derived values the run computed
+  pelzanie   (with --pelzanie, when the file was loaded) u [m], h0 [mm],
+             fcm [MPa], alfa1, alfa2, alfa3, phi_RH, beta_fcm, t0_skor
+             (the adjusted age, days), beta_t0 and phi (φ(∞,t0),
+             unrounded); or komunikat, the message that refused it
 
 Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
-  1  some file did not, or the report could not be written
+  1  some file did not, the report could not be written, or the creep
+     coefficient of some file's section could not be computed
   2  usage error
 )";
 }

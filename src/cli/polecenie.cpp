@@ -3,6 +3,7 @@
 #include "cli/argumenty.h"
 #include "cli/json.h"
 #include "cli/opis.h"
+#include "cli/pelzanie_cli.h"
 #include "przebieg/przebieg.h"
 #include "raport/raport.h"
 
@@ -36,10 +37,25 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
         if (!ma_momenty(przebieg)) {
             kod = kod_bez_momentow;
         }
+        std::optional<TPelzaniePliku> pelzanie;
+        if (polecenie.pelzanie) {
+            pelzanie = pelzanie_przebiegu(przebieg, *polecenie.pelzanie);
+            if (pelzanie && !pelzanie->wynik) {
+                kod = kod_bez_momentow;
+            }
+        }
         if (polecenie.json) {
-            wyjscie << wiersz_json(obiekt_json(przebieg)).toStdString();
+            QJsonObject obiekt = obiekt_json(przebieg);
+            if (pelzanie) {
+                obiekt.insert(QLatin1String("pelzanie"),
+                              obiekt_pelzania(*pelzanie));
+            }
+            wyjscie << wiersz_json(obiekt).toStdString();
         } else {
             wyjscie << (i > 0 ? "\n" : "") << opis_dla_ludzi(przebieg);
+            if (pelzanie) {
+                wyjscie << opis_pelzania(*pelzanie, polecenie.jezyk);
+            }
         }
         wyjscie << std::flush;
         if (!polecenie.raport.isEmpty()) {

@@ -24,6 +24,22 @@ std::string bez_indeksow(std::string_view tekst)
     return wynik;
 }
 
+std::string wiersz_kroku(const TKrokPelzania& k)
+{
+    std::string w = bez_indeksow(k.symbol) + " = ";
+    if (!k.wyrazenie.empty()) {
+        w += bez_indeksow(k.wyrazenie) + " = ";
+    }
+    w += k.wartosc;
+    if (!k.uwaga.empty()) {
+        w += ", " + bez_indeksow(k.uwaga);
+    }
+    if (k.klauzula != "—") {
+        w += "  (" + bez_indeksow(k.klauzula) + ")";
+    }
+    return w;
+}
+
 namespace {
 
 std::string l(double x, int miejsca)
@@ -38,7 +54,7 @@ std::string z_jednostka(const std::string& wartosc, std::string_view jednostka)
 }
 
 TKrokPelzania krok(const TOpisKroku& opis, std::string podstawione,
-                   double wartosc, int miejsca)
+                   double wartosc, int miejsca, std::string uwaga = {})
 {
     std::string wyrazenie(opis.wzor);
     if (!podstawione.empty()) {
@@ -46,7 +62,7 @@ TKrokPelzania krok(const TOpisKroku& opis, std::string podstawione,
     }
     return {std::string(opis.symbol), std::string(opis.klauzula),
             std::move(wyrazenie),
-            z_jednostka(l(wartosc, miejsca), opis.jednostka)};
+            z_jednostka(l(wartosc, miejsca), opis.jednostka), std::move(uwaga)};
 }
 
 }  // namespace
@@ -63,24 +79,22 @@ std::vector<TKrokPelzania> kroki_pelzania(const TPelzanie& w,
             : std::string("?");
 
     std::vector<TKrokPelzania> kroki;
-    kroki.push_back(krok(k::Ac, nazwa, w.Ac, 4));
+    kroki.push_back(krok(k::Ac, "", w.Ac, 4, nazwa));
     kroki.push_back(krok(
-        k::u,
-        std::string(pelny_obwod ? pt::obwod_calosci(j) : pt::obwod_podany(j)),
-        w.u, 3));
+        k::u, "", w.u, 3,
+        std::string(pelny_obwod ? pt::obwod_calosci(j) : pt::obwod_podany(j))));
     kroki.push_back(
         krok(k::h0, "2·" + l(w.Ac, 4) + "/" + l(w.u, 3) + " m", w.h0, 1));
     kroki.push_back(krok(k::fcm, l(w.fck, 1) + " + 8", w.fcm, 1));
 
     const bool wysoka = w.fcm > 35;
     const std::string uwaga =
-        wysoka ? std::string() : " (" + std::string(pt::nieuzywane(j)) + ")";
+        wysoka ? std::string() : std::string(pt::nieuzywane(j));
     const std::string iloraz = "(35/" + l(w.fcm, 1) + ")";
-    kroki.push_back(krok(k::alfa1, iloraz + "^0,7" + uwaga, w.alfa1, 3));
-    kroki.push_back(krok(k::alfa2, iloraz + "^0,2" + uwaga, w.alfa2, 3));
-    kroki.push_back(krok(
-        k::alfa3, iloraz + "^0,5 (" + std::string(pt::tylko_beta_H(j)) + ")",
-        w.alfa3, 3));
+    kroki.push_back(krok(k::alfa1, iloraz + "^0,7", w.alfa1, 3, uwaga));
+    kroki.push_back(krok(k::alfa2, iloraz + "^0,2", w.alfa2, 3, uwaga));
+    kroki.push_back(krok(k::alfa3, iloraz + "^0,5", w.alfa3, 3,
+                         std::string(pt::tylko_beta_H(j))));
 
     const std::string RH = l(d.RH, 1), h0 = l(w.h0, 1);
     if (wysoka) {
@@ -95,16 +109,17 @@ std::vector<TKrokPelzania> kroki_pelzania(const TPelzanie& w,
     }
     kroki.push_back(krok(k::beta_fcm, "16,8/√" + l(w.fcm, 1), w.beta_fcm, 3));
 
+    // t0,T = t0: no temperature adjustment.
     const int alfa = alfa_cementu(d.klasa);
-    std::string t0 = std::string(pt::cement(j)) + " " +
-                     std::string(nazwa_klasy(d.klasa)) +
-                     ", α = " + std::to_string(alfa) +
-                     ", t_0,T = " + l(d.t0, 2) + " " + std::string(pt::doby(j));
-    if (alfa != 0) {
-        t0 += ": " + l(d.t0, 2) + "·(9/(2 + " + l(d.t0, 2) + "^1,2) + 1)^" +
-              (alfa > 0 ? "1" : "(−1)");
-    }
-    kroki.push_back(krok(k::t0_skor, t0, w.t0_skor, 2));
+    const std::string t0T = l(d.t0, 2);
+    const std::string wykladnik = alfa < 0 ? "−1" : std::to_string(alfa);
+    kroki.push_back(krok(k::t0_skor,
+                         t0T + "·(9/(2 + " + t0T + "^1,2) + 1)^" +
+                             (alfa < 0 ? "(" + wykladnik + ")" : wykladnik),
+                         w.t0_skor, 2,
+                         std::string(pt::cement(j)) + " " +
+                             std::string(nazwa_klasy(d.klasa)) +
+                             ", α = " + wykladnik));
     kroki.back().wartosc =
         l(w.t0_skor, 2) + "\u00A0" + std::string(pt::doby(j));
 

@@ -15,6 +15,7 @@ struct TKrokPelzania {
     std::string klauzula;
     std::string wyrazenie;  // the expression, then the numbers put in
     std::string wartosc;
+    std::string uwaga;  // what the value stands for, or empty
 };
 
 // The steps in order, in the language asked for: Ac and u (the shape's
@@ -24,6 +25,10 @@ struct TKrokPelzania {
 // phi0 and phi(inf, t0). Numbers with the decimal comma.
 std::vector<TKrokPelzania> kroki_pelzania(const TPelzanie& w,
                                           std::uint8_t ksztalt, TJezyk jezyk);
+
+// One step on one plain line: "h0 = 2·Ac/u = 2·0,2400/2,000 m = 240,0 mm
+// (B.1 (1), (B.6))", a note after the value: "Ac = 0,2400 m², Prostokąt".
+std::string wiersz_kroku(const TKrokPelzania& k);
 
 // A marked text with the subscript marks taken out, for plain output:
 // "φ_RH" gives "φRH"; a superscript stays as "^".

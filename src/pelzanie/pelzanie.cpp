@@ -2,6 +2,7 @@
 
 #include "analysis/liczba.h"
 #include "analysis/przekroj.h"
+#include "analysis/skladnia.h"
 #include "pelzanie/obwod.h"
 #include "pelzanie/teksty_pelzania.h"
 
@@ -190,9 +191,26 @@ TPelzanie oblicz_pelzanie(const TPrzekroj& p, double fck,
     }
     const double u = d.u ? *d.u : obwod_przekroju(p);
     TPelzanie w = pelzanie_z_h0(h0(Ac, u).v(), fck, d);
+    w.ksztalt = p.ksztalt;
     w.Ac = Ac;
     w.u = u;
     return w;
+}
+
+TPelzanie pelzanie_tekstow(std::uint8_t ksztalt, const TTekstyDanych& teksty,
+                           const TDanePelzania& d, TJezyk jezyk)
+{
+    TPrzekroj p;
+    p.ksztalt = ksztalt;
+    for (const TPoleWymiaru* pole :
+         {&wymiar_bd1, &wymiar_bd2, &wymiar_bs, &wymiar_h, &wymiar_t1,
+          &wymiar_t2, &wymiar_r}) {
+        czytaj_wymiar(teksty, p, *pole);
+    }
+    static const TTekstyDanych poczatkowe;
+    const double fck =
+        liczba_lub(teksty.fck, odczytaj_liczbe(poczatkowe.fck).value_or(0));
+    return oblicz_pelzanie(p, fck, d, jezyk);
 }
 
 }  // namespace kolvan

@@ -229,15 +229,17 @@ TEST(KrokiPelzania, StepsOfTheStartUpRectangle)
         oblicz_pelzanie(p, 50, TDanePelzania{}, jezyk_angielski);
     const auto kroki = kroki_pelzania(w, ksztalt_prostokat, jezyk_angielski);
     ASSERT_EQ(kroki.size(), 13u);
-    EXPECT_EQ(kroki[0].wyrazenie, "Rectangle");
+    EXPECT_EQ(kroki[0].uwaga, "Rectangle");
     EXPECT_EQ(kroki[0].wartosc, "0,2400\u00A0m²");
-    EXPECT_EQ(kroki[1].wyrazenie, "whole perimeter of the section");
+    EXPECT_EQ(kroki[1].uwaga, "whole perimeter of the section");
     EXPECT_EQ(kroki[2].symbol, "h_0");
     EXPECT_EQ(kroki[2].wartosc, "240,0\u00A0mm");
     EXPECT_EQ(kroki[7].klauzula, "B.1 (1), (B.3b)");
-    EXPECT_EQ(kroki[9].wyrazenie,
-              "t_0,T·(9/(2 + t_0,T^1,2) + 1)^α ≥ 0,5 = cement N, α = 0, "
-              "t_0,T = 28,00 days");
+    EXPECT_EQ(wiersz_kroku(kroki[9]),
+              "t0 = t0,T·(9/(2 + t0,T^1,2) + 1)^α ≥ 0,5 = "
+              "28,00·(9/(2 + 28,00^1,2) + 1)^0 = 28,00\u00A0days, cement N, "
+              "α = 0  (B.1 (2), (B.9))");
+    EXPECT_EQ(wiersz_kroku(kroki[0]), "Ac = 0,2400\u00A0m², Rectangle");
     EXPECT_EQ(kroki[12].symbol, "φ(∞,t_0)");
     EXPECT_EQ(kroki[12].wartosc, "1,524");
 
@@ -245,8 +247,12 @@ TEST(KrokiPelzania, StepsOfTheStartUpRectangle)
         oblicz_pelzanie(p, 20, TDanePelzania{}, jezyk_polski);
     const auto kroki_n = kroki_pelzania(niska, ksztalt_prostokat, jezyk_polski);
     EXPECT_EQ(kroki_n[7].klauzula, "B.1 (1), (B.3a)");
-    EXPECT_NE(kroki_n[4].wyrazenie.find("nie wchodzi do φ_RH"),
-              std::string::npos);
+    EXPECT_EQ(kroki_n[4].uwaga, "nie wchodzi do φ_RH, f_cm ≤ 35 MPa");
+    const TPelzanie s = oblicz_pelzanie(p, 20, {50, 1, TKlasaCementu::S, {}},
+                                        jezyk_polski);
+    EXPECT_EQ(kroki_pelzania(s, ksztalt_prostokat, jezyk_polski)[9].wyrazenie,
+              "t_0,T·(9/(2 + t_0,T^1,2) + 1)^α ≥ 0,5 = "
+              "1,00·(9/(2 + 1,00^1,2) + 1)^(−1)");
 }
 
 }  // namespace
