@@ -38,12 +38,13 @@ struct TDanePelzania {
 // Every value of one calculation, in the order of the steps.
 struct TPelzanie {
     TDanePelzania dane;
-    double fck = 0;    // MPa
-    double Ac = 0;     // m²
-    double u = 0;      // m, the perimeter used
-    double h0 = 0;     // mm
-    double fcm = 0;    // MPa
-    double alfa1 = 0;  // (B.8c); used in phi_RH only when fcm > 35 MPa
+    std::uint8_t ksztalt = 0;  // the shape the section had
+    double fck = 0;            // MPa
+    double Ac = 0;             // m²
+    double u = 0;              // m, the perimeter used
+    double h0 = 0;             // mm
+    double fcm = 0;            // MPa
+    double alfa1 = 0;          // (B.8c); used in phi_RH only when fcm > 35 MPa
     double alfa2 = 0;
     double alfa3 = 0;  // enters only beta_H (B.8b), which phi(inf) needs not
     double phi_RH = 0;
