@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "cli/pelzanie_cli.h"
 #include "datafile/widoczny_tekst.h"
 
 namespace kolvan {
@@ -78,6 +79,21 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
             }
             p.raport = QFile::decodeName(wyjscie);
             p.sciezka_raportu = TSciezka::z_bajtow(wyjscie);
+        } else if (a == "--pelzanie" || a.startsWith("--pelzanie=")) {
+            QString wartosc;
+            if (a.size() > 10) {
+                wartosc = QString::fromUtf8(a.mid(11));
+            } else if (i + 1 == argumenty.size()) {
+                return blad(
+                    "option '--pelzanie' needs a value: RH/T0/KLASA[/U]");
+            } else {
+                wartosc = QString::fromUtf8(argumenty[++i]);
+            }
+            std::string komunikat;
+            p.pelzanie = czytaj_pelzanie(wartosc, komunikat);
+            if (!p.pelzanie) {
+                return blad(komunikat);
+            }
         } else if (a == "--lang") {
             if (i + 1 == argumenty.size()) {
                 return blad("option '--lang' needs a value: pl or en");
@@ -116,7 +132,8 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
 
 std::string tekst_uzycia()
 {
-    return "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n";
+    return "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT]\n"
+           "                  [--pelzanie RH/T0/KLASA[/U]] FILE...\n";
 }
 
 std::string tekst_pomocy()
@@ -146,6 +163,18 @@ Options:
                 that would replace FILE itself is not written: it is said
                 on stderr and the exit status is 1; a file that was at OUT
                 stays as it was.
+  --pelzanie RH/T0/KLASA[/U]
+                also compute, for the section of each file, the creep
+                coefficient φ(∞,t0) of EN 1992-1-1 Annex B and print its
+                steps after the file's output: RH the relative humidity
+                [%, 0 to 100], T0 the age of concrete at loading [days,
+                > 0], KLASA the cement class S, N or R, U the perimeter
+                exposed to drying [m, > 0], by default the whole perimeter
+                of the file's shape. Numbers with the decimal comma, e.g.
+                --pelzanie 50/28/N or --pelzanie 65/7,5/R/1,4. The age is
+                adjusted for the cement class (B.9), not for temperature.
+                A section with no area is said in place of the steps and
+                gives the exit status 1.
   -h, --help    show this help and exit
   --version     show the version and exit
 
@@ -173,11 +202,16 @@ JSON output, per file, keys as the records name them:
              MEd2_MNK, MEde_MNK (smukly): the moments in kNm
   wyniki     label name -> text written into it (niesmukly, smukly)
   wlasnosci, mns, mnk  the derived values the run computed
+  pelzanie   (with --pelzanie, when the file was loaded) u [m], h0 [mm],
+             fcm [MPa], alfa1, alfa2, alfa3, phi_RH, beta_fcm, t0_skor
+             (the adjusted age, days), beta_t0 and phi (φ(∞,t0),
+             unrounded); or komunikat, the message that refused it
 
 Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
-  1  some file did not, the report could not be written, or the output
-     could not be written (said on stderr)
+  1  some file did not, the report could not be written, the creep
+     coefficient of some file's section could not be computed, or the
+     output could not be written (said on stderr)
   2  usage error
 )";
 }

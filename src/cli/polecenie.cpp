@@ -6,6 +6,7 @@
 #include "cli/argumenty.h"
 #include "cli/json.h"
 #include "cli/opis.h"
+#include "cli/pelzanie_cli.h"
 #include "datafile/bledy_pliku.h"
 #include "przebieg/przebieg.h"
 #include "raport/raport.h"
@@ -61,9 +62,27 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
         if (!ma_momenty(przebieg)) {
             kod = kod_bez_momentow;
         }
-        const std::string tekst =
-            polecenie.json ? wiersz_json(obiekt_json(przebieg)).toStdString()
-                           : (i > 0 ? "\n" : "") + opis_dla_ludzi(przebieg);
+        std::optional<TPelzaniePliku> pelzanie;
+        if (polecenie.pelzanie) {
+            pelzanie = pelzanie_przebiegu(przebieg, *polecenie.pelzanie);
+            if (pelzanie && !pelzanie->wynik) {
+                kod = kod_bez_momentow;
+            }
+        }
+        std::string tekst;
+        if (polecenie.json) {
+            QJsonObject obiekt = obiekt_json(przebieg);
+            if (pelzanie) {
+                obiekt.insert(QLatin1String("pelzanie"),
+                              obiekt_pelzania(*pelzanie));
+            }
+            tekst = wiersz_json(obiekt).toStdString();
+        } else {
+            tekst = (i > 0 ? "\n" : "") + opis_dla_ludzi(przebieg);
+            if (pelzanie) {
+                tekst += opis_pelzania(*pelzanie, polecenie.jezyk);
+            }
+        }
         // Output that cannot be written ends the command: a script must
         // not take the records written so far for all of them.
         if (!wypisz(wyjscie, tekst, bledy)) {

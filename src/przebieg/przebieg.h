@@ -10,6 +10,7 @@
 #include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
+#include "pelzanie/pelzanie.h"
 
 namespace kolvan {
 
@@ -53,6 +54,10 @@ struct TPrzebieg {
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
+    // The Annex B calculation that gave the creep coefficient of the input,
+    // when the window's dialog wrote it and it has not been edited since;
+    // the report shows its steps beside the coefficient.
+    std::optional<TPelzanie> pelzanie;
 };
 
 // Whether the run reached a verdict with moments (niesmukly or smukly).

@@ -49,6 +49,8 @@ void Tfrm_Kolvan::zastosuj_plik(const TPlikDanych& plik)
 {
     const int P = plik.ksztalt;
     s_.dane.przekroj.ksztalt = plik.ksztalt;
+    // A loaded creep coefficient is the file's, not the Annex B dialog's.
+    pelzanie_okna_.reset();
 
     // The options go through their controls, so that their handlers run
     // exactly as for the user's clicks.

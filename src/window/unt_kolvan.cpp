@@ -69,6 +69,10 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::upd_licz_pret_Click));
     connect(btn_Raport_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Raport_Click));
+    connect(btn_Pelzanie_, &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::btn_Pelzanie_Click));
+    connect(lbe_pelz_, &QLineEdit::textChanged, this,
+            &Tfrm_Kolvan::zmiana_pelzania);
     // Any change of the input makes the last run's report stale. No text
     // is longer than a data file may hold, so what the window computes
     // from a file is what kolvan-cli computes from it.
