@@ -14,6 +14,7 @@
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
 #include "window/dialogi.h"
+#include "window/tlumaczenia_qt.h"
 
 class QCheckBox;
 class QFrame;
@@ -60,7 +61,6 @@ public:
     void zastosuj_plik(const TPlikDanych& plik);
 
 protected:
-    void paintEvent(QPaintEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void showEvent(QShowEvent* zdarzenie) override;
@@ -134,6 +134,7 @@ private:
 
     TStruktury& s_;
     TJezyk jezyk_ = jezyk_polski;
+    TTlumaczeniaQt tlumaczenia_qt_;  // Qt's own texts in the window's language
     bool k1k2_podane_ = false;
     bool bez_obc_poprz_ = true;
     bool zmiana_zakladki_programowa_ = false;
