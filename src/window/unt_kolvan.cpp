@@ -164,8 +164,20 @@ bool Tfrm_Kolvan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     if (zdarzenie->type() == QEvent::Expose && obiekt == windowHandle()) {
         // Sent by the window system for the top-level window only (first
         // show, uncovered, restored, a box over it closed); the repaints
-        // of the controls inside never produce one.
-        if (windowHandle()->isExposed()) {
+        // of the controls inside never produce one. A tooltip or pop-up of
+        // this program closing over the window exposes it too: that is a
+        // hover, not an uncovering, and refreshes nothing.
+        const bool bylo_odsloniete = odsloniete_;
+        odsloniete_ = windowHandle()->isExposed();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion obszar =
+            static_cast<QExposeEvent*>(zdarzenie)->region().translated(
+                mapToGlobal(QPoint(0, 0)));
+        QT_WARNING_POP
+        if (odsloniete_ &&
+            !(bylo_odsloniete && odsloniecie_.po_wlasnych_okienkach(obszar))) {
+            odsloniecie_.zapomnij();
             bezpiecznie(this, [this] { FormPaint(); });
         }
     } else if (zdarzenie->type() == QEvent::MouseButtonRelease &&

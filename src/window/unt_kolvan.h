@@ -14,6 +14,7 @@
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
 #include "window/dialogi.h"
+#include "window/odsloniecie.h"
 #include "window/tlumaczenia_qt.h"
 
 class QCheckBox;
@@ -226,6 +227,8 @@ private:
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;
+    bool odsloniete_ = false;   // the native window is exposed
+    TOdsloniecie odsloniecie_;  // tooltips and pop-ups closed over it
     TRysunek rysunek_;
     // The input and message of the last drawing failure reported, so that
     // a repaint reports a failure once, not again at every repaint.

@@ -12,18 +12,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <QWindow>
 
 #include "okno.h"
 
 namespace kolvan::test {
 namespace {
 
-// Counts the paint events of every widget of the application.
+// Counts the paint events of every widget of the application, and the
+// exposures of every native window.
 class LicznikMalowania : public QObject {
 public:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
-        if (zdarzenie->type() == QEvent::Paint) {
+        if (zdarzenie->type() == QEvent::Paint ||
+            zdarzenie->type() == QEvent::Expose) {
             ++malowania[obiekt];
         }
         return false;
@@ -161,6 +165,23 @@ TEST_F(Ekran, HoveringEveryButtonWithABadBarTextShowsNoBox)
         EXPECT_EQ(pokazane_komunikaty(), QStringList());
     }
     EXPECT_EQ(tekst("edt_pret_1_1"), "-");
+}
+
+// A tooltip closing over the window exposes it on X: a hover all the same.
+TEST_F(Ekran, ATooltipClosingOverTheWindowShowsNoBox)
+{
+    pisz("edt_pret_1_1", "-");
+    QWidget* flaga = w("img_English_");  // a picture: no hover highlight
+    QTest::mouseMove(flaga, flaga->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000));
+    const int przed = licznik.malowania.value(okno->windowHandle());
+    odsun_mysz();
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return licznik.malowania.value(okno->windowHandle()) > przed; },
+        limit_ms));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pokazane_komunikaty(), QStringList());
 }
 
 TEST_F(Ekran, OneClickOnTheCountOrOnSaveDoesItsJobWithABadBarText)
