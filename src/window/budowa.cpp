@@ -171,6 +171,7 @@ void Tfrm_Kolvan::zbuduj_panel_stali(QWidget* arkusz)
     scb_Prety_->setGeometry(7, 145, 245, 200);
     scb_Prety_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scb_Prety_->setBackgroundRole(QPalette::Button);
+    scb_Prety_->setFocusPolicy(Qt::NoFocus);  // Tab goes to the rows inside
     wnetrze_pretow_ = new QWidget;
     wnetrze_pretow_->setObjectName(QStringLiteral("scb_Prety_wnetrze"));
     wnetrze_pretow_->setBackgroundRole(QPalette::Button);

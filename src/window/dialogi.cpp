@@ -13,6 +13,9 @@ public:
     bool wybierz(QWidget* rodzic, TDialogPliku& dialog) override
     {
         QFileDialog okno(rodzic, dialog.tytul);
+        // Qt's own dialog, whose texts follow the window's language; a
+        // desktop's native dialog would speak the desktop's.
+        okno.setOption(QFileDialog::DontUseNativeDialog);
         okno.setAcceptMode(dialog.zapis ? QFileDialog::AcceptSave
                                         : QFileDialog::AcceptOpen);
         okno.setFileMode(dialog.zapis ? QFileDialog::AnyFile
@@ -23,6 +26,9 @@ public:
         okno.selectNameFilter(filtry.value(dialog.filtr, filtry.front()));
         okno.setDefaultSuffix(dialog.rozszerzenie);
         okno.selectFile(dialog.nazwa);
+        if (!dialog.przycisk.isEmpty()) {
+            okno.setLabelText(QFileDialog::Accept, dialog.przycisk);
+        }
         if (okno.exec() != QDialog::Accepted ||
             okno.selectedFiles().isEmpty()) {
             return false;

@@ -19,6 +19,8 @@ struct TDialogPliku {
     // without one; empty: those of the data file dialogs.
     QStringList filtry;
     QString rozszerzenie = QStringLiteral("txt");
+    // The accept button's text; empty: Qt's own.
+    QString przycisk;
 };
 
 // The save or open dialog of data files, with its title.

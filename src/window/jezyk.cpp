@@ -23,6 +23,7 @@ void Tfrm_Kolvan::zastosuj_jezyk()
         l->adjustSize();
     };
 
+    tlumaczenia_qt_.ustaw(jezyk_);
     ustaw_tytul_aplikacji(t(para_tytul_aplikacji));
     setWindowTitle(t(para_tytul_okna));
 

@@ -9,6 +9,7 @@
 #include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/uklad_pliku.h"
+#include "language/teksty_dodatkowe.h"
 #include "window/dialogi.h"
 #include "window/kontrolki.h"
 #include "window/unt_kolvan.h"
@@ -26,6 +27,8 @@ TStanWejscia Tfrm_Kolvan::stan_wejscia() const
 
 void Tfrm_Kolvan::btn_Zapisz_Click()
 {
+    sfd_Zapisz_.przycisk =
+        QString::fromUtf8(tekst(para_przycisk_zapisu, jezyk_));
     if (!wybierz_plik(this, sfd_Zapisz_)) {
         return;
     }

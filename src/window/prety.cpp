@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 
 #include "datafile/uklad_pliku.h"
@@ -45,6 +46,16 @@ void Tfrm_Kolvan::utworz_wiersze_pretow()
             connect(pole, &QLineEdit::textChanged, this,
                     &Tfrm_Kolvan::zmiana_wejscia);
             pola_pretow[i - 1][j - 1] = pole;
+        }
+    }
+    // Keyboard order: the rows, row by row, right after "Pokaż przekrój"
+    // and before the bracing, as they stand in the steel panel (created
+    // last, they would otherwise be the last stops of the window).
+    QWidget* poprzedni = btn_Pokaz_;
+    for (const auto& wiersz : pola_pretow) {
+        for (QLineEdit* pole : wiersz) {
+            setTabOrder(poprzedni, pole);
+            poprzedni = pole;
         }
     }
 }

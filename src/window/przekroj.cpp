@@ -75,15 +75,13 @@ std::string Tfrm_Kolvan::podpis_rysowania() const
     return podpis + '\x1e';
 }
 
-void Tfrm_Kolvan::paintEvent(QPaintEvent* zdarzenie)
-{
-    QWidget::paintEvent(zdarzenie);
-    FormPaint();
-}
-
-// Every paint of the window refreshes the section. A failure is reported
-// once for the same input: the message box that reports it repaints the
-// window when it closes, and must not bring the failure back.
+// The window itself was exposed: shown, uncovered, restored, or a box over
+// it closed. A control's own repaint (a typed character, the cursor blink,
+// a hover highlight, a pressed button) is no exposure and runs nothing
+// here, so a half-typed value is never drawn or reported while typing.
+// A failure is reported once for the same input: the message box that
+// reports it exposes the window again when it closes, and must not bring
+// the failure back.
 void Tfrm_Kolvan::FormPaint()
 {
     if (w_odswiezaniu_) {
@@ -94,7 +92,7 @@ void Tfrm_Kolvan::FormPaint()
         odswiez_przekroj();
     } catch (const std::exception& blad) {
         if (ostatni_blad_rysowania_ != poprzedni) {
-            // Not from inside the paint event: the box opens right after.
+            // Not from inside the exposure: the box opens right after.
             const std::string komunikat = blad.what();
             QMetaObject::invokeMethod(
                 this,

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "language/teksty_dodatkowe.h"
 #include "przebieg/przebieg.h"
 #include "window/raport_okno.h"
 #include "window/unt_kolvan.h"
@@ -26,6 +27,8 @@ void Tfrm_Kolvan::btn_Raport_Click()
     }
     sfd_Raport_.tytul =
         tekst_raportu("Zapisywanie raportu", "Saving the report", jezyk_);
+    sfd_Raport_.przycisk =
+        QString::fromUtf8(tekst(para_przycisk_zapisu, jezyk_));
     auto* okno =
         new TOknoRaportu(dokument_raportu(przebieg), jezyk_, sfd_Raport_, this);
     okno->open();

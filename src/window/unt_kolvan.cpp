@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "datafile/uklad_pliku.h"
 #include "window/kontrolki.h"
@@ -100,8 +101,10 @@ void Tfrm_Kolvan::FormCreate()
     // 1. Every conversion of this program reads and writes the decimal
     //    comma whatever the regional settings (analysis/skladnia.h), so
     //    there is no process-wide separator to set.
-    // 2. Polish: the window is built with its Polish texts.
+    // 2. Polish: the window is built with its Polish texts, and Qt's own
+    //    (dialogs, standard buttons) follow.
     jezyk_ = jezyk_polski;
+    tlumaczenia_qt_.ustaw(jezyk_);
     // 3. The rectangle's sheet, highlighted.
     ustaw_zakladke(0);
     for (std::size_t i = 0; i < arkusze_.size(); ++i) {
@@ -162,11 +165,31 @@ TTekstyDanych Tfrm_Kolvan::teksty_danych() const
 }
 
 // A click into an input field or a bar field clears the shown results
-// (typing does not); the arrow keys in the bar count move its up-down.
+// (typing does not); the arrow keys in the bar count move its up-down; the
+// exposure of the window's own native window refreshes the section.
 bool Tfrm_Kolvan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease &&
-        obiekt->property("czysci").toBool()) {
+    if (zdarzenie->type() == QEvent::Expose && obiekt == windowHandle()) {
+        // Sent by the window system for the top-level window only (first
+        // show, uncovered, restored, a box over it closed); the repaints
+        // of the controls inside never produce one. A tooltip or pop-up of
+        // this program closing over the window exposes it too: that is a
+        // hover, not an uncovering, and refreshes nothing.
+        const bool bylo_odsloniete = odsloniete_;
+        odsloniete_ = windowHandle()->isExposed();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion obszar =
+            static_cast<QExposeEvent*>(zdarzenie)->region().translated(
+                mapToGlobal(QPoint(0, 0)));
+        QT_WARNING_POP
+        if (odsloniete_ &&
+            !(bylo_odsloniete && odsloniecie_.po_wlasnych_okienkach(obszar))) {
+            odsloniecie_.zapomnij();
+            bezpiecznie(this, [this] { FormPaint(); });
+        }
+    } else if (zdarzenie->type() == QEvent::MouseButtonRelease &&
+               obiekt->property("czysci").toBool()) {
         auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
         auto* pole = static_cast<QWidget*>(obiekt);
         if (mysz->button() == Qt::LeftButton &&
@@ -202,6 +225,11 @@ void Tfrm_Kolvan::keyPressEvent(QKeyEvent* zdarzenie)
 void Tfrm_Kolvan::showEvent(QShowEvent* zdarzenie)
 {
     QWidget::showEvent(zdarzenie);
+    // The native window exists by now; its exposures drive the section
+    // refresh (installing the filter again changes nothing).
+    if (QWindow* natywne = windowHandle()) {
+        natywne->installEventFilter(this);
+    }
     if (!wysrodkowane_) {
         wysrodkowane_ = true;
         if (const QScreen* ekran = screen()) {
@@ -219,6 +247,8 @@ void Tfrm_Kolvan::Zmiana_Danych_Click()
 
 void Tfrm_Kolvan::wyczysc_wyniki()
 {
+    // The panel no longer shows the last run: nothing left to report.
+    btn_Raport_->setEnabled(false);
     const struct {
         QLabel* etykieta;
         const char* tekst;

@@ -15,6 +15,8 @@
 #include "language/unt_language.h"
 #include "window/dialogi.h"
 #include "window/pelzanie_okno.h"
+#include "window/odsloniecie.h"
+#include "window/tlumaczenia_qt.h"
 
 class QCheckBox;
 class QFrame;
@@ -68,7 +70,6 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void showEvent(QShowEvent* zdarzenie) override;
@@ -147,6 +148,7 @@ private:
 
     TStruktury& s_;
     TJezyk jezyk_ = jezyk_polski;
+    TTlumaczeniaQt tlumaczenia_qt_;  // Qt's own texts in the window's language
     bool k1k2_podane_ = false;
     bool bez_obc_poprz_ = true;
     bool zmiana_zakladki_programowa_ = false;
@@ -242,6 +244,8 @@ private:
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;
+    bool odsloniete_ = false;   // the native window is exposed
+    TOdsloniecie odsloniecie_;  // tooltips and pop-ups closed over it
     TRysunek rysunek_;
     // The input and message of the last drawing failure reported, so that
     // a repaint reports a failure once, not again at every repaint.

@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "datafile/uklad_pliku.h"
@@ -20,6 +22,12 @@
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
 #include "window/unt_kolvan.h"
+
+// Readable texts in the failures of EXPECT_EQ.
+inline void PrintTo(const QString& tekst, std::ostream* os)
+{
+    *os << '"' << tekst.toStdString() << '"';
+}
 
 namespace kolvan::test {
 
@@ -171,6 +179,14 @@ public:
             v << QString::fromStdString(p.x + "|" + p.y + "|" + p.pole);
         }
         return v;
+    }
+
+    // The window system exposes the window, as when it is uncovered or a
+    // box over it closes.
+    void odslon()
+    {
+        QExposeEvent odsloniecie(QRegion(okno->rect()));
+        QCoreApplication::sendEvent(okno->windowHandle(), &odsloniecie);
     }
 
     // The last message shown, or "" when none was.

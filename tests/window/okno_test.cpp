@@ -191,6 +191,26 @@ TEST_F(Okno, TabChainFollowsTheInventory)
     }
 }
 
+// Tab goes from "Pokaż przekrój" through the bar rows, row by row, to the
+// bracing.
+TEST_F(Okno, BarRowsFollowShowSectionInTheTabChain)
+{
+    QWidget* biezacy = w("btn_Pokaz_");
+    const auto nastepny = [&] {
+        do {
+            biezacy = biezacy->nextInFocusChain();
+        } while (biezacy->focusPolicy() == Qt::NoFocus);
+        return biezacy->objectName();
+    };
+    for (int i = 1; i <= 50; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            ASSERT_EQ(nastepny(),
+                      QStringLiteral("edt_pret_%1_%2").arg(i).arg(j));
+        }
+    }
+    EXPECT_EQ(nastepny(), "rdb_Usztywn_");
+}
+
 // The window carries the application icon in every size of desktop/icons/.
 TEST_F(Okno, WindowIconHasEverySize)
 {

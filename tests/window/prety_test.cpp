@@ -143,12 +143,22 @@ TEST_F(Okno, EnterInAFieldRedrawsTheSection)
     EXPECT_EQ(struktury.dane.przekroj.bd1, 0.8);
 }
 
-TEST_F(Okno, DrawingFailureMetWhileRepaintingIsReportedOnce)
+TEST_F(Okno, DrawingFailureMetWhileExposingIsReportedOnce)
 {
     wpisz("lbe_bd1_", "0");
     komunikaty.pokazane.clear();
+    // A repaint of the window or of a control (typing, a hover) is no
+    // exposure: nothing is refreshed, nothing reported.
     for (int i = 0; i < 5; ++i) {
         okno->repaint();
+        w("lbe_bd1_")->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(komunikaty.pokazane.size(), 0u);
+    EXPECT_EQ(struktury.dane.przekroj.bd1, 0.4);
+
+    for (int i = 0; i < 5; ++i) {
+        odslon();
         QCoreApplication::processEvents();
     }
     ASSERT_EQ(komunikaty.pokazane.size(), 1u);
@@ -156,37 +166,35 @@ TEST_F(Okno, DrawingFailureMetWhileRepaintingIsReportedOnce)
               "Podczas działania programu wystąpił błąd: \r\n"
               "Floating point division by zero");
 
-    // Closing the box repaints the window: no new report.
-    komunikaty.po_zamknieciu = [this] { okno->repaint(); };
-    okno->repaint();
+    // Closing the box exposes the window: no new report.
+    komunikaty.po_zamknieciu = [this] { odslon(); };
+    odslon();
     QCoreApplication::processEvents();
     EXPECT_EQ(komunikaty.pokazane.size(), 1u);
 
     // A changed input is reported again, once.
     wpisz("lbe_h_", "0");
-    okno->repaint();
+    odslon();
     QCoreApplication::processEvents();
-    okno->repaint();
+    odslon();
     QCoreApplication::processEvents();
     EXPECT_EQ(komunikaty.pokazane.size(), 2u);
 
     // Mended, then broken again: reported again.
     wpisz("lbe_bd1_", "0,4");
     wpisz("lbe_h_", "0,6");
-    okno->repaint();
+    odslon();
     wpisz("lbe_bd1_", "0");
-    okno->repaint();
+    odslon();
     QCoreApplication::processEvents();
     EXPECT_EQ(komunikaty.pokazane.size(), 3u);
 }
 
-TEST_F(Okno, FailureReportedByAButtonIsNotReportedAgainByTheRepaint)
+TEST_F(Okno, FailureReportedByAButtonIsNotReportedAgainByTheExposure)
 {
     wpisz("lbe_h_", "0");
-    QCoreApplication::processEvents();  // a repaint may report it first
-    QCoreApplication::sendPostedEvents();
     komunikaty.pokazane.clear();
-    komunikaty.po_zamknieciu = [this] { okno->repaint(); };
+    komunikaty.po_zamknieciu = [this] { odslon(); };
     kliknij("btn_Pokaz_");
     QCoreApplication::processEvents();
     EXPECT_EQ(komunikaty.pokazane.size(), 1u);

@@ -51,6 +51,16 @@ TEST_F(Raport, ButtonFollowsCalculateAndInputChanges)
          false},
         {"the language", [](Raport& r) { r.kliknij("img_English_"); }, true},
         {"a click into a field", [](Raport& r) { r.kliknij("lbe_fck_"); },
+         false},
+        {"a click into a bar field",
+         [](Raport& r) { r.kliknij("edt_pret_1_1"); }, false},
+        {"a click into M0e, which clears nothing",
+         [](Raport& r) {
+             r.kliknij("chb_M0e_");
+             r.wpisz("lbe_M0e_", "5");
+             r.oblicz();
+             r.kliknij("lbe_M0e_");
+         },
          true},
         {"Pokaż przekrój", [](Raport& r) { r.kliknij("btn_Pokaz_"); }, true},
     };
