@@ -1,8 +1,10 @@
 #include "nosnosc/geometria.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace kolvan {
 
@@ -18,23 +20,45 @@ struct Punkt {
 };
 
 // The heights in (y1, y2) where the plane reaches a kink, with y1 and y2,
-// ascending. The strain at a kink is the kink's own value.
-std::vector<Punkt> podzial(double y1, double y2, const TPrawo& prawo,
-                           const TPlaszczyzna& pl)
-{
-    std::vector<Punkt> p{{y1, pl.eps(y1)}};
-    if (pl.k != 0) {
-        for (const double e : prawo.zalamania()) {
-            const double y = (e - pl.a) / pl.k;
-            if (y > y1 && y < y2) {
-                p.push_back({y, e});
+// ascending. The strain at a kink is the kink's own value. Kept on the
+// stack: a law has a handful of kinks.
+class Podzial {
+public:
+    Podzial(double y1, double y2, const TPrawo& prawo, const TPlaszczyzna& pl)
+    {
+        dodaj({y1, pl.eps(y1)});
+        if (pl.k != 0) {
+            for (const double e : prawo.zalamania()) {
+                const double y = (e - pl.a) / pl.k;
+                if (y > y1 && y < y2) {
+                    dodaj({y, e});
+                }
             }
+            std::sort(p_.begin() + 1, p_.begin() + n_,
+                      [](const Punkt& l, const Punkt& r) { return l.y < r.y; });
         }
-        std::sort(p.begin() + 1, p.end(),
-                  [](const Punkt& l, const Punkt& r) { return l.y < r.y; });
+        dodaj({y2, pl.eps(y2)});
     }
-    p.push_back({y2, pl.eps(y2)});
-    return p;
+    std::size_t size() const { return n_; }
+    const Punkt& operator[](std::size_t i) const { return p_[i]; }
+
+private:
+    void dodaj(const Punkt& p)
+    {
+        if (n_ == p_.size()) {
+            throw std::length_error("a stress-strain law with too many kinks");
+        }
+        p_[n_++] = p;
+    }
+    std::array<Punkt, 34> p_;
+    std::size_t n_ = 0;
+};
+
+// Whether the law gives no stress anywhere between two strains.
+bool bez_naprezen(const TPrawo& prawo, double ea, double eb)
+{
+    const double e0 = prawo.eps_bez_naprezen();
+    return ea <= e0 && eb <= e0;
 }
 
 TSily pasy(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
@@ -42,8 +66,11 @@ TSily pasy(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
 {
     double N = 0, M = 0;
     for (const TPas& pas : g.pasy) {
-        const std::vector<Punkt> p = podzial(pas.y_dol, pas.y_gora, prawo, pl);
+        const Podzial p(pas.y_dol, pas.y_gora, prawo, pl);
         for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+            if (bez_naprezen(prawo, p[i].eps, p[i + 1].eps)) {
+                continue;
+            }
             const double dy = p[i + 1].y - p[i].y;
             const double ym = 0.5 * (p[i].y + p[i + 1].y);
             const TSrednie s = pl.k == 0
@@ -69,10 +96,11 @@ void polowa(double t0, double t1, double r, const TPrawo& prawo,
         const double s = 0.5 * (1 + g.wezly[i]);
         const double teta = t0 + dt * s * s * s;
         const double jakobian = 0.5 * g.wagi[i] * 3 * std::fabs(dt) * s * s;
-        const double y = r * std::sin(teta);
-        const double c = std::cos(teta);
+        const double sn = std::sin(teta);
+        const double y = r * sn;
         // dA = 2 r cos θ · r cos θ dθ
-        const double n = prawo.sigma(pl.eps(y)) * 2 * r * r * c * c * jakobian;
+        const double n =
+            prawo.sigma(pl.eps(y)) * 2 * r * r * (1 - sn * sn) * jakobian;
         N += n;
         M += n * (y - y0);
     }
@@ -86,9 +114,12 @@ TSily kolo(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
         const double n = prawo.sigma(pl.a) * std::numbers::pi * r * r;
         return {n * kN_na_MN, n * (0 - y0) * kN_na_MN};
     }
-    const std::vector<Punkt> p = podzial(-r, r, prawo, pl);
+    const Podzial p(-r, r, prawo, pl);
     double N = 0, M = 0;
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        if (bez_naprezen(prawo, p[i].eps, p[i + 1].eps)) {
+            continue;
+        }
         const double ta = std::asin(std::clamp(p[i].y / r, -1.0, 1.0));
         const double tb = std::asin(std::clamp(p[i + 1].y / r, -1.0, 1.0));
         const double tm = 0.5 * (ta + tb);

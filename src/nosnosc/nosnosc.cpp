@@ -237,9 +237,21 @@ TModelNosnosci::TModelNosnosci(const TDane& dane, double e_c)
       eps_c2_(beton_.eps_c2 * promil),
       eps_ud_(eps_ud_promil * promil)
 {
+    // Bars at the same height that displace alike have the same strain:
+    // one entry with their summed area.
     for (const TPret& p : dane.prety) {
-        if (p.pole != 0) {
-            prety_.push_back({p.y, p.pole, geometria_.zawiera(p.x, p.y)});
+        if (p.pole == 0) {
+            continue;
+        }
+        const bool wypiera = geometria_.zawiera(p.x, p.y);
+        const auto ten = std::find_if(
+            prety_.begin(), prety_.end(), [&](const TPretNosny& q) {
+                return q.y == p.y && q.wypiera == wypiera;
+            });
+        if (ten == prety_.end()) {
+            prety_.push_back({p.y, p.pole, wypiera});
+        } else {
+            ten->pole += p.pole;
         }
     }
 }

@@ -106,6 +106,8 @@ public:
 
     const TParametryBetonu& beton() const { return beton_; }
     const TGeometria& geometria() const { return geometria_; }
+    // The bars of non-zero area, those at one height that displace alike
+    // merged into one.
     const std::vector<TPretNosny>& prety() const { return prety_; }
     const TPrawo& prawo_betonu() const { return prawo_betonu_; }
     const TPrawo& prawo_stali() const { return prawo_stali_; }

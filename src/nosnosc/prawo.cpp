@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace kolvan {
@@ -83,6 +84,11 @@ TSrednie srednie_gaussa(const TPrawo& prawo, double ea, double eb, int n)
 TSrednie TPrawo::srednie(double ea, double eb) const
 {
     return srednie_gaussa(*this, ea, eb, 8);
+}
+
+double TPrawo::eps_bez_naprezen() const
+{
+    return -std::numeric_limits<double>::infinity();
 }
 
 TParabolaProstokat::TParabolaProstokat(double fcd, double eps_c2, double n)

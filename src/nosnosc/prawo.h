@@ -45,6 +45,11 @@ public:
     // Mean values over [ea, eb], which holds no kink strictly inside.
     // Default: 8-point Gauss–Legendre.
     virtual TSrednie srednie(double ea, double eb) const;
+
+    // A strain at or below which σ is 0 (concrete in tension), so that the
+    // integration can skip such fibres; −∞ (the default) when there is
+    // none.
+    virtual double eps_bez_naprezen() const;
 };
 
 // Mean values of any law over [ea, eb] by n-point Gauss–Legendre
@@ -63,6 +68,7 @@ public:
     double sigma(double eps) const override;
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
+    double eps_bez_naprezen() const override { return 0; }
 
 private:
     double fcd_;
