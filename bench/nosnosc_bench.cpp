@@ -89,7 +89,8 @@ double MRd_obu(const TModelNosnosci& m, double NEd, Sily&& sily)
             f0 = f1;
         }
         const double t = zero_brenta(f, t0, t1, f0, f1);
-        suma += sily(m.plaszczyzna(k, t)).M;
+        // MRd_gora + MRd_dol: the bottom family's moment with its sign turned.
+        suma += (k == TKierunek::gora ? 1 : -1) * sily(m.plaszczyzna(k, t)).M;
     }
     return suma;
 }
@@ -125,11 +126,17 @@ void BM_Nosnosc_KrokiMRd_Paski10000(benchmark::State& stan)
 {
     const Dane d = dane_50_pretow(static_cast<std::uint8_t>(stan.range(0)));
     const TModelNosnosci m(d.dane, d.e_c);
+    const auto paski = [&](const TPlaszczyzna& p) {
+        return sily_srodkowe(m, p);
+    };
     for (auto _ : stan) {
-        benchmark::DoNotOptimize(MRd_obu(
-            m, d.dane.NEd,
-            [&](const TPlaszczyzna& p) { return sily_srodkowe(m, p); }));
+        benchmark::DoNotOptimize(MRd_obu(m, d.dane.NEd, paski));
     }
+    // How far the strips are from the closed forms: MRd_gora + MRd_dol.
+    const double dokladnie = MRd_obu(
+        m, d.dane.NEd, [&](const TPlaszczyzna& p) { return m.sily(p); });
+    stan.counters["blad_wzgl"] =
+        std::fabs(MRd_obu(m, d.dane.NEd, paski) / dokladnie - 1);
 }
 BENCHMARK(BM_Nosnosc_KrokiMRd_Paski10000)->ArgName("ksztalt")->DenseRange(0, 3);
 
