@@ -140,7 +140,7 @@ void BM_Nosnosc_KrokiMRd_Paski10000(benchmark::State& stan)
 }
 BENCHMARK(BM_Nosnosc_KrokiMRd_Paski10000)->ArgName("ksztalt")->DenseRange(0, 3);
 
-// The whole curve: 2 × 121 points.
+// The whole curve: 2 × 141 planes.
 void BM_Nosnosc_Krzywa(benchmark::State& stan)
 {
     const Dane d = dane_50_pretow(static_cast<std::uint8_t>(stan.range(0)));
@@ -153,15 +153,15 @@ void BM_Nosnosc_Krzywa(benchmark::State& stan)
 }
 BENCHMARK(BM_Nosnosc_Krzywa)->ArgName("ksztalt")->DenseRange(0, 3);
 
-// The same 242 planes with 10,000 midpoint strips.
+// The same 282 planes with 10,000 midpoint strips.
 void BM_Nosnosc_Krzywa_Paski10000(benchmark::State& stan)
 {
     const Dane d = dane_50_pretow(static_cast<std::uint8_t>(stan.range(0)));
     const TModelNosnosci m(d.dane, d.e_c);
     std::vector<std::pair<TKierunek, double>> plaszczyzny;
     for (const TKierunek k : {TKierunek::gora, TKierunek::dol}) {
-        for (int i = 0; i <= 120; ++i) {
-            plaszczyzny.push_back({k, i / 40.0});
+        for (const double t : punkty_krzywej(m)) {
+            plaszczyzny.push_back({k, t});
         }
     }
     for (auto _ : stan) {

@@ -14,14 +14,16 @@ struct TPolecenie {
     Rodzaj rodzaj = Rodzaj::obliczenia;
     TJezyk jezyk = jezyk_polski;
     bool json = false;
-    QString raport;     // --raport OUT: the report of the one file, or empty
-    QStringList pliki;  // in the order given
-    std::string blad;   // Rodzaj::blad: what is wrong, one line
+    bool krzywa = false;  // --krzywa: the N–M diagram in the JSON object
+    QString raport;       // --raport OUT: the report of the one file, or empty
+    QStringList pliki;    // in the order given
+    std::string blad;     // Rodzaj::blad: what is wrong, one line
 };
 
 // Reads the arguments (without the program's name), left to right:
 //   --lang pl|en, --lang=pl|en  the language; the last one given counts
 //   --json                      JSON Lines instead of text
+//   --krzywa                    with --json, the N–M diagram too
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
 //                               file then
@@ -32,7 +34,8 @@ struct TPolecenie {
 // file is required.
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
-// "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n"
+// "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] [--raport OUT]
+// FILE...\n"
 std::string tekst_uzycia();
 // The usage, the options, both output forms and the exit status.
 std::string tekst_pomocy();

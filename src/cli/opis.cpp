@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "language/unt_language.h"
+#include "nosnosc/napisy.h"
 
 namespace kolvan {
 
@@ -89,6 +90,11 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
         case TRodzajPrzebiegu::wyjatek:
             wynik += bez_cr(p.komunikat) + "\n";
             break;
+    }
+    if (p.ma_nosnosc) {
+        for (const std::string& w : wiersze_nosnosci(p.nosnosc, p.jezyk)) {
+            wynik += w + "\n";
+        }
     }
     return wynik;
 }

@@ -37,7 +37,8 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
             kod = kod_bez_momentow;
         }
         if (polecenie.json) {
-            wyjscie << wiersz_json(obiekt_json(przebieg)).toStdString();
+            wyjscie << wiersz_json(obiekt_json(przebieg, polecenie.krzywa))
+                           .toStdString();
         } else {
             wyjscie << (i > 0 ? "\n" : "") << opis_dla_ludzi(przebieg);
         }

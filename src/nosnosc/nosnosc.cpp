@@ -475,34 +475,50 @@ TNosnosc oblicz_nosnosc(const TDane& dane, double e_c, double NEd)
     return w;
 }
 
-std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m,
-                                                     int na_obszar)
+std::vector<double> punkty_krzywej(const TModelNosnosci& m)
 {
+    constexpr int na_A = 40, na_B = 50, na_C = 50;
     std::vector<double> ts;
     if (m.t_poczatku() == 0) {
-        for (int i = 0; i <= na_obszar; ++i) {
-            ts.push_back(double(i) / na_obszar);
+        // In A the bars stay yielded in tension until the compressed fibre
+        // nears εcu2: the points are drawn to the end of A.
+        for (int i = 0; i < na_A; ++i) {
+            const double u = 1 - double(i) / na_A;
+            ts.push_back(1 - u * u * u);
         }
-        for (int i = 1; i <= na_obszar; ++i) {
-            ts.push_back(1 + double(i) / na_obszar);
+        for (int i = 0; i <= na_B; ++i) {
+            ts.push_back(1 + double(i) / na_B);
         }
     } else {
-        for (int i = 0; i <= 2 * na_obszar; ++i) {
-            ts.push_back(1 + double(i) / (2 * na_obszar));
+        for (int i = 0; i <= 2 * na_B; ++i) {
+            ts.push_back(1 + double(i) / (2 * na_B));
         }
     }
-    for (int i = 1; i <= na_obszar; ++i) {
-        ts.push_back(2 + double(i) / na_obszar);
+    for (int i = 1; i <= na_C; ++i) {
+        ts.push_back(2 + double(i) / na_C);
     }
+    return ts;
+}
+
+std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m)
+{
+    const std::vector<double> ts = punkty_krzywej(m);
     std::vector<std::array<double, 2>> k;
     k.reserve(2 * ts.size());
-    for (const double t : ts) {
-        const TSily s = m.sily(TKierunek::gora, t);
-        k.push_back({s.N, s.M});
+    // A point equal to the one before it (both bars yielded alike in A)
+    // is left out; so is the bottom family's first point, the same plane
+    // of uniform εc2 as the top family's last.
+    const auto dodaj = [&](const TSily& s) {
+        const std::array<double, 2> p{s.N, s.M};
+        if (k.empty() || k.back() != p) {
+            k.push_back(p);
+        }
+    };
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        dodaj(m.sily(TKierunek::gora, ts[i]));
     }
-    for (auto it = ts.rbegin(); it != ts.rend(); ++it) {
-        const TSily s = m.sily(TKierunek::dol, *it);
-        k.push_back({s.N, s.M});
+    for (std::size_t i = ts.size() - 1; i-- > 0;) {
+        dodaj(m.sily(TKierunek::dol, ts[i]));
     }
     return k;
 }
@@ -535,7 +551,14 @@ TSprawdzenieNosnosci sprawdz_nosnosc(const TDane& dane, const TWlasnosci& w,
         s.MNK = {true,
                  moment({wyniki.MEd1_MNK, wyniki.MEd2_MNK, wyniki.MEde_MNK})};
     }
-    s.nosnosc = oblicz_nosnosc(dane, w.e_c, dane.NEd);
+    s.NEd = dane.NEd;
+    try {
+        s.nosnosc = oblicz_nosnosc(dane, w.e_c, dane.NEd);
+    } catch (const BladArytmetyczny& blad) {
+        s.nosnosc = TNosnosc{};
+        s.komunikat = blad.what();
+        return s;
+    }
     if (s.nosnosc.powod != TPowodNosnosci::brak) {
         s.komunikat = komunikat_nosnosci(s.nosnosc.powod, jezyk);
         return s;

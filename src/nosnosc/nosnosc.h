@@ -180,12 +180,18 @@ struct TNosnosc {
 // BladArytmetyczny when a value overflows.
 TNosnosc oblicz_nosnosc(const TDane& dane, double e_c, double NEd);
 
+// The family parameters t at which the diagram is drawn: A at 40 points
+// drawn towards its end (t = 1 − (1 − i/40)³), B at 51, C at 50 after
+// B's end (without bars B at 101); the ends and the A/B and B/C
+// boundaries included.
+std::vector<double> punkty_krzywej(const TModelNosnosci& m);
+
 // The N–M interaction diagram: [N, M] pairs going round once, the top
-// family from uniform −εud to uniform εc2, then the bottom family back;
-// each family at `na_obszar` + 1 points per region A, B, C (twice as many
-// in B without bars), ends and the region boundaries included.
-std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m,
-                                                     int na_obszar = 40);
+// family from uniform −εud up to uniform εc2, then the bottom family back
+// down (uniform εc2, where they meet, once); the first and the last pair
+// are both uniform −εud, so the curve is closed. A pair equal to the one
+// before it is left out; every family keeps at least 101 distinct points.
+std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m);
 
 // The check of the design moments of one outcome.
 struct TWytezenie {
@@ -196,7 +202,8 @@ struct TWytezenie {
 };
 
 struct TSprawdzenieNosnosci {
-    double e0 = 0;  // m, max(h / 30, 0.02), EN 1992-1-1 6.1 (4)
+    double NEd = 0;  // kN
+    double e0 = 0;   // m, max(h / 30, 0.02), EN 1992-1-1 6.1 (4)
     TWytezenie I, MNS, MNK;
     TNosnosc nosnosc;
     std::string komunikat;  // why there is no η; "" when there is
@@ -206,7 +213,9 @@ struct TSprawdzenieNosnosci {
 double e0_minimalne(const TPrzekroj& p);
 
 // The resistance and the utilisation of each outcome of a run that gave
-// moments (niesmukly: the first-order outcome; smukly: both methods).
+// moments (niesmukly: the first-order outcome; smukly: both methods). An
+// arithmetic error in the resistance (only with extreme input) becomes
+// the message, without a resistance.
 TSprawdzenieNosnosci sprawdz_nosnosc(const TDane& dane, const TWlasnosci& w,
                                      const TWyniki& wyniki, TJezyk jezyk);
 

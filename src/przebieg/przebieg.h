@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "analysis/unt_struktury.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
+#include "nosnosc/nosnosc.h"
 
 namespace kolvan {
 
@@ -49,6 +51,12 @@ struct TPrzebieg {
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
+    // niesmukly, smukly: the section resistance at NEd and the utilisation
+    // of each outcome; the N–M diagram ([N, M] going round once) whenever
+    // NRd,min and NRd,max are known.
+    bool ma_nosnosc = false;
+    TSprawdzenieNosnosci nosnosc;
+    std::vector<std::array<double, 2>> krzywa;
 };
 
 // Whether the run reached a verdict with moments (niesmukly or smukly).
