@@ -196,7 +196,8 @@ std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m);
 // The check of the design moments of one outcome.
 struct TWytezenie {
     bool obecne = false;  // the run produced this outcome
-    double MEd = 0;       // kNm, max(|MEd1|, |MEd2|, |MEde|, NEd e0)
+    double MEd = 0;       // kNm, max(|MEd1|, |MEd2|, |MEde|, NEd e0), MEde of a
+                          // braced column only
     bool ma_eta = false;
     double eta = 0;  // MEd / min(MRd_gora, MRd_dol)
 };
