@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -14,6 +15,7 @@
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
 #include "window/dialogi.h"
+#include "window/nosnosc_okno.h"
 
 class QCheckBox;
 class QFrame;
@@ -122,6 +124,11 @@ private:
     void btn_Raport_Click();
     void zmiana_wejscia();
 
+    // The N–M diagram of the last run (nosnosc.cpp): opened by its button,
+    // enabled as the report's is; while open it follows each Calculate.
+    void btn_Nosnosc_Click();
+    void nosnosc_po_obliczeniach();
+
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
@@ -199,6 +206,8 @@ private:
     TEdycjaZEtykieta* lbe_Md_Mc_ = nullptr;
     TEdycjaZEtykieta* lbe_pelz_ = nullptr;
     QPushButton* btn_Raport_ = nullptr;
+    QPushButton* btn_Nosnosc_ = nullptr;
+    QPointer<TOknoNosnosci> okno_nosnosci_;
     QPushButton* btn_Obliczenia_ = nullptr;
     QCheckBox* chb_M0e_ = nullptr;
     TEdycjaZEtykieta* lbe_M0e_ = nullptr;
@@ -222,6 +231,8 @@ private:
     TDialogPliku ofd_Wczytaj_ =
         dialog_danych(QStringLiteral("Wczytywanie danych"), false);
     TDialogPliku sfd_Raport_ = dialog_pdf();
+    TDialogPliku sfd_NosnoscPng_ = dialog_png();
+    TDialogPliku sfd_NosnoscSvg_ = dialog_svg();
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;
