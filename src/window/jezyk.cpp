@@ -29,15 +29,7 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     btn_Obliczenia_->setText(t(para_obliczenia));
     btn_Raport_->setText(jezyk_ == jezyk_angielski ? QStringLiteral("Report")
                                                    : QStringLiteral("Raport"));
-    btn_Nosnosc_->setText(jezyk_ == jezyk_angielski
-                              ? QStringLiteral("N–M resistance")
-                              : QStringLiteral("Nośność N–M"));
-    btn_Nosnosc_->setToolTip(
-        jezyk_ == jezyk_angielski
-            ? QStringLiteral("Interaction diagram of the section, MRd at NEd "
-                             "and the utilisation η (EN 1992-1-1 6.1)")
-            : QStringLiteral("Wykres interakcji przekroju, MRd przy NEd i "
-                             "wytężenie η (EN 1992-1-1 6.1)"));
+    napisy_nosnosci();
     gbx_Dane_->setTitle(t(para_dane));
     gbx_Wyniki_->setTitle(t(para_wyniki));
 

@@ -128,6 +128,7 @@ private:
     // enabled as the report's is; while open it follows each Calculate.
     void btn_Nosnosc_Click();
     void nosnosc_po_obliczeniach();
+    void napisy_nosnosci();  // the button's text and tooltip
 
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
