@@ -2,43 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "metoda_ogolna/gauss.h"
 
 namespace kolvan {
-
-namespace {
-
-// Whether the point (x, y) lies inside the outline or on it.
-bool w_obrysie(const TPrzekroj& p, double x, double y)
-{
-    const double ax = std::fabs(x);
-    switch (p.ksztalt) {
-    case ksztalt_kolo:
-        return x * x + y * y <= p.r * p.r;
-    case ksztalt_teownik:
-        if (y > p.h / 2 || y < -p.h / 2) {
-            return false;
-        }
-        return y >= p.h / 2 - p.t1 ? ax <= p.bd1 / 2 : ax <= p.bs / 2;
-    case ksztalt_dwuteownik:
-        if (y > p.h / 2 || y < -p.h / 2) {
-            return false;
-        }
-        if (y >= p.h / 2 - p.t1) {
-            return ax <= p.bd1 / 2;
-        }
-        if (y <= -p.h / 2 + p.t2) {
-            return ax <= p.bd2 / 2;
-        }
-        return ax <= p.bs / 2;
-    default:
-        return ax <= p.bd1 / 2 && y <= p.h / 2 && y >= -p.h / 2;
-    }
-}
-
-}  // namespace
 
 bool przekroj_w_modelu(const TPrzekroj& p, const std::vector<TPret>& prety)
 {
@@ -64,42 +31,14 @@ TPrzekrojZelbetowy::TPrzekrojZelbetowy(const TPrzekroj& p, double e_c,
                                        const std::vector<TPret>& prety,
                                        const TPrawoBetonu& beton,
                                        const TStal& stal)
-    : e_c_(e_c), beton_(beton), stal_(stal)
+    : g_(geometria_przekroju(p)), e_c_(e_c), beton_(beton), stal_(stal)
 {
-    const double g = p.h / 2;
-    switch (p.ksztalt) {
-    case ksztalt_kolo:
-        kolo_ = true;
-        r_ = p.r;
-        y_g_ = p.r;
-        y_d_ = -p.r;
-        Ac_ = std::numbers::pi * p.r * p.r;
-        break;
-    case ksztalt_teownik:
-        pasy_ = {{-g, g - p.t1, p.bs}, {g - p.t1, g, p.bd1}};
-        break;
-    case ksztalt_dwuteownik:
-        pasy_ = {{-g, -g + p.t2, p.bd2},
-                 {-g + p.t2, g - p.t1, p.bs},
-                 {g - p.t1, g, p.bd1}};
-        break;
-    default:
-        pasy_ = {{-g, g, p.bd1}};
-        break;
-    }
-    if (!kolo_) {
-        y_g_ = g;
-        y_d_ = -g;
-        for (const TPas& pas : pasy_) {
-            Ac_ += (pas.y_g - pas.y_d) * pas.b;
-        }
-    }
     // Bars at one level that alike displace concrete or not act as one.
     for (const TPret& pret : prety) {
         if (!(pret.pole > 0)) {
             continue;
         }
-        const bool w = w_obrysie(p, pret.x, pret.y);
+        const bool w = g_.zawiera(pret.x, pret.y);
         const auto ten_sam = std::find_if(
             prety_.begin(), prety_.end(), [&](const TPretMO& q) {
                 return q.y == pret.y && q.w_betonie == w;
@@ -110,12 +49,12 @@ TPrzekrojZelbetowy::TPrzekrojZelbetowy(const TPrzekroj& p, double e_c,
             prety_.push_back({pret.y, pret.pole, w});
         }
     }
-    for (const TPas& pas : pasy_) {
-        krawedzie_.push_back(pas.y_d);
+    for (const TPas& pas : g_.pasy) {
+        krawedzie_.push_back(pas.y_dol);
     }
-    krawedzie_.push_back(y_g_);
-    if (kolo_) {
-        krawedzie_ = {y_d_, y_g_};
+    krawedzie_.push_back(g_.y_gora);
+    if (g_.kolo) {
+        krawedzie_ = {g_.y_dol, g_.y_gora};
     }
 }
 
@@ -139,7 +78,7 @@ static bool czesc_sciskana(double& a, double& b, double eps0, double kappa,
 void TPrzekrojZelbetowy::dodaj_pas(TStanPrzekroju& s, const TPas& pas,
                                    double eps0, double kappa) const
 {
-    double a = pas.y_d, b = pas.y_g;
+    double a = pas.y_dol, b = pas.y_gora;
     if (!czesc_sciskana(a, b, eps0, kappa, e_c_)) {
         return;
     }
@@ -164,13 +103,14 @@ void TPrzekrojZelbetowy::dodaj_pas(TStanPrzekroju& s, const TPas& pas,
 void TPrzekrojZelbetowy::dodaj_kolo(TStanPrzekroju& s, double eps0,
                                     double kappa) const
 {
-    double a = -r_, b = r_;
+    const double r = g_.r;
+    double a = -r, b = r;
     if (!czesc_sciskana(a, b, eps0, kappa, e_c_)) {
         return;
     }
     // y = r sin θ: dA = 2 r² cos² θ dθ, smooth in θ up to the fibres.
-    const double ta = std::asin(std::clamp(a / r_, -1.0, 1.0));
-    const double tb = std::asin(std::clamp(b / r_, -1.0, 1.0));
+    const double ta = std::asin(std::clamp(a / r, -1.0, 1.0));
+    const double tb = std::asin(std::clamp(b / r, -1.0, 1.0));
     const double srodek = (ta + tb) / 2, pol = (tb - ta) / 2;
     for (int czesc = 0; czesc < 2; ++czesc) {
         // two halves of 8 points each
@@ -179,10 +119,10 @@ void TPrzekrojZelbetowy::dodaj_kolo(TStanPrzekroju& s, double eps0,
         for (const gauss::TPunkt& g : gauss::punkty8) {
             const double t = s0 + p0 * g.x;
             const double c = std::cos(t);
-            const double y = r_ * std::sin(t);
+            const double y = r * std::sin(t);
             const double z = y - e_c_;
             const double eps = eps0 + kappa * z;
-            const double w = g.w * p0 * 2 * r_ * r_ * c * c * 1000;
+            const double w = g.w * p0 * 2 * r * r * c * c * 1000;
             const double sigma = beton_.naprezenie(eps) * w;
             const double d = beton_.sztywnosc(eps) * w;
             s.N += sigma;
@@ -197,10 +137,10 @@ void TPrzekrojZelbetowy::dodaj_kolo(TStanPrzekroju& s, double eps0,
 TStanPrzekroju TPrzekrojZelbetowy::stan(double eps0, double kappa) const
 {
     TStanPrzekroju s;
-    if (kolo_) {
+    if (g_.kolo) {
         dodaj_kolo(s, eps0, kappa);
     } else {
-        for (const TPas& pas : pasy_) {
+        for (const TPas& pas : g_.pasy) {
             dodaj_pas(s, pas, eps0, kappa);
         }
     }
@@ -230,8 +170,8 @@ TStanPrzekroju TPrzekrojZelbetowy::stan(double eps0, double kappa) const
 TOdGranicy TPrzekrojZelbetowy::od_granicy(double eps0, double kappa) const
 {
     TOdGranicy g;
-    const double eps_c = std::max(eps0 + kappa * (y_g_ - e_c_),
-                                  eps0 + kappa * (y_d_ - e_c_));
+    const double eps_c = std::max(eps0 + kappa * (g_.y_gora - e_c_),
+                                  eps0 + kappa * (g_.y_dol - e_c_));
     g.wartosc = eps_c / beton_.eps_graniczne() - 1;
     g.rodzaj = TGranica::beton;
     for (const TPretMO& pret : prety_) {
@@ -265,7 +205,7 @@ void TPrzekrojZelbetowy::zalamania(double eps0, double kappa,
 
 double TPrzekrojZelbetowy::skala_krzywizny() const
 {
-    return beton_.eps_graniczne() / (y_g_ - y_d_);
+    return beton_.eps_graniczne() / (g_.y_gora - g_.y_dol);
 }
 
 double TPrzekrojZelbetowy::skala_sily() const
@@ -274,7 +214,7 @@ double TPrzekrojZelbetowy::skala_sily() const
     for (const TPretMO& pret : prety_) {
         As += pret.pole;
     }
-    return (beton_.fcd * Ac_ + stal_.fyd * As) * 1000;
+    return (beton_.fcd * g_.pole() + stal_.fyd * As) * 1000;
 }
 
 }  // namespace kolvan

@@ -5,6 +5,7 @@
 #include "analysis/unt_struktury.h"
 #include "metoda_ogolna/prawo_betonu.h"
 #include "metoda_ogolna/przekroj_mo.h"
+#include "nosnosc/geometria.h"
 
 namespace kolvan {
 
@@ -14,10 +15,13 @@ namespace kolvan {
 // centre lies inside the outline or on it displaces concrete (its force
 // As (σs - σc)), a bar outside adds As σs only.
 //
-// The concrete is integrated by Gauss–Legendre on each strip of constant
-// width (rectangle, T, I), split where the strain passes zero; the circle
-// in θ with y = r sin θ, split the same way. The geometry must be one
-// `przekroj_w_modelu` accepts.
+// The outline is the section resistance's (TGeometria: bands of constant
+// width, or the circle), and so is the test of a bar lying in it. The
+// concrete's forces and their derivatives with respect to the plane (the
+// tracer's Newton steps and dM/dκ need them) are integrated here by 8-point
+// Gauss–Legendre on each band, split where the strain passes zero; the
+// circle in θ with y = r sin θ, split the same way. The geometry must be
+// one `przekroj_w_modelu` accepts.
 class TPrzekrojZelbetowy : public TPrzekrojMO {
 public:
     TPrzekrojZelbetowy(const TPrzekroj& przekroj, double e_c,
@@ -32,9 +36,6 @@ public:
     double skala_sily() const override;
 
 private:
-    struct TPas {  // a strip of constant width between y_d and y_g
-        double y_d, y_g, b;
-    };
     struct TPretMO {
         double y, pole;
         bool w_betonie;
@@ -44,12 +45,8 @@ private:
                    double kappa) const;
     void dodaj_kolo(TStanPrzekroju& s, double eps0, double kappa) const;
 
-    std::vector<TPas> pasy_;
-    bool kolo_ = false;
-    double r_ = 0;
-    double y_g_ = 0, y_d_ = 0;  // top and bottom fibres of the concrete
+    TGeometria g_;
     double e_c_ = 0;
-    double Ac_ = 0;
     std::vector<TPretMO> prety_;
     std::vector<double> krawedzie_;  // y of the outline's and flanges' edges
     TPrawoBetonu beton_;

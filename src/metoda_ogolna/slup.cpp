@@ -309,7 +309,16 @@ TRownowagaSlupa TSlupMO::rownowaga(double gamma) const
         r.istnieje = true;
         return r;
     }
-    const TStanGamma st = zbadaj(gamma, 2 * l0_, true);
+    return rownowaga_ze_stanu(zbadaj(gamma, 2 * l0_, true), gamma);
+}
+
+TRownowagaSlupa TSlupMO::rownowaga_ze_stanu(const TStanGamma& st,
+                                            double gamma) const
+{
+    TRownowagaSlupa r;
+    r.gamma = gamma;
+    r.N = gamma * NEd_;
+    r.M_konce = gamma * M0_;
     if (!st.rownowaga) {
         return r;
     }
@@ -336,7 +345,11 @@ TWynikSlupa TSlupMO::rozwiaz() const
         return st.H - l0_;
     };
     double lo, glo, hi, ghi;
-    const double g1 = g(1);
+    const TStanGamma st1 = zbadaj(1, ograniczenie, true);
+    if (st1.rownowaga) {
+        granica = st1.granica;
+    }
+    const double g1 = st1.H - l0_;
     if (g1 >= 0) {
         lo = 1, glo = g1, hi = 2, ghi = g(2);
         for (int i = 0; i < 60 && ghi >= 0; ++i) {
@@ -354,7 +367,7 @@ TWynikSlupa TSlupMO::rozwiaz() const
     // Keep the side with equilibrium: its last bound is γu.
     double a = lo, fa = glo, b = hi, fb = ghi;
     int strona = 0;
-    for (int i = 0; i < 200 && b - a > 1e-10 * b; ++i) {
+    for (int i = 0; i < 200 && b - a > 1e-9 * b; ++i) {
         double x = (a * fb - b * fa) / (fb - fa);
         if (!(x > a && x < b)) {
             x = (a + b) / 2;
@@ -377,9 +390,7 @@ TWynikSlupa TSlupMO::rozwiaz() const
     w.gamma_u = a;
     g(a);  // the bound of the last equilibrium
     w.granica = granica;
-    if (w.gamma_u >= 1) {
-        w.przy_1 = rownowaga(1);
-    }
+    w.przy_1 = rownowaga_ze_stanu(st1, 1);
     return w;
 }
 

@@ -86,6 +86,8 @@ public:
 private:
     struct TStanGamma;
     TStanGamma zbadaj(double gamma, double ograniczenie, bool szukaj) const;
+    TRownowagaSlupa rownowaga_ze_stanu(const TStanGamma& st,
+                                       double gamma) const;
 
     const TPrzekrojMO& przekroj_;
     double l0_, NEd_, M0_;

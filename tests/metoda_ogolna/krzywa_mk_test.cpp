@@ -7,6 +7,8 @@
 
 #include "metoda_ogolna/przekroj_zelbetowy.h"
 #include "metoda_ogolna/przekroje_testowe.h"
+#include "nosnosc/geometria.h"
+#include "nosnosc/prawo.h"
 
 namespace kolvan {
 namespace {
@@ -85,6 +87,61 @@ TEST(PrzekrojZelbetowy, SilyPlaszczyznyJakSumaPasami)
             const TStanPrzekroju st = przekroj.stan(eps0, kappa);
             EXPECT_NEAR(st.N, N, 1e-6 * std::fabs(N));
             EXPECT_NEAR(st.M, M, 1e-6 * std::fabs(N) * 0.6);
+        }
+    }
+}
+
+// The general method's laws as laws of the section resistance's own
+// strain-plane integration (an independent integrator: closed-form band
+// means, the circle in θ with 16-point pieces).
+class TPrawo314 : public TPrawo {
+public:
+    explicit TPrawo314(const TPrawoBetonu& b) : b_(b) {}
+    double sigma(double eps) const override { return b_.naprezenie(eps); }
+    const std::vector<double>& zalamania() const override { return z_; }
+
+private:
+    TPrawoBetonu b_;
+    std::vector<double> z_{0.0};
+};
+
+TEST(PrzekrojZelbetowy, SilyJakCalkowanieNosnosci)
+{
+    const TPrawoBetonu b = c30(1.2);
+    const TStal s{435, 200};
+    const TPrawo314 prawo(b);
+    const TStalDwuliniowa stal(200000, 435);
+    TPrzekroj kolo;
+    kolo.ksztalt = ksztalt_kolo;
+    kolo.r = 0.3;
+    TPrzekroj dwuteownik = prostokat(0.5, 0.7);
+    dwuteownik.ksztalt = ksztalt_dwuteownik;
+    dwuteownik.bd2 = 0.3;
+    dwuteownik.bs = 0.2;
+    dwuteownik.t1 = 0.12;
+    dwuteownik.t2 = 0.1;
+    const std::vector<TPret> prety = {{0, 0.25, 8e-4},
+                                      {0.1, 0.25, 8e-4},
+                                      {0, -0.27, 8e-4},
+                                      {0.3, -0.2, 4e-4}};
+    for (const TPrzekroj& p : {kolo, dwuteownik}) {
+        SCOPED_TRACE(int(p.ksztalt));
+        const double e_c = 0.013;  // any axis will do
+        const TPrzekrojZelbetowy przekroj(p, e_c, prety, b, s);
+        const TGeometria g = geometria_przekroju(p);
+        std::vector<TPretNosny> pn;
+        for (const TPret& q : prety) {
+            pn.push_back({q.y, q.pole, g.zawiera(q.x, q.y)});
+        }
+        for (const auto& [eps0, kappa] :
+             {std::pair{0.5e-3, 0.012}, std::pair{2.0e-3, -0.004},
+              std::pair{-1e-3, 0.03}}) {
+            const TPlaszczyzna pl{eps0 - kappa * e_c, kappa};
+            const TSily c = sily_betonu(g, prawo, pl, e_c);
+            const TSily r = sily_pretow(pn, stal, prawo, pl, e_c);
+            const TStanPrzekroju st = przekroj.stan(eps0, kappa);
+            EXPECT_NEAR(st.N, c.N + r.N, 1e-9 * 5000);
+            EXPECT_NEAR(st.M, c.M + r.M, 1e-9 * 5000);
         }
     }
 }
