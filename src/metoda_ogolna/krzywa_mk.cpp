@@ -155,8 +155,8 @@ void TKrzywaMK::zakoncz_na_granicy(double eps0_za, double kappa_za)
     if (kappa > a0.kappa) {
         dopisz(kappa, eps0, s);
     }
-    koniec_ = rodzaj == TGranica::stal ? TKoniecKrzywej::stal
-                                       : TKoniecKrzywej::beton;
+    koniec_ =
+        rodzaj == TGranica::stal ? TKoniecKrzywej::stal : TKoniecKrzywej::beton;
 }
 
 bool TKrzywaMK::dodaj_punkt()

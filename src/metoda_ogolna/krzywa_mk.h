@@ -12,12 +12,12 @@ namespace kolvan {
 // kappa = δ κ >= 0 and M = δ M with δ = +1 (κ compressing the top) or
 // -1 (the bottom), so that every curve rises from kappa = 0.
 struct TPunktMK {
-    double kappa = 0;  // 1/m
-    double eps0 = 0;   // strain at the bending axis
-    double M = 0;      // kNm
-    double dM = 0;     // dM/dκ at the constant axial force [kN·m²]
+    double kappa = 0;    // 1/m
+    double eps0 = 0;     // strain at the bending axis
+    double M = 0;        // kNm
+    double dM = 0;       // dM/dκ at the constant axial force [kN·m²]
     double dM_lewa = 0;  // the same from below: differs on a kink
-    double P = 0;      // ∫ M dκ from 0 to kappa [kN]
+    double P = 0;        // ∫ M dκ from 0 to kappa [kN]
 };
 
 // Why a curve ends.
@@ -31,8 +31,7 @@ enum class TKoniecKrzywej {
 // The strain plane without curvature that carries N: ε0 on the rising
 // branch of N(ε0), reached from ε0 = 0, and within the ultimate strains;
 // nothing when no such plane exists.
-std::optional<double> plaszczyzna_bez_krzywizny(const TPrzekrojMO& p,
-                                                double N);
+std::optional<double> plaszczyzna_bez_krzywizny(const TPrzekrojMO& p, double N);
 
 // Settings of the tracer: the base step is skala_krzywizny / kroki; with
 // `rosnacy_krok` the step doubles (up to 8 base steps) where the tangent

@@ -1,5 +1,8 @@
 #include "metoda_ogolna/metoda_ogolna.h"
 
+#include <cmath>
+
+#include "analysis/bledy.h"
 #include "analysis/metody.h"
 #include "metoda_ogolna/przekroj_zelbetowy.h"
 
@@ -51,6 +54,14 @@ TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
     mo.v = r.przy_1.v;
     mo.MEd = r.przy_1.M_srodek;
     mo.M2 = mo.MEd - mo.M0;
+    // The solver works on plain reals from checked input; its results are
+    // checked as the rest of the core checks every operation.
+    for (double x : {mo.gamma_u, mo.v, mo.MEd, mo.M2}) {
+        if (!std::isfinite(x)) {
+            throw BladArytmetyczny(
+                BladArytmetyczny::Rodzaj::niedozwolona_operacja);
+        }
+    }
     return mo;
 }
 
@@ -58,27 +69,32 @@ std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
 {
     const bool pl = jezyk == jezyk_polski;
     switch (powod) {
-    case TPowodMO::fck_poza_zakresem:
-        return pl ? "metoda ogólna: fck poza zakresem (0, 90] MPa"
-                  : "general method: fck outside (0, 90] MPa";
-    case TPowodMO::prawo_niewazne:
-        return pl ? "metoda ogólna: związek σ-ε (3.14) nie opisuje tego "
-                    "betonu (k ≤ 1)"
-                  : "general method: the stress-strain relation (3.14) "
-                    "does not describe this concrete (k ≤ 1)";
-    case TPowodMO::dane_poza_modelem:
-        return pl ? "metoda ogólna: przekrój, stal lub obciążenie poza "
-                    "modelem metody"
-                  : "general method: section, steel or load outside the "
-                    "method's model";
-    case TPowodMO::brak_rownowagi:
-        return pl ? "metoda ogólna: słup nie przenosi obciążenia "
-                    "obliczeniowego (γu < 1)"
-                  : "general method: the column cannot carry the design "
-                    "load (γu < 1)";
-    default:
-        return "";
+        case TPowodMO::fck_poza_zakresem:
+            return pl ? "metoda ogólna: fck poza zakresem (0, 90] MPa"
+                      : "general method: fck outside (0, 90] MPa";
+        case TPowodMO::prawo_niewazne:
+            return pl ? "metoda ogólna: związek σ-ε (3.14) nie opisuje tego "
+                        "betonu (k ≤ 1)"
+                      : "general method: the stress-strain relation (3.14) "
+                        "does not describe this concrete (k ≤ 1)";
+        case TPowodMO::dane_poza_modelem:
+            return pl ? "metoda ogólna: przekrój, stal lub obciążenie poza "
+                        "modelem metody"
+                      : "general method: section, steel or load outside the "
+                        "method's model";
+        case TPowodMO::brak_rownowagi:
+            return pl ? "metoda ogólna: słup nie przenosi obciążenia "
+                        "obliczeniowego (γu < 1)"
+                      : "general method: the column cannot carry the design "
+                        "load (γu < 1)";
+        default:
+            return "";
     }
+}
+
+std::string naglowek_metody_ogolnej(TJezyk jezyk)
+{
+    return jezyk == jezyk_polski ? "Metoda ogólna" : "General method";
 }
 
 }  // namespace kolvan

@@ -17,6 +17,8 @@ enum class TPowodMO {
     dane_poza_modelem,  // a dimension, fyd, Es, l0 or NEd not positive,
                         // flanges not thinner than h, a negative bar area
     brak_rownowagi,     // γu < 1: the column cannot carry the design load
+    blad_metody,        // the run stopped with a nominal method's error
+                        // (its message is the run's, not one of these)
 };
 
 // The general method, EN 1992-1-1 5.8.6, on the model column (slup.h)
@@ -50,7 +52,11 @@ double M0_metody_ogolnej(const TDane& dane, const TWlasnosci& w);
 TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
                             TUstawieniaSlupa u = {});
 
-// The message of a refusal in the given language ("" for brak).
+// The message of a refusal in the given language ("" for brak and
+// blad_metody).
 std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk);
+
+// "Metoda ogólna" / "General method".
+std::string naglowek_metody_ogolnej(TJezyk jezyk);
 
 }  // namespace kolvan

@@ -55,30 +55,23 @@ bool prawo_wazne(const TPrawoBetonu& p)
     return 1 + (p.k - 2) * eta_u > 0 && eta_u <= p.k;
 }
 
-// EN 1992-1-1 3.1.5 (1), expression (3.14):
-// σc / fcd = (k η - η²) / (1 + (k - 2) η), η = εc / εc1, with the strain
-// axis stretched by (1 + φef) (5.8.6 (4)).
 double TPrawoBetonu::naprezenie(double eps) const
 {
-    if (eps <= 0) {
-        return 0;
-    }
-    const double eta = eps * 1000 / ((1 + fi_ef) * eps_c1);
-    return fcd * (k * eta - eta * eta) / (1 + (k - 2) * eta);
+    double sigma, d;
+    naprezenie_i_sztywnosc(eps, sigma, d);
+    return sigma;
 }
 
 double TPrawoBetonu::sztywnosc(double eps) const
 {
-    if (eps <= 0) {
-        return 0;
-    }
-    const double skala = 1000 / ((1 + fi_ef) * eps_c1);
-    const double eta = eps * skala;
-    const double mian = 1 + (k - 2) * eta;
-    const double licz = (k - 2 * eta) * mian - (k * eta - eta * eta) * (k - 2);
-    return fcd * skala * licz / (mian * mian);
+    double sigma, d;
+    naprezenie_i_sztywnosc(eps, sigma, d);
+    return d;
 }
 
+// EN 1992-1-1 3.1.5 (1), expression (3.14):
+// σc / fcd = (k η - η²) / (1 + (k - 2) η), η = εc / εc1, with the strain
+// axis stretched by (1 + φef) (5.8.6 (4)).
 void TPrawoBetonu::naprezenie_i_sztywnosc(double eps, double& sigma,
                                           double& d) const
 {
@@ -88,6 +81,11 @@ void TPrawoBetonu::naprezenie_i_sztywnosc(double eps, double& sigma,
     }
     const double skala = 1000 / ((1 + fi_ef) * eps_c1);
     const double eta = eps * skala;
+    if (1 + (k - 2) * eta <= 0) {
+        // past the pole of (3.14), far beyond εcu1: no strength there
+        sigma = d = 0;
+        return;
+    }
     const double mian = 1 / (1 + (k - 2) * eta);
     const double licz = k * eta - eta * eta;
     sigma = fcd * licz * mian;

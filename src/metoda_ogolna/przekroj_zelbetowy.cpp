@@ -15,15 +15,15 @@ bool przekroj_w_modelu(const TPrzekroj& p, const std::vector<TPret>& prety)
         }
     }
     switch (p.ksztalt) {
-    case ksztalt_kolo:
-        return p.r > 0;
-    case ksztalt_teownik:
-        return p.bd1 > 0 && p.bs > 0 && p.h > 0 && p.t1 > 0 && p.t1 < p.h;
-    case ksztalt_dwuteownik:
-        return p.bd1 > 0 && p.bd2 > 0 && p.bs > 0 && p.h > 0 && p.t1 > 0 &&
-               p.t2 > 0 && p.t1 + p.t2 < p.h;
-    default:
-        return p.bd1 > 0 && p.h > 0;
+        case ksztalt_kolo:
+            return p.r > 0;
+        case ksztalt_teownik:
+            return p.bd1 > 0 && p.bs > 0 && p.h > 0 && p.t1 > 0 && p.t1 < p.h;
+        case ksztalt_dwuteownik:
+            return p.bd1 > 0 && p.bd2 > 0 && p.bs > 0 && p.h > 0 && p.t1 > 0 &&
+                   p.t2 > 0 && p.t1 + p.t2 < p.h;
+        default:
+            return p.bd1 > 0 && p.h > 0;
     }
 }
 
@@ -39,8 +39,8 @@ TPrzekrojZelbetowy::TPrzekrojZelbetowy(const TPrzekroj& p, double e_c,
             continue;
         }
         const bool w = g_.zawiera(pret.x, pret.y);
-        const auto ten_sam = std::find_if(
-            prety_.begin(), prety_.end(), [&](const TPretMO& q) {
+        const auto ten_sam =
+            std::find_if(prety_.begin(), prety_.end(), [&](const TPretMO& q) {
                 return q.y == pret.y && q.w_betonie == w;
             });
         if (ten_sam != prety_.end()) {

@@ -120,8 +120,8 @@ std::pair<double, double> maksimum(F&& f, double a, double fa, double b,
     for (int i = 0; i < 60 && b - a > tol; ++i) {
         // the vertex of the parabola through the three points
         const double r = (x - a) * (fx - fb), q = (x - b) * (fx - fa);
-        double u = r != q ? x - ((x - a) * r - (x - b) * q) / (2 * (r - q))
-                          : a - 1;
+        double u =
+            r != q ? x - ((x - a) * r - (x - b) * q) / (2 * (r - q)) : a - 1;
         if (!(u > a + tol / 2 && u < b - tol / 2) ||
             std::fabs(u - x) < tol / 2) {
             u = x - a > b - x ? x - zloty * (x - a) : x + zloty * (b - x);
@@ -148,12 +148,12 @@ std::pair<double, double> maksimum(F&& f, double a, double fa, double b,
 TGranicaSlupa granica_krzywej(TKoniecKrzywej k)
 {
     switch (k) {
-    case TKoniecKrzywej::beton:
-        return TGranicaSlupa::beton;
-    case TKoniecKrzywej::stal:
-        return TGranicaSlupa::stal;
-    default:
-        return TGranicaSlupa::brak_plaszczyzny;
+        case TKoniecKrzywej::beton:
+            return TGranicaSlupa::beton;
+        case TKoniecKrzywej::stal:
+            return TGranicaSlupa::stal;
+        default:
+            return TGranicaSlupa::brak_plaszczyzny;
     }
 }
 
@@ -162,8 +162,8 @@ TGranicaSlupa granica_krzywej(TKoniecKrzywej k)
 struct TSlupMO::TStanGamma {
     std::optional<TKrzywaMK> krzywa;
     double N = 0;
-    int d = 1;          // the column deflects with (+1) or against M0
-    double Me = 0;      // γ M0 in the curve's direction
+    int d = 1;      // the column deflects with (+1) or against M0
+    double Me = 0;  // γ M0 in the curve's direction
     double kappa_e = 0;
     double H = 0;  // the first maximum of L, or L at the curve's usable end
     double kappa_H = 0;
@@ -172,8 +172,8 @@ struct TSlupMO::TStanGamma {
     double kappa_m = 0;  // the first root of L = l0
 };
 
-TSlupMO::TSlupMO(const TPrzekrojMO& przekroj, double l0, double NEd,
-                 double M0, int zwrot, TUstawieniaSlupa u)
+TSlupMO::TSlupMO(const TPrzekrojMO& przekroj, double l0, double NEd, double M0,
+                 int zwrot, TUstawieniaSlupa u)
     : przekroj_(przekroj), l0_(l0), NEd_(NEd), M0_(M0), zwrot_(zwrot), u_(u)
 {
 }
@@ -213,9 +213,9 @@ TSlupMO::TStanGamma TSlupMO::zbadaj(double gamma, double ograniczenie,
     }
     if (j > 0) {
         const double a = p[j - 1].kappa, b = p[j].kappa;
-        st.kappa_e = illinois(
-            [&](double k) { return c.wartosc(j - 1, k).M - st.Me; }, a,
-            p[j - 1].M - st.Me, b, p[j].M - st.Me, 1e-15 * b);
+        st.kappa_e =
+            illinois([&](double k) { return c.wartosc(j - 1, k).M - st.Me; }, a,
+                     p[j - 1].M - st.Me, b, p[j].M - st.Me, 1e-15 * b);
     }
 
     // L over the nodes above κe, up to its first maximum.
@@ -247,7 +247,8 @@ TSlupMO::TStanGamma TSlupMO::zbadaj(double gamma, double ograniczenie,
             // of L, when the curve has one there) or inside the interval on
             // the side where L still rises from k_p.
             const auto f = [&](double x) { return dlugosc(c, st.kappa_e, x); };
-            const double h = 1e-4 * (k - k_pp);  // well above the quadrature's noise
+            const double h =
+                1e-4 * (k - k_pp);  // well above the quadrature's noise
             double x = k_p, fx = L_p;
             if (k_p > k_pp) {
                 const double fp = f(k_p + h);
@@ -405,8 +406,8 @@ std::vector<TRownowagaSlupa> TSlupMO::sciezka(double gamma_u, int ile) const
 
 double TSlupMO::dlugosc_przy(double gamma, double kappa_m) const
 {
-    TStanGamma st = zbadaj(gamma, std::numeric_limits<double>::infinity(),
-                           false);
+    TStanGamma st =
+        zbadaj(gamma, std::numeric_limits<double>::infinity(), false);
     if (!st.krzywa) {
         return 0;
     }

@@ -49,8 +49,8 @@ enum class TGranicaSlupa {
 struct TRownowagaSlupa {
     bool istnieje = false;
     double gamma = 0;
-    double N = 0;        // kN
-    double M_konce = 0;  // γ M0 [kNm]
+    double N = 0;         // kN
+    double M_konce = 0;   // γ M0 [kNm]
     double M_srodek = 0;  // at mid-length, γ M0 + N v [kNm]
     double v = 0;         // deflection at mid-length [m]
     double kappa = 0;     // curvature at mid-length [1/m]

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "analysis/unt_struktury.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
+#include "metoda_ogolna/metoda_ogolna.h"
 
 namespace kolvan {
 
@@ -49,6 +51,11 @@ struct TPrzebieg {
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
+    // smukly, blad: the general method on the same input (for blad it
+    // cannot run: powod blad_metody), and when it gives no moment the
+    // message why in the run's language (for blad the run's own message).
+    std::optional<TMetodaOgolna> metoda_ogolna;
+    std::string komunikat_metody_ogolnej;
 };
 
 // Whether the run reached a verdict with moments (niesmukly or smukly).

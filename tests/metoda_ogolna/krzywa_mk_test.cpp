@@ -155,9 +155,8 @@ TEST(PrzekrojZelbetowy, PretyWypierajaBetonTylkoWObrysie)
         {0, 0.25, 12e-4}, {0, -0.25, 12e-4}, {0.5, 0, 5e-4}, {0, 0, 0}};
     const TPrzekrojZelbetowy przekroj(prostokat(0.4, 0.6), 0, prety, b, s);
     const double eps = 1e-3;
-    const double oczekiwane = ((0.24 - 24e-4) * b.naprezenie(eps) +
-                               29e-4 * s.naprezenie(eps)) *
-                              1000;
+    const double oczekiwane =
+        ((0.24 - 24e-4) * b.naprezenie(eps) + 29e-4 * s.naprezenie(eps)) * 1000;
     const TStanPrzekroju st = przekroj.stan(eps, 0);
     EXPECT_NEAR(st.N, oczekiwane, 1e-9 * oczekiwane);
     // the bar outside at y = 0 adds no moment; the two inside balance

@@ -12,8 +12,8 @@ namespace {
 // The worked example (braced, slender) through wczytaj_dane and analiza.
 test::Przebieg przyklad(bool usztywniony = true)
 {
-    test::Przebieg p = test::uruchom(test::przyklad_roboczy(usztywniony),
-                                     usztywniony);
+    test::Przebieg p =
+        test::uruchom(test::przyklad_roboczy(usztywniony), usztywniony);
     EXPECT_EQ(p.wyniki.rodzaj, TRodzajWyniku::smukly);
     return p;
 }
@@ -117,8 +117,7 @@ TEST(MetodaOgolna, OdmowyZPowodem)
          TPowodMO::fck_poza_zakresem},
         {"k < 1", [](TDane&, TWlasnosci& w) { w.fcd = 75; },
          TPowodMO::prawo_niewazne},
-        {"ujemne pole",
-         [](TDane& d, TWlasnosci&) { d.prety[0].pole = -1e-4; },
+        {"ujemne pole", [](TDane& d, TWlasnosci&) { d.prety[0].pole = -1e-4; },
          TPowodMO::dane_poza_modelem},
         {"fyd 0", [](TDane& d, TWlasnosci&) { d.fyd = 0; },
          TPowodMO::dane_poza_modelem},

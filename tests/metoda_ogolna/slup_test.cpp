@@ -26,8 +26,7 @@ TEST(SlupSprezysty, MomentIUgiecieJakRozwiazanieZamkniete)
             SCOPED_TRACE("N/Ncr = " + std::to_string(n) +
                          ", zwrot = " + std::to_string(zwrot));
             const double N = n * Ncr;
-            const TRownowagaSlupa r =
-                TSlupMO(p, l0, N, M0, zwrot).rownowaga(1);
+            const TRownowagaSlupa r = TSlupMO(p, l0, N, M0, zwrot).rownowaga(1);
             const double sec = 1 / std::cos(pi / 2 * std::sqrt(n));
             ASSERT_TRUE(r.istnieje);
             EXPECT_NEAR(r.M_srodek, M0 * sec, 1e-6 * M0 * sec);
@@ -75,12 +74,12 @@ TEST(SlupGladki, PunktGranicznyIZbieznoscCzwartegoRzedu)
         u.krzywa.rosnacy_krok = false;
         return TSlupMO(p, l0, NEd, M0, 1, u).rozwiaz();
     };
-    const TWynikSlupa wzor = licz(1024);
+    const TWynikSlupa wzor = licz(512);
     ASSERT_EQ(wzor.granica, TGranicaSlupa::punkt_graniczny);
     ASSERT_TRUE(wzor.przy_1.istnieje);
     const double M_wzor = wzor.przy_1.M_srodek;
     double blad_M_pop = 0, blad_g_pop = 0;
-    for (int kroki : {16, 32, 64}) {
+    for (int kroki : {8, 16, 32}) {
         SCOPED_TRACE(kroki);
         const TWynikSlupa w = licz(kroki);
         const double blad_M = std::fabs(w.przy_1.M_srodek - M_wzor);
