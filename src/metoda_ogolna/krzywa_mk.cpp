@@ -1,6 +1,7 @@
 #include "metoda_ogolna/krzywa_mk.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace kolvan {
 
@@ -181,6 +182,7 @@ bool TKrzywaMK::dodaj_punkt()
             }
             const double dM_przed = ostatni.dM;
             dopisz(kappa, eps0, s);
+            ostatnie_zalamanie_ = SIZE_MAX;
             if (u_.rosnacy_krok) {
                 const double zmiana = std::fabs(punkty_.back().dM - dM_przed);
                 const double skala = std::fabs(punkty_.front().dM);
@@ -216,7 +218,7 @@ bool TKrzywaMK::dopisz_zalamanie(const TPunktMK& a, double kappa_b,
     std::size_t i_min = f_a_.size();
     double t_min = 2;
     for (std::size_t i = 0; i < f_a_.size(); ++i) {
-        if (std::fabs(f_a_[i]) < 1e-14 || (f_a_[i] > 0) == (f_b_[i] > 0)) {
+        if (i == ostatnie_zalamanie_ || (f_a_[i] > 0) == (f_b_[i] > 0)) {
             continue;
         }
         const double t = f_a_[i] / (f_a_[i] - f_b_[i]);
@@ -244,7 +246,7 @@ bool TKrzywaMK::dopisz_zalamanie(const TPunktMK& a, double kappa_b,
         const double f = f_b_[i_min];
         eps0 = e;
         kappa_s = kappa;
-        if (std::fabs(f) < 1e-16 || kb - ka < 1e-13 * kb) {
+        if (std::fabs(f) < 1e-13 || kb - ka < 1e-10 * kb) {
             break;
         }
         if ((f > 0) == (fa > 0)) {
@@ -266,7 +268,7 @@ bool TKrzywaMK::dopisz_zalamanie(const TPunktMK& a, double kappa_b,
         }
     }
     kappa = kappa_s;
-    if (!(kappa > a.kappa) ||
+    if (!(kappa - a.kappa > 1e-6 * (kappa_b - a.kappa)) ||
         przekroj_.od_granicy(eps0, kierunek_ * kappa).wartosc >= 0) {
         return false;
     }
@@ -277,6 +279,7 @@ bool TKrzywaMK::dopisz_zalamanie(const TPunktMK& a, double kappa_b,
     const TStanPrzekroju sp =
         przekroj_.stan(eps0 + deps_dkappa_ * d, kierunek_ * (kappa + d));
     dopisz(kappa, eps0, sp);
+    ostatnie_zalamanie_ = i_min;
     TPunktMK& p = punkty_.back();
     p.M = kierunek_ * s.M;
     p.dM_lewa = sl.M_kappa - sl.M_eps * sl.N_kappa / sl.N_eps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,8 @@ private:
     double deps_dkappa_ = 0;  // slope of ε0 along the curve at the last point
     std::vector<TPunktMK> punkty_;
     std::vector<double> f_a_, f_b_;  // kink functions at two planes
+    // the kink function of the last point when it is a kink: done
+    std::size_t ostatnie_zalamanie_ = SIZE_MAX;
     TKoniecKrzywej koniec_ = TKoniecKrzywej::trwa;
 };
 

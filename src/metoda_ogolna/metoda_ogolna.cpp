@@ -43,7 +43,9 @@ TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
     mo.gora = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, 1, u).rozwiaz();
     mo.dol = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, -1, u).rozwiaz();
     mo.uruchomiona = true;
-    mo.zwrot = mo.dol.gamma_u < mo.gora.gamma_u ? -1 : 1;
+    // The bottom governs when it is weaker by more than the solution's
+    // own precision; a doubly symmetric section names the top.
+    mo.zwrot = mo.dol.gamma_u < mo.gora.gamma_u * (1 - 1e-6) ? -1 : 1;
     const TWynikSlupa& r = mo.zwrot == 1 ? mo.gora : mo.dol;
     mo.gamma_u = r.gamma_u;
     if (!r.przy_1.istnieje) {

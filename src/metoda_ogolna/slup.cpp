@@ -53,12 +53,17 @@ double dlugosc(const TKrzywaMK& c, double kappa_e, double kappa_m)
         }
         const double t_d = std::sqrt((kappa_m - b) / D);
         const double t_g = std::sqrt((kappa_m - a) / D);
-        // Pieces at most 1/8 wide in t: the integrand's continuation past
-        // the ends can be singular close to t = 1.
-        const int czesci = int(std::ceil((t_g - t_d) * 8));
-        const double pol = (t_g - t_d) / (2 * czesci);
-        for (int i = 0; i < czesci; ++i) {
-            const double srodek = t_d + (2 * i + 1) * pol;
+        // Pieces at most 1/8 wide in t (the integrand's continuation past
+        // the ends can be singular close to t = 1), and above t_d > 0 at
+        // most doubling t: when κm lies just past a kink the integrand
+        // changes on the scale of t_d there.
+        for (double t0 = t_d; t0 < t_g;) {
+            double t1 = std::min(t_g, t0 + 0.125);
+            if (t_d > 0) {
+                t1 = std::min(t1, 2 * t0);
+            }
+            const double srodek = (t0 + t1) / 2, pol = (t1 - t0) / 2;
+            t0 = t1;
             for (const gauss::TPunkt& g : gauss::punkty4) {
                 const double t = srodek + pol * g.x;
                 const double kappa = kappa_m - D * t * t;
@@ -242,19 +247,34 @@ TSlupMO::TStanGamma TSlupMO::zbadaj(double gamma, double ograniczenie,
         if (!przedzial_pierwiastka && L >= l0_) {
             przedzial_pierwiastka.emplace(k_p, k);
         }
+        if (L >= L_p && n > 0 && p[n].dM > p[n].dM_lewa && k_p > st.kappa_e &&
+            dlugosc(c, st.kappa_e, k - (k - k_p) / 20) > L) {
+            // A stiffening kink (a bar in the concrete passing zero
+            // strain) just after a maximum: L fell before the kink and
+            // rises again after it. The maximum lies in (k_p, k).
+            std::tie(st.kappa_H, st.H) =
+                maksimum([&](double x) { return dlugosc(c, st.kappa_e, x); },
+                         k_p, L_p, k, L);
+            st.granica = TGranicaSlupa::punkt_graniczny;
+            if (L_p < l0_ && st.H >= l0_) {
+                // the first root lies before that maximum
+                przedzial_pierwiastka.emplace(k_p, st.kappa_H);
+            }
+            break;
+        }
         if (L < L_p) {
             // The first maximum lies in [k_pp, k]: on the node k_p (a kink
             // of L, when the curve has one there) or inside the interval on
             // the side where L still rises from k_p.
             const auto f = [&](double x) { return dlugosc(c, st.kappa_e, x); };
-            const double h =
-                1e-4 * (k - k_pp);  // well above the quadrature's noise
+            // (side steps of a twentieth of the interval: just past a kink
+            // L(κm) carries a quadrature error far above its change over a
+            // tiny step)
             double x = k_p, fx = L_p;
             if (k_p > k_pp) {
-                const double fp = f(k_p + h);
-                if (fp > L_p) {
+                if (f(k_p + (k - k_p) / 20) > L_p) {
                     std::tie(x, fx) = maksimum(f, k_p, L_p, k, L);
-                } else if (f(k_p - h) > L_p) {
+                } else if (f(k_p - (k_p - k_pp) / 20) > L_p) {
                     std::tie(x, fx) = maksimum(f, k_pp, L_pp, k_p, L_p);
                 }
             } else {
@@ -272,8 +292,11 @@ TSlupMO::TStanGamma TSlupMO::zbadaj(double gamma, double ograniczenie,
             st.granica = TGranicaSlupa::szczyt_momentu;
             break;
         }
-        if (p[n].dM_lewa != p[n].dM && L > L_p &&
-            dlugosc(c, st.kappa_e, k + 1e-4 * (k - k_p)) < L) {
+        // (L just above the kink needs the curve beyond it)
+        while (p.size() <= n + 1 && c.dodaj_punkt()) {
+        }
+        if (p[n].dM_lewa != p[n].dM && L > L_p && p.size() > n + 1 &&
+            dlugosc(c, st.kappa_e, k + (p[n + 1].kappa - k) / 20) < L) {
             // a maximum on a kink: the first one, although L may rise
             // again after a dip (a bar passing zero strain stiffens the
             // section)
@@ -337,61 +360,62 @@ TWynikSlupa TSlupMO::rozwiaz() const
 {
     TWynikSlupa w;
     const double ograniczenie = 2 * l0_;
-    TGranicaSlupa granica = TGranicaSlupa::brak_plaszczyzny;
-    const auto g = [&](double gamma) {
-        const TStanGamma st = zbadaj(gamma, ograniczenie, false);
-        if (st.rownowaga) {
-            granica = st.granica;
-        }
-        return st.H - l0_;
+    // H(γ) - l0 at one load factor, and what bounds the path there.
+    struct TProba {
+        double gamma, g;
+        TGranicaSlupa granica;
     };
-    double lo, glo, hi, ghi;
+    const auto proba = [&](double gamma) {
+        const TStanGamma st = zbadaj(gamma, ograniczenie, false);
+        return TProba{gamma, st.H - l0_, st.granica};
+    };
     const TStanGamma st1 = zbadaj(1, ograniczenie, true);
-    if (st1.rownowaga) {
-        granica = st1.granica;
-    }
-    const double g1 = st1.H - l0_;
-    if (g1 >= 0) {
-        lo = 1, glo = g1, hi = 2, ghi = g(2);
-        for (int i = 0; i < 60 && ghi >= 0; ++i) {
-            lo = hi, glo = ghi, hi *= 2, ghi = g(hi);
+    w.przy_1 = rownowaga_ze_stanu(st1, 1);
+    // a: a load factor with equilibrium, b: one without.
+    TProba a{1, st1.H - l0_, st1.granica}, b = a;
+    if (a.g >= 0) {
+        // First guess: H falling as 1/sqrt(γ), as a buckling length does.
+        const double H = st1.H / l0_;
+        b = proba(std::max(1.05 * H * H, 1.01));
+        for (int i = 0; i < 60 && b.g >= 0; ++i) {
+            a = b;
+            b = proba(2 * b.gamma);
         }
     } else {
-        hi = 1, ghi = g1, lo = 0.5, glo = g(lo);
-        for (int i = 0; i < 60 && glo < 0; ++i) {
-            hi = lo, ghi = glo, lo /= 2, glo = g(lo);
+        for (int i = 0; i < 60 && a.g < 0; ++i) {
+            b = a;
+            a = proba(a.gamma / 2);
         }
-        if (glo < 0) {
+        if (a.g < 0) {
             return w;  // γu = 0
         }
     }
-    // Keep the side with equilibrium: its last bound is γu.
-    double a = lo, fa = glo, b = hi, fb = ghi;
+    // Regula falsi (Illinois) keeping the bracket: its equilibrium end
+    // is γu.
+    double ga = a.g, gb = b.g;
     int strona = 0;
-    for (int i = 0; i < 200 && b - a > 1e-9 * b; ++i) {
-        double x = (a * fb - b * fa) / (fb - fa);
-        if (!(x > a && x < b)) {
-            x = (a + b) / 2;
+    for (int i = 0; i < 200 && b.gamma - a.gamma > 1e-8 * b.gamma; ++i) {
+        double x = (a.gamma * gb - b.gamma * ga) / (gb - ga);
+        if (!(x > a.gamma && x < b.gamma)) {
+            x = (a.gamma + b.gamma) / 2;
         }
-        const double fx = g(x);
-        if (fx >= 0) {
-            a = x, fa = fx;
+        const TProba p = proba(x);
+        if (p.g >= 0) {
+            a = p, ga = p.g;
             if (strona == -1) {
-                fb /= 2;
+                gb /= 2;
             }
             strona = -1;
         } else {
-            b = x, fb = fx;
+            b = p, gb = p.g;
             if (strona == 1) {
-                fa /= 2;
+                ga /= 2;
             }
             strona = 1;
         }
     }
-    w.gamma_u = a;
-    g(a);  // the bound of the last equilibrium
-    w.granica = granica;
-    w.przy_1 = rownowaga_ze_stanu(st1, 1);
+    w.gamma_u = a.gamma;
+    w.granica = a.granica;
     return w;
 }
 
