@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
+#include <optional>
 #include <string>
 
+#include "datafile/pliki.h"
 #include "language/unt_language.h"
+#include "pelzanie/pelzanie.h"
 
 namespace kolvan {
 
@@ -14,9 +19,15 @@ struct TPolecenie {
     Rodzaj rodzaj = Rodzaj::obliczenia;
     TJezyk jezyk = jezyk_polski;
     bool json = false;
-    QString raport;     // --raport OUT: the report of the one file, or empty
+    QString raport;  // --raport OUT: the report of the one file, or empty
+    // --pelzanie RH/T0/KLASA[/U]: the creep coefficient of each file's
+    // section, from EN 1992-1-1 Annex B.
+    std::optional<TDanePelzania> pelzanie;
     QStringList pliki;  // in the order given
-    std::string blad;   // Rodzaj::blad: what is wrong, one line
+    // The same paths byte for byte as the system takes them.
+    TSciezka sciezka_raportu;
+    QList<TSciezka> sciezki;
+    std::string blad;  // Rodzaj::blad: what is wrong, one line
 };
 
 // Reads the arguments (without the program's name), left to right:
@@ -25,14 +36,21 @@ struct TPolecenie {
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
 //                               file then
+//   --pelzanie RH/T0/KLASA[/U], --pelzanie=...
+//                               also the creep coefficient of each file's
+//                               section (see czytaj_pelzanie)
 //   -h, --help / --version      stop at once and ask for that text
 //   --                          everything after it is a file
 //   -                           a file named "-"
 // Any other argument starting with "-" is an unknown option; at least one
-// file is required.
+// file is required; an empty OUT is a usage error. The arguments are the
+// bytes of argv: paths go to the system unchanged.
+TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty);
+// The same for texts (each in the system's encoding of file names).
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
-// "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n"
+// "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT]\n
+//                   [--pelzanie RH/T0/KLASA[/U]] FILE...\n"
 std::string tekst_uzycia();
 // The usage, the options, both output forms and the exit status.
 std::string tekst_pomocy();

@@ -4,8 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "przebieg/przebieg.h"
 #include "language/unt_language.h"
+#include "przebieg/przebieg.h"
 
 namespace kolvan {
 

@@ -7,7 +7,8 @@
 namespace kolvan {
 
 // The run for people, UTF-8, every line ended by '\n':
-//   the path as given;
+//   the path as given, control characters and bytes that are not UTF-8
+//   escaped (see widoczny_tekst);
 //   niesmukly, smukly: the verdict "λ = 28,83 <= λlim = 121,27" (the
 //   relation as the results panel writes it, "<=" or " >"), then the
 //   panel's visible lines: the two first-order moments; or the heading of
@@ -15,7 +16,8 @@ namespace kolvan {
 //   braced column only, and the general method's heading with its MEd and
 //   γu, or with the message why it gives no moment;
 //   blad, odrzucenie, wyjatek: the text of the message box, its CR LF
-//   line breaks written as plain line ends.
+//   line breaks written as plain line ends, any other control character
+//   escaped.
 std::string opis_dla_ludzi(const TPrzebieg& przebieg);
 
 }  // namespace kolvan

@@ -70,6 +70,10 @@ inline constexpr TTekstRaportu rownowazny_moment{
 inline constexpr TTekstRaportu stosunek_momentow{"stosunek momentów",
                                                  "ratio of the moments"};
 
+inline constexpr TTekstRaportu pelzanie{
+    "φ(∞,t_0) obliczony z załącznika B EN 1992-1-1",
+    "φ(∞,t_0) computed from EN 1992-1-1 Annex B"};
+
 inline constexpr TTekstRaportu kroki{"2. Obliczenia krok po kroku",
                                      "2. Step-by-step calculation"};
 inline constexpr TTekstRaportu symbol{"Symbol", "Symbol"};

@@ -265,6 +265,9 @@ QString html_wejscia(const TPrzebieg& p, const QString& obraz)
             QStringLiteral("\"></td></tr></table>");
     html += naglowek(rt::zbrojenie(j)) + tabela_pretow(t, j);
     html += naglowek(rt::obciazenia(j)) + tabela_pol(obciazenia(t, j), t, j);
+    if (p.pelzanie) {
+        html += html_pelzania(*p.pelzanie, p.pelzanie->ksztalt, j);
+    }
     html += naglowek(rt::opcje(j)) + opcje(w, j);
     return html;
 }

@@ -38,6 +38,10 @@ TUzyteDane uzyte_dane(const TTekstyDanych& teksty);
 // The input part of the report as HTML: the section with its dimensions and
 // picture (the image named `obraz`), the bars, materials, loads and length,
 // and the options, every text as typed.
+// The Annex B steps of the creep coefficient, under a small heading
+// (pelzanie_raportu.cpp).
+QString html_pelzania(const TPelzanie& w, std::uint8_t ksztalt, TJezyk j);
+
 QString html_wejscia(const TPrzebieg& p, const QString& obraz);
 
 }  // namespace kolvan

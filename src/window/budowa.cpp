@@ -212,6 +212,11 @@ void Tfrm_Kolvan::zbuduj_dane()
         edycja("lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7", gbx_Dane_, 293, 60);
     lbe_pelz_ =
         edycja("lbe_pelz_", t(para_pelzanie), "1,5", gbx_Dane_, 293, 104);
+    // The creep coefficient from Annex B: a small button in the gap between
+    // the field and "Raport".
+    btn_Pelzanie_ = przycisk("btn_Pelzanie_", QStringLiteral("…"), gbx_Dane_,
+                             375, 104, 18, 21);
+    btn_Pelzanie_->setToolTip(QStringLiteral("Oblicz z załącznika B"));
     // The report of the last run, in the free space left of Calculate.
     btn_Raport_ = przycisk("btn_Raport_", QStringLiteral("Raport"), gbx_Dane_,
                            395, 95, 75, 25);

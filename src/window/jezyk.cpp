@@ -29,6 +29,9 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     btn_Obliczenia_->setText(t(para_obliczenia));
     btn_Raport_->setText(jezyk_ == jezyk_angielski ? QStringLiteral("Report")
                                                    : QStringLiteral("Raport"));
+    btn_Pelzanie_->setToolTip(jezyk_ == jezyk_angielski
+                                  ? QStringLiteral("Compute from Annex B")
+                                  : QStringLiteral("Oblicz z załącznika B"));
     gbx_Dane_->setTitle(t(para_dane));
     gbx_Wyniki_->setTitle(t(para_wyniki));
 

@@ -20,7 +20,10 @@ void Tfrm_Kolvan::zmiana_wejscia()
 // the last Calculate: the same values, with every step it reached.
 void Tfrm_Kolvan::btn_Raport_Click()
 {
-    const TPrzebieg przebieg = przebieg_stanu(stan_wejscia(), jezyk_);
+    TPrzebieg przebieg = przebieg_stanu(stan_wejscia(), jezyk_);
+    if (pelzanie_okna_) {
+        przebieg.pelzanie = pelzanie_okna_->wynik;
+    }
     sfd_Raport_.tytul =
         tekst_raportu("Zapisywanie raportu", "Saving the report", jezyk_);
     auto* okno =

@@ -14,6 +14,7 @@
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
 #include "window/dialogi.h"
+#include "window/pelzanie_okno.h"
 
 class QCheckBox;
 class QFrame;
@@ -58,6 +59,13 @@ public:
     // the options through their controls, the texts, the count, the bars,
     // then the file's tab and a refresh.
     void zastosuj_plik(const TPlikDanych& plik);
+
+    // The creep dialog's outcome while "wsp. pełzania" still holds the
+    // value it wrote; forgotten at any other change of that field.
+    const std::optional<TPelzanieOkna>& pelzanie_z_okna() const
+    {
+        return pelzanie_okna_;
+    }
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
@@ -121,6 +129,11 @@ private:
     // last change of the input.
     void btn_Raport_Click();
     void zmiana_wejscia();
+
+    // The creep coefficient from EN 1992-1-1 Annex B (pelzanie.cpp).
+    void btn_Pelzanie_Click();
+    void przyjmij_pelzanie(const TPelzanieOkna& wynik);
+    void zmiana_pelzania();
 
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
@@ -198,6 +211,7 @@ private:
     TEdycjaZEtykieta* lbe_NEd_ = nullptr;
     TEdycjaZEtykieta* lbe_Md_Mc_ = nullptr;
     TEdycjaZEtykieta* lbe_pelz_ = nullptr;
+    QPushButton* btn_Pelzanie_ = nullptr;
     QPushButton* btn_Raport_ = nullptr;
     QPushButton* btn_Obliczenia_ = nullptr;
     QCheckBox* chb_M0e_ = nullptr;
@@ -222,6 +236,9 @@ private:
     TDialogPliku ofd_Wczytaj_ =
         dialog_danych(QStringLiteral("Wczytywanie danych"), false);
     TDialogPliku sfd_Raport_ = dialog_pdf();
+
+    std::optional<TPelzanieOkna> pelzanie_okna_;
+    std::optional<TDanePelzania> dane_pelzania_;  // the dialog's last input
 
     bool wysrodkowane_ = false;
     bool w_odswiezaniu_ = false;
