@@ -81,7 +81,7 @@ std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo,
         wiersze += "γu = " + formatuj_staloprzecinkowo(mo.gamma_u, 0, 3) + "\n";
     }
     if (mo.powod != TPowodMO::brak) {
-        wiersze += bez_cr(komunikat) + "\n";
+        wiersze += wiersze_komunikatu(komunikat) + "\n";
     }
     return wiersze;
 }
