@@ -33,6 +33,28 @@ QJsonObject napisy_json(const std::vector<TNapis>& napisy)
     return obiekt;
 }
 
+// "metoda_ogolna": equilibrium at γ = 1 -> M0, M2, MEd [kNm], v [m],
+// gamma_u; none -> M0, gamma_u (< 1), komunikat; not run -> komunikat.
+QJsonObject metoda_ogolna_json(const TMetodaOgolna& mo,
+                               const std::string& komunikat)
+{
+    QJsonObject o;
+    if (mo.powod == TPowodMO::brak) {
+        o.insert(QLatin1String("M0"), mo.M0);
+        o.insert(QLatin1String("M2"), mo.M2);
+        o.insert(QLatin1String("MEd"), mo.MEd);
+        o.insert(QLatin1String("v"), mo.v);
+        o.insert(QLatin1String("gamma_u"), mo.gamma_u);
+        return o;
+    }
+    if (mo.powod == TPowodMO::brak_rownowagi) {
+        o.insert(QLatin1String("M0"), mo.M0);
+        o.insert(QLatin1String("gamma_u"), mo.gamma_u);
+    }
+    o.insert(QLatin1String("komunikat"), QString::fromStdString(komunikat));
+    return o;
+}
+
 }  // namespace
 
 QJsonObject nosnosc_json(const TPrzebieg& p, bool krzywa)
@@ -106,6 +128,12 @@ QJsonObject obiekt_json(const TPrzebieg& p, bool krzywa)
             o.insert(QLatin1String("komunikat"),
                      QString::fromStdString(p.komunikat));
             break;
+    }
+
+    if (p.metoda_ogolna) {
+        o.insert(
+            QLatin1String("metoda_ogolna"),
+            metoda_ogolna_json(*p.metoda_ogolna, p.komunikat_metody_ogolnej));
     }
 
     o.insert(QLatin1String("wlasnosci"),

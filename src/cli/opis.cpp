@@ -69,6 +69,24 @@ std::string wiersze_komunikatu(std::string_view komunikat)
     }
 }
 
+// The general method: its heading, then "MEd =   179,84 kNm" and
+// "γu = 1,231", or γu and the message, or the message alone.
+std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo,
+                                   const std::string& komunikat, TJezyk jezyk)
+{
+    std::string wiersze = naglowek_metody_ogolnej(jezyk) + "\n";
+    if (mo.powod == TPowodMO::brak) {
+        wiersze += tekst_momentu("MEd", mo.MEd) + "\n";
+    }
+    if (mo.powod == TPowodMO::brak || mo.powod == TPowodMO::brak_rownowagi) {
+        wiersze += "γu = " + formatuj_staloprzecinkowo(mo.gamma_u, 0, 3) + "\n";
+    }
+    if (mo.powod != TPowodMO::brak) {
+        wiersze += wiersze_komunikatu(komunikat) + "\n";
+    }
+    return wiersze;
+}
+
 }  // namespace
 
 std::string opis_dla_ludzi(const TPrzebieg& p)
@@ -92,6 +110,10 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
             wynik += momenty(mns, p.usztywniony);
             wynik += naglowek(para_metoda_mnk, p.jezyk);
             wynik += momenty(mnk, p.usztywniony);
+            if (p.metoda_ogolna) {
+                wynik += wiersze_metody_ogolnej(
+                    *p.metoda_ogolna, p.komunikat_metody_ogolnej, p.jezyk);
+            }
             break;
         }
         case TRodzajPrzebiegu::blad:

@@ -76,11 +76,17 @@ void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
             for (TNapis& n : napisy_MNK(p.wyniki)) {
                 p.napisy.push_back(std::move(n));
             }
+            p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
+            p.komunikat_metody_ogolnej =
+                komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;
             p.komunikat = wstaw_komunikat(tekst(para_wzorzec_bledu, jezyk),
                                           p.wyniki.komunikat);
+            p.metoda_ogolna.emplace();
+            p.metoda_ogolna->powod = TPowodMO::blad_metody;
+            p.komunikat_metody_ogolnej = p.komunikat;
             return;
     }
     nosnosc(dane, jezyk, p);
