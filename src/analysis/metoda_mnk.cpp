@@ -13,7 +13,7 @@ TMomenty metoda_MNK(const TDane& dane, const TWlasnosci& w, TPosrednieMNK& p)
     p.d = d(dane.przekroj.h, p.i_s).v();
     p.omega = omega(w.As, dane.fyd, w.Ac, w.fcd).v();
     p.nu = nu(p.omega).v();
-    p.n_bal = wzory::n_bal;
+    p.n_bal = wzory::n_bal_przyjete;
     p.Kr = Kr(p.nu, w.n, p.n_bal).v();
     p.beta = beta(dane.fck, w.lambda).v();
     p.Kfi = Kfi(p.beta, w.fi_ef).v();

@@ -14,7 +14,7 @@ TMomenty metoda_MNS(const TDane& d, const TWlasnosci& w, TPosrednieMNS& p)
     if (!ro_wystarczajace(p.ro)) {
         throw BladAnalizy("ro < 0,002");
     }
-    p.Ks = wzory::Ks;
+    p.Ks = wzory::Ks_przyjete;
     p.Kc = Kc(p.k1_MNS, p.k2_MNS, w.fi_ef).v();
     p.Ecd = Ecd(w.Ecm).v();
     p.EI = EI(p.Ecd, p.Kc, w.Ic, d.Es, p.Ks, w.Is).v();

@@ -38,7 +38,7 @@ inline Liczba nu(Liczba omega)
 // EN 1992-1-1 5.8.8.3 (3): n_bal = 0.4, the value of maximum moment
 // resistance.
 inline constexpr TKrokWzoru krok_n_bal{"n_bal", "§5.8.8.3(3)", ""};
-inline constexpr double n_bal = 0.4;
+inline constexpr double n_bal_przyjete = 0.4;
 
 // EN 1992-1-1 5.8.8.3 (3), expression (5.36):
 // Kr = (nu - n) / (nu - n_bal) <= 1, no lower limit.

@@ -46,7 +46,7 @@ inline bool ro_wystarczajace(Liczba ro)
 
 // EN 1992-1-1 5.8.7.2 (2), expression (5.22): Ks = 1.
 inline constexpr TKrokWzoru krok_Ks{"K_s", "§5.8.7.2(2), (5.22)", ""};
-inline constexpr double Ks = 1;
+inline constexpr double Ks_przyjete = 1;
 
 // EN 1992-1-1 5.8.7.2 (2), expression (5.22): Kc = k1 k2 / (1 + phi_ef).
 inline constexpr TKrokWzoru krok_Kc{"K_c", "§5.8.7.2(2), (5.22)",

@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <string>
 
-#include "przebieg/przebieg.h"
 #include "language/unt_language.h"
+#include "przebieg/przebieg.h"
 
 namespace kolvan {
 
-// The run as one JSON object, keys named as in the records:
+// The run as one JSON object on one line, ended by '\n' (JSON Lines),
+// UTF-8, keys in byte order, named as in the records:
 //   "plik"      the path as given;
 //   "rodzaj"    niesmukly, smukly, blad, odrzucenie or wyjatek;
 //   "komunikat" (blad, odrzucenie, wyjatek) the text of the message box;
@@ -18,13 +20,19 @@ namespace kolvan {
 //   "wyniki" (niesmukly, smukly) label objectName -> the text written;
 //   "wlasnosci", "mns", "mnk": every field of TWlasnosci, TPosrednieMNS,
 //   TPosrednieMNK that the run computed (possibly none).
-// Numbers are written in their shortest form that reads back exactly.
+// A number is written as an integer when it is a whole number of at most
+// 2^53, otherwise in its shortest form that reads back exactly (a plain
+// decimal unless the exponent form is shorter). The line is appended to
+// `wyjscie`: written directly, without building a document first.
+void dopisz_wiersz_json(const TPrzebieg& przebieg, std::string& wyjscie);
+
+// The same line as a QJsonObject, for callers that read fields.
 QJsonObject obiekt_json(const TPrzebieg& przebieg);
 
 // przebieg_pliku and obiekt_json in one.
 QJsonObject uruchom_plik(const QString& sciezka, TJezyk jezyk);
 
-// The object on one line, ended by '\n' (JSON Lines), UTF-8.
+// An object on one line, ended by '\n' (JSON Lines), UTF-8.
 QByteArray wiersz_json(const QJsonObject& obiekt);
 
 }  // namespace kolvan

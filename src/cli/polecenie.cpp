@@ -30,6 +30,7 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
     }
 
     int kod = kod_z_momentami;
+    std::string wiersz;  // one JSON line, its storage kept from file to file
     for (qsizetype i = 0; i < polecenie.pliki.size(); ++i) {
         const TPrzebieg przebieg =
             przebieg_pliku(polecenie.pliki[i], polecenie.jezyk);
@@ -37,7 +38,9 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
             kod = kod_bez_momentow;
         }
         if (polecenie.json) {
-            wyjscie << wiersz_json(obiekt_json(przebieg)).toStdString();
+            wiersz.clear();
+            dopisz_wiersz_json(przebieg, wiersz);
+            wyjscie << wiersz;
         } else {
             wyjscie << (i > 0 ? "\n" : "") << opis_dla_ludzi(przebieg);
         }

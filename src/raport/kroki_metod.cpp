@@ -96,7 +96,7 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
                        spelniony(dosc, j));
     }
     if (osiagniete(s.Ks)) {
-        g.dodaj_wlasny(wz::krok_Ks, liczba_wpisana(wz::Ks),
+        g.dodaj_wlasny(wz::krok_Ks, liczba_wpisana(wz::Ks_przyjete),
                        liczba_wpisana(s.Ks));
     }
     if (osiagniete(s.Kc)) {
@@ -174,7 +174,7 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
         g.dodaj(wz::krok_nu, "1 + " + obl(k.omega), liczba(k.nu));
     }
     if (osiagniete(k.n_bal)) {
-        g.dodaj_wlasny(wz::krok_n_bal, liczba_wpisana(wz::n_bal),
+        g.dodaj_wlasny(wz::krok_n_bal, liczba_wpisana(wz::n_bal_przyjete),
                        liczba_wpisana(k.n_bal));
     }
     if (osiagniete(k.Kr)) {

@@ -74,10 +74,12 @@ inline bool blad_programu(std::string_view t)
            wokol(t, "Zbyt wiele prętów w wierszu 25: '", "' (najwięcej 50)") ||
            (zaczyna(t, "Nieprawidłowy rodzaj przekroju w wierszu ") &&
             konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
-           tekst_w_wierszu(t, " zawiera znak, którego nie można zapisać w "
-                              "kodowaniu Windows-1250") ||
-           tekst_w_wierszu(t, " zawiera znak nowego wiersza, którego nie "
-                              "można zapisać w pliku danych");
+           tekst_w_wierszu(t,
+                           " zawiera znak, którego nie można zapisać w "
+                           "kodowaniu Windows-1250") ||
+           tekst_w_wierszu(t,
+                           " zawiera znak nowego wiersza, którego nie "
+                           "można zapisać w pliku danych");
 }
 
 // A message box the program may show: the application-wide handler's
@@ -92,7 +94,8 @@ inline bool komunikat_programu(std::string_view t)
     }
     // A method's error inside the pattern of either language.
     for (const auto& [przed, po] :
-         {std::pair<std::string_view, std::string_view>{"błąd: ", ", popraw dane"},
+         {std::pair<std::string_view, std::string_view>{"błąd: ",
+                                                        ", popraw dane"},
           {"error: ", ", change data"}}) {
         if (wokol(t, przed, po)) {
             return blad_programu(
