@@ -185,14 +185,20 @@ void dopisz_liczbe(std::string& w, double x)
         w += "null";
         return;
     }
+    char bufor[32];
     if (std::fabs(x) <= granica && x == std::trunc(x)) {
-        char bufor[24];
         const auto r = std::to_chars(bufor, bufor + sizeof bufor,
                                      static_cast<long long>(x));
         w.append(bufor, r.ptr);
-        return;
+    } else if (std::fabs(x) < granica) {
+        // Below 2^53 std::to_chars' own choice is the same: the shortest
+        // digits, fixed or exponent whichever is shorter, fixed on a tie.
+        const auto r = std::to_chars(bufor, bufor + sizeof bufor, x);
+        w.append(bufor, r.ptr);
+    } else {
+        // Above, its fixed form would spell the real's exact digits.
+        dopisz_najkrotsza(w, x);
     }
-    dopisz_najkrotsza(w, x);
 }
 
 // The fields of a record the run reached, in byte order of their names.

@@ -8,6 +8,7 @@
 
 #include "analysis/skladnia.h"
 #include "analysis/wzory_materialow.h"
+#include "analysis/wzory_przekroju.h"
 #include "analysis/wzory_smuklosci.h"
 #include "raport/krok_wzoru.h"
 #include "raport/teksty_raportu.h"
@@ -50,12 +51,7 @@ public:
             krok_wlasny(k, jezyk_, std::move(wyrazenie), std::move(wartosc)));
     }
 
-    void dodaj(std::string symbol, std::string klauzula, std::string wyrazenie,
-               std::string wartosc)
-    {
-        grupa_.kroki.push_back({std::move(symbol), std::move(klauzula),
-                                std::move(wyrazenie), std::move(wartosc)});
-    }
+    void dodaj_krok(TKrok krok) { grupa_.kroki.push_back(std::move(krok)); }
 
     // Appends the group to `grupy` when it holds a step.
     void do_listy(std::vector<TGrupaKrokow>& grupy)
@@ -95,10 +91,10 @@ void materialy(const TPrzebieg& p, const TUzyteDane& d,
     g.do_listy(grupy);
 }
 
-// e_c, Ac, Ic by the shape, in the terms of oblicz_os_obojetna and
-// oblicz_przekroj.
+// e_c, Ac, Ic by the shape: the steps of oblicz_os_obojetna and
+// oblicz_przekroj with the numbers put in.
 struct TWzoryPrzekroju {
-    std::string e_c, Ac, Ic;
+    TKrok e_c, Ac, Ic;
 };
 
 TWzoryPrzekroju wzory_przekroju(std::uint8_t ksztalt, const TUzyteDane& d,
@@ -107,52 +103,56 @@ TWzoryPrzekroju wzory_przekroju(std::uint8_t ksztalt, const TUzyteDane& d,
     const std::string bd1 = wp(d.bd1), bd2 = wp(d.bd2), bs = wp(d.bs),
                       h = wp(d.h), t1 = wp(d.t1), t2 = wp(d.t2), r = wp(d.r),
                       ec = obl(e_c);
-    const std::string symetryczny(rt::symetryczny(j));
+    const TKrok symetryczny = krok_wlasny(wz::krok_e_c_symetryczny, j,
+                                          std::string(rt::symetryczny(j)), {});
     switch (ksztalt) {
         case ksztalt_prostokat:
-            return {symetryczny, "b·h = " + bd1 + "·" + h,
-                    "b·h³/12 = " + bd1 + "·" + h + "³/12"};
-        case ksztalt_teownik:
-            return {"(b_d − b_s)·t·(h − t)/2 / (b_s·h + (b_d − b_s)·t) = (" +
-                        bd1 + " − " + bs + ")·" + t1 + "·(" + h + " − " + t1 +
-                        ")/2 / (" + bs + "·" + h + " + (" + bd1 + " − " + bs +
-                        ")·" + t1 + ")",
-                    "b_d·t + (h − t)·b_s = " + bd1 + "·" + t1 + " + (" + h +
-                        " − " + t1 + ")·" + bs,
-                    "b_d·t³/12 + (e_c − (h − t)/2)²·b_d·t + b_s·(h − t)³/12 + "
-                    "(e_c + t/2)²·(h − t)·b_s = " +
-                        bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " +
-                        t1 + ")/2)²·" + bd1 + "·" + t1 + " + " + bs + "·(" + h +
-                        " − " + t1 + ")³/12 + (" + ec + " + " + t1 + "/2)²·(" +
-                        h + " − " + t1 + ")·" + bs};
-        case ksztalt_dwuteownik:
             return {
-                "((b_d1 − b_s)·t_1·(h − t_1)/2 − (b_d2 − b_s)·t_2·(h − "
-                "t_2)/2) / (b_s·h + (b_d1 − b_s)·t_1 + (b_d2 − b_s)·t_2) "
-                "= ((" +
-                    bd1 + " − " + bs + ")·" + t1 + "·(" + h + " − " + t1 +
-                    ")/2 − (" + bd2 + " − " + bs + ")·" + t2 + "·(" + h +
-                    " − " + t2 + ")/2) / (" + bs + "·" + h + " + (" + bd1 +
-                    " − " + bs + ")·" + t1 + " + (" + bd2 + " − " + bs + ")·" +
-                    t2 + ")",
-                "b_d1·t_1 + (h − t_1 − t_2)·b_s + b_d2·t_2 = " + bd1 + "·" +
-                    t1 + " + (" + h + " − " + t1 + " − " + t2 + ")·" + bs +
-                    " + " + bd2 + "·" + t2,
-                "b_d1·t_1³/12 + (e_c − (h − t_1)/2)²·b_d1·t_1 + b_s·(h − "
-                "t_1 − t_2)³/12 + (e_c − (t_2 − t_1)/2)²·(h − t_1 − "
-                "t_2)·b_s + b_d2·t_2³/12 + (e_c + (h − t_2)/2)²·b_d2·t_2 "
-                "= " +
-                    bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " + t1 +
-                    ")/2)²·" + bd1 + "·" + t1 + " + " + bs + "·(" + h + " − " +
-                    t1 + " − " + t2 + ")³/12 + (" + ec + " − (" + t2 + " − " +
-                    t1 + ")/2)²·(" + h + " − " + t1 + " − " + t2 + ")·" + bs +
-                    " + " + bd2 + "·" + t2 + "³/12 + (" + ec + " + (" + h +
-                    " − " + t2 + ")/2)²·" + bd2 + "·" + t2};
+                symetryczny, krok(wz::krok_Ac_prostokata, j, bd1 + "·" + h, {}),
+                krok(wz::krok_Ic_prostokata, j, bd1 + "·" + h + "³/12", {})};
+        case ksztalt_teownik:
+            return {
+                krok(wz::krok_e_c_teownika, j,
+                     "(" + bd1 + " − " + bs + ")·" + t1 + "·(" + h + " − " +
+                         t1 + ")/2 / (" + bs + "·" + h + " + (" + bd1 + " − " +
+                         bs + ")·" + t1 + ")",
+                     {}),
+                krok(wz::krok_Ac_teownika, j,
+                     bd1 + "·" + t1 + " + (" + h + " − " + t1 + ")·" + bs, {}),
+                krok(wz::krok_Ic_teownika, j,
+                     bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " +
+                         t1 + ")/2)²·" + bd1 + "·" + t1 + " + " + bs + "·(" +
+                         h + " − " + t1 + ")³/12 + (" + ec + " + " + t1 +
+                         "/2)²·(" + h + " − " + t1 + ")·" + bs,
+                     {})};
+        case ksztalt_dwuteownik:
+            return {krok(wz::krok_e_c_dwuteownika, j,
+                         "((" + bd1 + " − " + bs + ")·" + t1 + "·(" + h +
+                             " − " + t1 + ")/2 − (" + bd2 + " − " + bs + ")·" +
+                             t2 + "·(" + h + " − " + t2 + ")/2) / (" + bs +
+                             "·" + h + " + (" + bd1 + " − " + bs + ")·" + t1 +
+                             " + (" + bd2 + " − " + bs + ")·" + t2 + ")",
+                         {}),
+                    krok(wz::krok_Ac_dwuteownika, j,
+                         bd1 + "·" + t1 + " + (" + h + " − " + t1 + " − " + t2 +
+                             ")·" + bs + " + " + bd2 + "·" + t2,
+                         {}),
+                    krok(wz::krok_Ic_dwuteownika, j,
+                         bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " +
+                             t1 + ")/2)²·" + bd1 + "·" + t1 + " + " + bs +
+                             "·(" + h + " − " + t1 + " − " + t2 + ")³/12 + (" +
+                             ec + " − (" + t2 + " − " + t1 + ")/2)²·(" + h +
+                             " − " + t1 + " − " + t2 + ")·" + bs + " + " + bd2 +
+                             "·" + t2 + "³/12 + (" + ec + " + (" + h + " − " +
+                             t2 + ")/2)²·" + bd2 + "·" + t2,
+                         {})};
         case ksztalt_kolo:
-            return {symetryczny, "π·r² = π·" + r + "²",
-                    "π·r⁴/4 = π·" + r + "⁴/4"};
+            return {symetryczny, krok(wz::krok_Ac_kola, j, "π·" + r + "²", {}),
+                    krok(wz::krok_Ic_kola, j, "π·" + r + "⁴/4", {})};
         default:
-            return {"?", "?", "?"};
+            return {{"e_c", "—", "?", {}},
+                    {"A_c", "—", "?", {}},
+                    {"I_c", "—", "?", {}}};
     }
 }
 
@@ -172,23 +172,27 @@ void przekroj(const TPrzebieg& p, const TUzyteDane& d,
     const TWzoryPrzekroju wzory =
         wzory_przekroju(p.wejscie.ksztalt, d, w.e_c, p.jezyk);
     TGrupa g(std::string(rt::grupa_przekroj(p.jezyk)), p.jezyk);
+    const auto dodaj = [&](TKrok k, std::string wartosc) {
+        k.wartosc = std::move(wartosc);
+        g.dodaj_krok(std::move(k));
+    };
     if (osiagniete(w.e_c)) {
-        g.dodaj("e_c", "—", wzory.e_c, z_jednostka(liczba(w.e_c), "m"));
+        dodaj(wzory.e_c, z_jednostka(liczba(w.e_c), "m"));
     }
+    const std::string zakres = ", " + zakres_pretow(p.wejscie.teksty);
     if (osiagniete(w.As)) {
-        g.dodaj("A_s", "—", "Σ A_si, " + zakres_pretow(p.wejscie.teksty),
-                z_jednostka(liczba(w.As), "m²"));
+        g.dodaj_wlasny(wz::krok_As, std::string(wz::krok_As.wyrazenie) + zakres,
+                       z_jednostka(liczba(w.As), "m²"));
     }
     if (osiagniete(w.Is)) {
-        g.dodaj("I_s", "—",
-                "Σ (y_i − e_c)²·A_si, " + zakres_pretow(p.wejscie.teksty),
-                z_jednostka(liczba(w.Is), "m⁴"));
+        g.dodaj_wlasny(wz::krok_Is, std::string(wz::krok_Is.wyrazenie) + zakres,
+                       z_jednostka(liczba(w.Is), "m⁴"));
     }
     if (osiagniete(w.Ac)) {
-        g.dodaj("A_c", "—", wzory.Ac, z_jednostka(liczba(w.Ac), "m²"));
+        dodaj(wzory.Ac, z_jednostka(liczba(w.Ac), "m²"));
     }
     if (osiagniete(w.Ic)) {
-        g.dodaj("I_c", "—", wzory.Ic, z_jednostka(liczba(w.Ic), "m⁴"));
+        dodaj(wzory.Ic, z_jednostka(liczba(w.Ic), "m⁴"));
     }
     g.do_listy(grupy);
 }
