@@ -1,5 +1,9 @@
 #include "cli/argumenty.h"
 
+#include <QFile>
+
+#include "datafile/widoczny_tekst.h"
+
 namespace kolvan {
 
 namespace {
@@ -12,11 +16,11 @@ TPolecenie blad(std::string komunikat)
     return p;
 }
 
-bool ustaw_jezyk(const QString& nazwa, TPolecenie& p)
+bool ustaw_jezyk(const QByteArray& nazwa, TPolecenie& p)
 {
-    if (nazwa == QLatin1String("pl")) {
+    if (nazwa == "pl") {
         p.jezyk = jezyk_polski;
-    } else if (nazwa == QLatin1String("en")) {
+    } else if (nazwa == "en") {
         p.jezyk = jezyk_angielski;
     } else {
         return false;
@@ -24,54 +28,72 @@ bool ustaw_jezyk(const QString& nazwa, TPolecenie& p)
     return true;
 }
 
+TPolecenie blad_jezyka(const QByteArray& nazwa)
+{
+    return blad("unknown language '" + widoczny_tekst(nazwa.toStdString()) +
+                "' (pl or en)");
+}
+
+void dodaj_plik(const QByteArray& a, TPolecenie& p)
+{
+    p.pliki.append(QFile::decodeName(a));
+    p.sciezki.append(TSciezka::z_bajtow(a));
+}
+
 }  // namespace
 
-TPolecenie czytaj_argumenty(const QStringList& argumenty)
+TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
 {
+    const std::string bez_raportu =
+        "option '--raport' needs a value: the report file";
     TPolecenie p;
     bool same_pliki = false;
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
-        const QString& a = argumenty[i];
-        if (same_pliki || a == QLatin1String("-") ||
-            !a.startsWith(QLatin1Char('-'))) {
-            p.pliki.append(a);
-        } else if (a == QLatin1String("--")) {
+        const QByteArray& a = argumenty[i];
+        if (same_pliki || a == "-" || !a.startsWith('-')) {
+            dodaj_plik(a, p);
+        } else if (a == "--") {
             same_pliki = true;
-        } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+        } else if (a == "-h" || a == "--help") {
             p.rodzaj = TPolecenie::Rodzaj::pomoc;
             return p;
-        } else if (a == QLatin1String("--version")) {
+        } else if (a == "--version") {
             p.rodzaj = TPolecenie::Rodzaj::wersja;
             return p;
-        } else if (a == QLatin1String("--json")) {
+        } else if (a == "--json") {
             p.json = true;
-        } else if (a == QLatin1String("--raport")) {
-            if (i + 1 == argumenty.size()) {
-                return blad("option '--raport' needs a value: the report file");
+        } else if (a == "--raport" || a.startsWith("--raport=")) {
+            QByteArray wyjscie;
+            if (a == "--raport") {
+                if (i + 1 == argumenty.size()) {
+                    return blad(bez_raportu);
+                }
+                wyjscie = argumenty[++i];
+            } else {
+                wyjscie = a.mid(9);
             }
-            p.raport = argumenty[++i];
-        } else if (a.startsWith(QLatin1String("--raport="))) {
-            p.raport = a.mid(9);
-            if (p.raport.isEmpty()) {
-                return blad("option '--raport' needs a value: the report file");
+            // An empty name names no file, wherever it was written.
+            if (wyjscie.isEmpty()) {
+                return blad(bez_raportu);
             }
-        } else if (a == QLatin1String("--lang")) {
+            p.raport = QFile::decodeName(wyjscie);
+            p.sciezka_raportu = TSciezka::z_bajtow(wyjscie);
+        } else if (a == "--lang") {
             if (i + 1 == argumenty.size()) {
                 return blad("option '--lang' needs a value: pl or en");
             }
-            const QString& nazwa = argumenty[++i];
+            const QByteArray& nazwa = argumenty[++i];
             if (!ustaw_jezyk(nazwa, p)) {
-                return blad("unknown language '" + nazwa.toStdString() +
-                            "' (pl or en)");
+                return blad_jezyka(nazwa);
             }
-        } else if (a.startsWith(QLatin1String("--lang="))) {
-            const QString nazwa = a.mid(7);
+        } else if (a.startsWith("--lang=")) {
+            const QByteArray nazwa = a.mid(7);
             if (!ustaw_jezyk(nazwa, p)) {
-                return blad("unknown language '" + nazwa.toStdString() +
-                            "' (pl or en)");
+                return blad_jezyka(nazwa);
             }
         } else {
-            return blad("unknown option '" + a.toStdString() + "'");
+            return blad("unknown option '" + widoczny_tekst(a.toStdString()) +
+                        "'");
         }
     }
     if (p.pliki.isEmpty()) {
@@ -81,6 +103,15 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
         return blad("option '--raport' takes exactly one FILE");
     }
     return p;
+}
+
+TPolecenie czytaj_argumenty(const QStringList& argumenty)
+{
+    QList<QByteArray> bajty;
+    for (const QString& a : argumenty) {
+        bajty.append(QFile::encodeName(a));
+    }
+    return czytaj_argumenty(bajty);
 }
 
 std::string tekst_uzycia()
@@ -111,18 +142,26 @@ Options:
                 --lang. OUT ending in .pdf gives an A4 PDF, any other name
                 an HTML page (UTF-8). Takes exactly one FILE, whose text
                 or JSON output is printed as usual. A report that cannot
-                be written is said on stderr and the exit status is 1.
+                be written, one whose FILE could not be loaded and one
+                that would replace FILE itself is not written: it is said
+                on stderr and the exit status is 1; a file that was at OUT
+                stays as it was.
   -h, --help    show this help and exit
   --version     show the version and exit
 
 Text output, per file, files separated by a blank line:
-  the file name as given;
+  the file name as given (control characters and bytes that are not UTF-8
+  escaped, as in "\x1b" or "\xb3");
   the verdict, "λ = 28,84 <= λlim = 120,75" (not slender) or
   "λ = 60,62  > λlim = 35,07" (slender), two decimals;
   the moment lines of the results panel, e.g. "MEd1 =    13,75 kNm": not
   slender, the first-order moments; slender, under each method's heading
   (MEde for a braced column only);
-  or, instead of the verdict, the text of the message box.
+  or, instead of the verdict, the text of the message box (control
+  characters of the file's texts escaped).
+
+Data files: only a regular file (or a link to one) of at most 1 MiB is
+read, and each text in it has at most 1000 characters, as in the window.
 
 JSON output, per file, keys as the records name them:
   plik       the path as given
@@ -137,7 +176,8 @@ JSON output, per file, keys as the records name them:
 
 Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
-  1  some file did not, or the report could not be written
+  1  some file did not, the report could not be written, or the output
+     could not be written (said on stderr)
   2  usage error
 )";
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <string>
 
+#include "datafile/pliki.h"
 #include "language/unt_language.h"
 
 namespace kolvan {
@@ -16,7 +19,10 @@ struct TPolecenie {
     bool json = false;
     QString raport;     // --raport OUT: the report of the one file, or empty
     QStringList pliki;  // in the order given
-    std::string blad;   // Rodzaj::blad: what is wrong, one line
+    // The same paths byte for byte as the system takes them.
+    TSciezka sciezka_raportu;
+    QList<TSciezka> sciezki;
+    std::string blad;  // Rodzaj::blad: what is wrong, one line
 };
 
 // Reads the arguments (without the program's name), left to right:
@@ -29,7 +35,10 @@ struct TPolecenie {
 //   --                          everything after it is a file
 //   -                           a file named "-"
 // Any other argument starting with "-" is an unknown option; at least one
-// file is required.
+// file is required; an empty OUT is a usage error. The arguments are the
+// bytes of argv: paths go to the system unchanged.
+TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty);
+// The same for texts (each in the system's encoding of file names).
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
 // "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT] FILE...\n"

@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 
 #include "cli/polecenie.h"
+#include "datafile/bledy_pliku.h"
 
 namespace {
 
@@ -38,10 +41,24 @@ void wiadomosc_qt(QtMsgType rodzaj, const QMessageLogContext&,
     }
 }
 
-int wykonaj()
+// The arguments byte for byte: a file name that is not UTF-8 still names
+// its file.
+int wykonaj(int argc, char** argv)
 {
-    return kolvan::wykonaj_polecenie(QCoreApplication::arguments().mid(1),
-                                     std::cout, std::cerr);
+    QList<QByteArray> argumenty;
+    for (int i = 1; i < argc; ++i) {
+        argumenty.append(QByteArray(argv[i]));
+    }
+    int kod = kolvan::wykonaj_polecenie(argumenty, std::cout, std::cerr);
+    // The last buffered bytes and the close itself can fail too (a full
+    // disk); a failure already said is not said again.
+    if (std::cout.good() && std::fclose(stdout) != 0) {
+        std::cerr << "kolvan-cli: cannot write the output: "
+                  << kolvan::powod_bledu(errno, kolvan::jezyk_angielski)
+                  << std::endl;
+        kod = kolvan::kod_bez_momentow;
+    }
+    return kod;
 }
 
 }  // namespace
@@ -50,7 +67,7 @@ int main(int argc, char** argv)
 {
     if (!z_raportem(argc, argv)) {
         QCoreApplication aplikacja(argc, argv);
-        return wykonaj();
+        return wykonaj(argc, argv);
     }
     // The report's fonts and picture need the GUI module; without a
     // display the offscreen platform serves, unless another is chosen.
@@ -59,5 +76,5 @@ int main(int argc, char** argv)
     }
     qInstallMessageHandler(wiadomosc_qt);
     QGuiApplication aplikacja(argc, argv);
-    return wykonaj();
+    return wykonaj(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "datafile/widoczny_tekst.h"
 #include "language/unt_language.h"
 
 namespace kolvan {
@@ -48,23 +49,31 @@ std::string momenty(const std::vector<TNapis>& napisy, bool z_mede)
     return wiersze;
 }
 
-std::string bez_cr(std::string_view komunikat)
+// The message's lines (its CR LF breaks) as plain line ends, every other
+// control character of the user's texts in it escaped.
+std::string wiersze_komunikatu(std::string_view komunikat)
 {
     std::string wynik;
-    for (std::size_t i = 0; i < komunikat.size(); ++i) {
-        if (!(komunikat[i] == '\r' && i + 1 < komunikat.size() &&
-              komunikat[i + 1] == '\n')) {
-            wynik += komunikat[i];
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t koniec = komunikat.find("\r\n", poczatek);
+        wynik += widoczny_tekst(komunikat.substr(poczatek, koniec - poczatek));
+        if (koniec == std::string_view::npos) {
+            return wynik;
         }
+        wynik += '\n';
+        poczatek = koniec + 2;
     }
-    return wynik;
 }
 
 }  // namespace
 
 std::string opis_dla_ludzi(const TPrzebieg& p)
 {
-    std::string wynik = p.plik.toStdString() + "\n";
+    std::string wynik =
+        (p.sciezka.bajty.isEmpty() ? widoczny_tekst(p.plik.toStdString())
+                                   : p.sciezka.nazwa) +
+        "\n";
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly: {
             const auto napisy = napisy_pierwszego_rzedu(p.wyniki);
@@ -85,7 +94,7 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
         case TRodzajPrzebiegu::blad:
         case TRodzajPrzebiegu::odrzucenie:
         case TRodzajPrzebiegu::wyjatek:
-            wynik += bez_cr(p.komunikat) + "\n";
+            wynik += wiersze_komunikatu(p.komunikat) + "\n";
             break;
     }
     return wynik;

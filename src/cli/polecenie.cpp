@@ -1,24 +1,49 @@
 #include "cli/polecenie.h"
 
+#include <QFile>
+#include <cerrno>
+
 #include "cli/argumenty.h"
 #include "cli/json.h"
 #include "cli/opis.h"
+#include "datafile/bledy_pliku.h"
 #include "przebieg/przebieg.h"
 #include "raport/raport.h"
 
 namespace kolvan {
 
-int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
+namespace {
+
+// Writes and flushes; false when the stream has failed (a full disk, a
+// closed descriptor), then said on `bledy` with the system's reason.
+bool wypisz(std::ostream& wyjscie, const std::string& tekst,
+            std::ostream& bledy)
+{
+    errno = 0;
+    wyjscie << tekst << std::flush;
+    if (wyjscie) {
+        return true;
+    }
+    const int kod = errno != 0 ? errno : EIO;
+    bledy << "kolvan-cli: cannot write the output: "
+          << powod_bledu(kod, jezyk_angielski) << "\n"
+          << std::flush;
+    return false;
+}
+
+}  // namespace
+
+int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
                       std::ostream& bledy)
 {
     const TPolecenie polecenie = czytaj_argumenty(argumenty);
     switch (polecenie.rodzaj) {
         case TPolecenie::Rodzaj::pomoc:
-            wyjscie << tekst_pomocy() << std::flush;
-            return kod_z_momentami;
+            return wypisz(wyjscie, tekst_pomocy(), bledy) ? kod_z_momentami
+                                                          : kod_bez_momentow;
         case TPolecenie::Rodzaj::wersja:
-            wyjscie << tekst_wersji() << std::flush;
-            return kod_z_momentami;
+            return wypisz(wyjscie, tekst_wersji(), bledy) ? kod_z_momentami
+                                                          : kod_bez_momentow;
         case TPolecenie::Rodzaj::blad:
             bledy << "kolvan-cli: " << polecenie.blad << "\n"
                   << tekst_uzycia()
@@ -31,23 +56,26 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
 
     int kod = kod_z_momentami;
     std::string wiersz;  // one JSON line, its storage kept from file to file
-    for (qsizetype i = 0; i < polecenie.pliki.size(); ++i) {
+    for (qsizetype i = 0; i < polecenie.sciezki.size(); ++i) {
         const TPrzebieg przebieg =
-            przebieg_pliku(polecenie.pliki[i], polecenie.jezyk);
+            przebieg_pliku(polecenie.sciezki[i], polecenie.jezyk);
         if (!ma_momenty(przebieg)) {
             kod = kod_bez_momentow;
         }
         if (polecenie.json) {
             wiersz.clear();
             dopisz_wiersz_json(przebieg, wiersz);
-            wyjscie << wiersz;
         } else {
-            wyjscie << (i > 0 ? "\n" : "") << opis_dla_ludzi(przebieg);
+            wiersz = (i > 0 ? "\n" : "") + opis_dla_ludzi(przebieg);
         }
-        wyjscie << std::flush;
+        // Output that cannot be written ends the command: a script must
+        // not take the records written so far for all of them.
+        if (!wypisz(wyjscie, wiersz, bledy)) {
+            return kod_bez_momentow;
+        }
         if (!polecenie.raport.isEmpty()) {
             try {
-                zapisz_raport(przebieg, polecenie.raport);
+                zapisz_raport(przebieg, polecenie.sciezka_raportu);
             } catch (const std::exception& blad) {
                 bledy << "kolvan-cli: " << blad.what() << "\n" << std::flush;
                 kod = kod_bez_momentow;
@@ -55,6 +83,16 @@ int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
         }
     }
     return kod;
+}
+
+int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
+                      std::ostream& bledy)
+{
+    QList<QByteArray> bajty;
+    for (const QString& a : argumenty) {
+        bajty.append(QFile::encodeName(a));
+    }
+    return wykonaj_polecenie(bajty, wyjscie, bledy);
 }
 
 }  // namespace kolvan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <ostream>
 
@@ -15,8 +17,13 @@ inline constexpr int kod_bledu_uzycia = 2;  // the arguments are wrong
 // Lines, UTF-8) to `wyjscie`, the help and version there too; a usage
 // error and the usage go to `bledy`. With --raport the report of the file
 // is written after its output (this needs a QGuiApplication); a report
-// that cannot be written is said on `bledy` and gives the status 1.
-// Returns the exit status.
+// that cannot be written is said on `bledy` and gives the status 1. When
+// `wyjscie` fails (a full disk, a closed descriptor) the command stops, says
+// so on `bledy` and returns 1. Returns the exit status. The arguments are
+// the bytes of argv: paths reach the system unchanged.
+int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
+                      std::ostream& bledy);
+// The same for texts (each in the system's encoding of file names).
 int wykonaj_polecenie(const QStringList& argumenty, std::ostream& wyjscie,
                       std::ostream& bledy);
 

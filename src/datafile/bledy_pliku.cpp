@@ -1,27 +1,138 @@
 #include "datafile/bledy_pliku.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "analysis/wczytaj_dane.h"
 #include "datafile/uklad_pliku.h"
 
 namespace kolvan {
 
-BladPliku blad_pliku(int kod_systemu)
+namespace {
+
+struct TWyrazenie {
+    int kod;
+    const char* polski;
+    const char* angielski;
+};
+
+// The system's error texts that a file operation meets, in both
+// languages; the Polish wording is that of the system's own translation.
+constexpr TWyrazenie wyrazenia[] = {
+    {ENOENT, "Nie ma takiego pliku ani katalogu", "No such file or directory"},
+    {ENOTDIR, "Nie jest katalogiem", "Not a directory"},
+    {EACCES, "Brak dostępu", "Permission denied"},
+    {EPERM, "Operacja niedozwolona", "Operation not permitted"},
+    {EISDIR, "Jest katalogiem", "Is a directory"},
+    {ENOSPC, "Brak miejsca na urządzeniu", "No space left on device"},
+    {EDQUOT, "Przekroczony limit dyskowy", "Disk quota exceeded"},
+    {EFBIG, "Plik jest za duży", "File too large"},
+    {EROFS, "System plików tylko do odczytu", "Read-only file system"},
+    {ELOOP, "Zbyt wiele poziomów dowiązań symbolicznych",
+     "Too many levels of symbolic links"},
+    {ENAMETOOLONG, "Nazwa pliku jest za długa", "File name too long"},
+    {EIO, "Błąd wejścia/wyjścia", "Input/output error"},
+    {EMFILE, "Za dużo otwartych plików", "Too many open files"},
+    {ENFILE, "Za dużo otwartych plików w systemie",
+     "Too many open files in system"},
+    {EBUSY, "Urządzenie lub zasoby zajęte", "Device or resource busy"},
+    {ETXTBSY, "Plik tekstowy zajęty", "Text file busy"},
+    {EXDEV, "Dowiązanie między urządzeniami", "Invalid cross-device link"},
+    {ENOMEM, "Brak pamięci", "Cannot allocate memory"},
+    {ENXIO, "Nie ma takiego urządzenia ani adresu",
+     "No such device or address"},
+    {ENODEV, "Nie ma takiego urządzenia", "No such device"},
+    {EBADF, "Błędny deskryptor pliku", "Bad file descriptor"},
+    {EPIPE, "Przerwany potok", "Broken pipe"},
+    {EINVAL, "Nieprawidłowy argument", "Invalid argument"},
+    {EAGAIN, "Zasoby chwilowo niedostępne", "Resource temporarily unavailable"},
+};
+
+const char* w_jezyku(TJezyk jezyk, const char* polski, const char* angielski)
 {
-    switch (kod_systemu) {
-        case ENOENT:
-        case ENOTDIR:
-            return BladPliku(komunikat_brak_pliku);
-        case EACCES:
-        case EPERM:
-        case EISDIR:  // a directory is never opened as a data file
-            return BladPliku(komunikat_brak_dostepu);
-        case ENOSPC:
-            return BladPliku(komunikat_pelny_dysk);
-        default:
-            return BladPliku("I/O error " + std::to_string(kod_systemu));
+    return jezyk == jezyk_angielski ? angielski : polski;
+}
+
+std::string tresc(TCzynnosc czynnosc, const std::string& nazwa,
+                  const std::string& powod, TJezyk jezyk)
+{
+    const char* poczatek = "";
+    switch (czynnosc) {
+        case TCzynnosc::odczyt:
+            poczatek = w_jezyku(jezyk, "Nie można odczytać pliku '",
+                                "Cannot read the file '");
+            break;
+        case TCzynnosc::zapis:
+            poczatek = w_jezyku(jezyk, "Nie można zapisać pliku '",
+                                "Cannot write the file '");
+            break;
+        case TCzynnosc::zapis_raportu:
+            poczatek = w_jezyku(jezyk, "Nie można zapisać raportu '",
+                                "Cannot write the report '");
+            break;
     }
+    return poczatek + cytat(nazwa) + "': " + powod;
+}
+
+}  // namespace
+
+std::string powod_bledu(int kod_systemu, TJezyk jezyk)
+{
+    for (const TWyrazenie& w : wyrazenia) {
+        if (w.kod == kod_systemu) {
+            return w_jezyku(jezyk, w.polski, w.angielski);
+        }
+    }
+    // The system's own English text, whatever the process's locale.
+    const char* opis = strerrordesc_np(kod_systemu);
+    return std::string(w_jezyku(jezyk, "Błąd systemu nr ", "System error ")) +
+           std::to_string(kod_systemu) + ": " +
+           (opis != nullptr ? opis : "unknown");
+}
+
+std::string powod_bledu(TPowod powod, TJezyk jezyk)
+{
+    switch (powod) {
+        case TPowod::katalog:
+            return powod_bledu(EISDIR, jezyk);
+        case TPowod::nie_zwykly_plik:
+            return w_jezyku(
+                jezyk,
+                "To nie jest zwykły plik (lecz potok, urządzenie lub gniazdo)",
+                "Not a regular file (a FIFO, a device or a socket)");
+        case TPowod::za_duzy:
+            return w_jezyku(jezyk,
+                            "Plik jest większy niż 1 MiB, a plik danych ma "
+                            "najwyżej kilkadziesiąt kilobajtów",
+                            "The file is larger than 1 MiB, and a data file "
+                            "has a few dozen kilobytes at most");
+        case TPowod::ten_sam_plik:
+            return w_jezyku(jezyk,
+                            "To jest plik danych, z którego powstaje raport; "
+                            "raport nie może go zastąpić",
+                            "It is the data file the report is made from; the "
+                            "report must not replace it");
+        case TPowod::wejscie_nieznane:
+            break;
+    }
+    return w_jezyku(jezyk,
+                    "Pliku danych nie udało się wczytać, więc nie ma z czego "
+                    "zrobić raportu",
+                    "The data file could not be loaded, so there is nothing "
+                    "to report");
+}
+
+BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa,
+                     int kod_systemu, TJezyk jezyk)
+{
+    return BladPliku(
+        tresc(czynnosc, nazwa, powod_bledu(kod_systemu, jezyk), jezyk));
+}
+
+BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa, TPowod powod,
+                     TJezyk jezyk)
+{
+    return BladPliku(tresc(czynnosc, nazwa, powod_bledu(powod, jezyk), jezyk));
 }
 
 BladKonwersji blad_flagi(const std::string& tekst)
@@ -57,6 +168,34 @@ BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz)
                      std::to_string(wiersz) +
                      " zawiera znak nowego wiersza, którego nie można zapisać "
                      "w pliku danych");
+}
+
+BladPliku blad_dlugosci(int wiersz)
+{
+    return BladPliku("Tekst w wierszu " + std::to_string(wiersz) +
+                     " jest dłuższy niż " + std::to_string(najdluzszy_tekst) +
+                     " znaków");
+}
+
+BladPliku blad_znaku_cr(int wiersz)
+{
+    return BladPliku(
+        "Wiersz " + std::to_string(wiersz) +
+        " kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+        "wiersza CR CR LF)");
+}
+
+BladPliku blad_bom()
+{
+    return BladPliku(
+        "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
+        "jest zapisany w kodowaniu Windows-1250");
+}
+
+BladPliku blad_konca_pliku(int wiersz)
+{
+    return BladPliku("Plik kończy się przed wierszem " +
+                     std::to_string(wiersz) + ", w którym oczekiwano tekstu");
 }
 
 }  // namespace kolvan

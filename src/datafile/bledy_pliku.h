@@ -3,24 +3,51 @@
 #include <string>
 
 #include "analysis/bledy.h"
+#include "language/unt_language.h"
 
 namespace kolvan {
 
-// A data file that cannot be opened, created, written or read, or whose
-// content is refused; what() is the message the user reads (UTF-8).
+// A data file or report that cannot be opened, created, written or read,
+// or whose content is refused; what() is the message the user reads
+// (UTF-8).
 class BladPliku : public Blad {
 public:
     using Blad::Blad;
 };
 
-inline constexpr const char* komunikat_brak_pliku = "File not found";
-inline constexpr const char* komunikat_brak_dostepu = "File access denied";
-inline constexpr const char* komunikat_pelny_dysk = "Disk full";
 inline constexpr const char* komunikat_zla_liczba = "Invalid numeric input";
 
-// The error for a system error code (errno): "File not found",
-// "File access denied", "Disk full", otherwise "I/O error <code>".
-BladPliku blad_pliku(int kod_systemu);
+// What was being done with the file when it failed.
+enum class TCzynnosc {
+    odczyt,        // loading a data file
+    zapis,         // saving a data file
+    zapis_raportu  // writing a report (HTML or PDF)
+};
+
+// Why a file operation failed, besides a system error code.
+enum class TPowod {
+    katalog,          // the path names a directory
+    nie_zwykly_plik,  // a FIFO, device or socket
+    za_duzy,          // a data file beyond najwiekszy_plik_danych
+    ten_sam_plik,     // the report would replace the input data file
+    wejscie_nieznane  // the report of a file that could not be read
+};
+
+// The reason for a system error code (errno) as a phrase in the language,
+// worded as the system's own error texts are: "No such file or
+// directory" / "Nie ma takiego pliku ani katalogu"; a code without a
+// wording of its own gives "System error <code>: <the system's English
+// text>" (in Polish "Błąd systemu nr <code>: ...").
+std::string powod_bledu(int kod_systemu, TJezyk jezyk);
+std::string powod_bledu(TPowod powod, TJezyk jezyk);
+
+// "Cannot read the file 'dane.txt': No such file or directory" and its
+// siblings for saving and for the report, in the language; `nazwa` is the
+// file's name as shown to the user (see nazwa_do_pokazania).
+BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa,
+                     int kod_systemu, TJezyk jezyk);
+BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa, TPowod powod,
+                     TJezyk jezyk);
 
 // "'tak' is not a valid boolean value"
 BladKonwersji blad_flagi(const std::string& tekst);
@@ -34,8 +61,22 @@ BladPliku blad_liczby_pretow(const std::string& tekst);
 // A text with a character that Windows-1250 has no byte for.
 BladPliku blad_kodowania(const std::string& tekst, int wiersz);
 
-// A text with a line feed: it would split its line and shift every later
-// line of the file.
+// A text with a line feed or a carriage return: it would split its line
+// and shift every later line of the file.
 BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz);
+
+// A text longer than najdluzszy_tekst characters, in a file or to be
+// saved.
+BladPliku blad_dlugosci(int wiersz);
+
+// A line of a file that ends with a carriage return before its CR LF end
+// (CR CR LF line ends).
+BladPliku blad_znaku_cr(int wiersz);
+
+// A file that starts with the byte order mark of UTF-8.
+BladPliku blad_bom();
+
+// A file that ends before the line where a bar text was expected.
+BladPliku blad_konca_pliku(int wiersz);
 
 }  // namespace kolvan

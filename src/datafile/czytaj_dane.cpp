@@ -41,6 +41,7 @@ public:
         }
         const std::size_t lf = bajty_.find('\n', poz_);
         std::string_view w = bajty_.substr(poz_, lf - poz_);
+        ++numer_;
         if (lf == std::string_view::npos) {
             poz_ = bajty_.size();
             return w;
@@ -49,9 +50,30 @@ public:
             w.remove_suffix(1);
         }
         poz_ = lf + 1;
-        ++numer_;
         return w;
     }
+
+    // The next line as a text: at most najdluzszy_tekst characters (one
+    // byte each in Windows-1250), not ending with a CR of its own (a CR CR
+    // LF line end, from a file converted twice). Nothing at the end of the
+    // file.
+    std::optional<std::string_view> tekst()
+    {
+        const auto w = wiersz();
+        if (!w) {
+            return std::nullopt;
+        }
+        if (w->ends_with('\r')) {
+            throw blad_znaku_cr(numer_ - 1);
+        }
+        if (w->size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(numer_ - 1);
+        }
+        return w;
+    }
+
+    // The physical line the next read starts on.
+    int numer() const { return numer_; }
 
     struct TSlowo {
         std::string_view tekst;
@@ -141,8 +163,23 @@ std::optional<bool> odczytaj_flage(const std::string& tekst)
 
 std::string czytaj_tekst(Czytnik& c)
 {
-    return z_windows1250(c.wiersz().value_or(std::string_view()));
+    return z_windows1250(c.tekst().value_or(std::string_view()));
 }
+
+// A bar text: the count has promised it, so a file that ends before it
+// has been cut short.
+std::string czytaj_tekst_preta(Czytnik& c)
+{
+    const int wiersz = c.numer();
+    const auto t = c.tekst();
+    if (!t) {
+        throw blad_konca_pliku(wiersz);
+    }
+    return z_windows1250(*t);
+}
+
+// The byte order mark of UTF-8.
+constexpr std::string_view bom = "\xEF\xBB\xBF";
 
 // Lines 3 and 4.
 bool czytaj_flage(Czytnik& c)
@@ -158,8 +195,12 @@ bool czytaj_flage(Czytnik& c)
 
 TPlikDanych czytaj_dane(const QByteArray& bajty)
 {
-    Czytnik c(std::string_view(bajty.constData(),
-                               static_cast<std::size_t>(bajty.size())));
+    const std::string_view wszystkie(bajty.constData(),
+                                     static_cast<std::size_t>(bajty.size()));
+    if (wszystkie.starts_with(bom)) {
+        throw blad_bom();
+    }
+    Czytnik c(wszystkie);
     TPlikDanych p;
 
     const TLiczba ksztalt = czytaj_liczbe(c);
@@ -184,9 +225,9 @@ TPlikDanych czytaj_dane(const QByteArray& bajty)
 
     for (std::int32_t i = 0; i < p.licz_pret; ++i) {
         TTekstyPreta pret;
-        pret.x = czytaj_tekst(c);
-        pret.y = czytaj_tekst(c);
-        pret.pole = czytaj_tekst(c);
+        pret.x = czytaj_tekst_preta(c);
+        pret.y = czytaj_tekst_preta(c);
+        pret.pole = czytaj_tekst_preta(c);
         p.prety.push_back(std::move(pret));
     }
     return p;

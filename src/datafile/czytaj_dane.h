@@ -44,7 +44,11 @@ struct TPlikDanych {
 // else, a missing line too: "''<line>'' is not a valid integer value".
 // Lines after the last bar are not read.
 //
-// Also refused: a shape index outside 0 to 3 and a count above 50.
+// Also refused, each naming the line: a shape index outside 0 to 3, a count
+// above 50, a text line (3 to the last bar) longer than najdluzszy_tekst
+// characters or ending with a CR of its own (CR CR LF line ends), and a file
+// that ends before a bar line that its count promises. A file starting
+// with the UTF-8 byte order mark is refused as not Windows-1250.
 TPlikDanych czytaj_dane(const QByteArray& bajty);
 
 }  // namespace kolvan

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QString>
-
 #include "datafile/czytaj_dane.h"
+#include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
+#include "language/unt_language.h"
 
 namespace kolvan {
 
-// Reads and checks the data file at the path (see czytaj_dane). A file
-// that cannot be opened or read raises BladPliku with "File not found",
-// "File access denied" or "I/O error <code>".
-TPlikDanych czytaj_plik(const QString& sciezka);
+// Reads and checks the data file at the path (see czytaj_bajty and
+// czytaj_dane). A file that cannot be read raises BladPliku naming the file
+// and the reason in the language ("Cannot read the file 'x': Is a
+// directory"); the content's refusals are those of czytaj_dane.
+TPlikDanych czytaj_plik(const TSciezka& sciezka, TJezyk jezyk = jezyk_polski);
 
-// Writes the data file for the input (see zapisz_dane), replacing any
-// file at the path only once the whole file has been written: a refused
-// input or a failed write leaves the old file as it was. Failures raise
-// BladPliku with "File not found", "File access denied", "Disk full" or
-// "I/O error <code>".
-void zapisz_plik(const QString& sciezka, const TStanWejscia& stan);
+// Writes the data file for the input (see zapisz_dane) by
+// zapisz_bezpiecznie: a refused input or a failed write leaves the old
+// file as it was and raises BladPliku naming the reason in the language.
+void zapisz_plik(const TSciezka& sciezka, const TStanWejscia& stan,
+                 TJezyk jezyk = jezyk_polski);
 
 }  // namespace kolvan

@@ -16,6 +16,15 @@ inline constexpr int wiersz_licz_pret = 25;
 
 inline constexpr int najwiekszy_ksztalt = 3;
 
+// The most bytes a data file may have. A file the program writes has at
+// most 175 lines of at most najdluzszy_tekst characters: far below.
+inline constexpr long long najwiekszy_plik_danych = 1024 * 1024;
+
+// The most characters a field or bar text may have: in a file read, in a
+// file written and in the window's fields (their maxLength), so that the
+// window and kolvan-cli always compute from the same texts.
+inline constexpr int najdluzszy_tekst = 1000;
+
 // One field text of lines 5 to 24: where it lives in TTekstyDanych and
 // the objectName of the window's field that shows it.
 struct TPolePliku {

@@ -19,12 +19,18 @@ public:
     void dopisz(const std::string& tekst)
     {
         ++numer_;
-        if (tekst.find('\n') != std::string::npos) {
+        // A CR at the end would make the line end CR CR LF, which loading
+        // refuses.
+        if (tekst.find('\n') != std::string::npos || tekst.ends_with('\r')) {
             throw blad_konca_wiersza(tekst, numer_);
         }
         const auto bajty = do_windows1250(tekst);
         if (!bajty) {
             throw blad_kodowania(tekst, numer_);
+        }
+        // One byte a character in the code page.
+        if (bajty->size() > najdluzszy_tekst) {
+            throw blad_dlugosci(numer_);
         }
         dane_ += *bajty;
         dane_ += "\r\n";

@@ -12,8 +12,9 @@ namespace kolvan {
 //
 // Refused before a single byte is produced: a count text that is not an
 // integer ("''x'' is not a valid integer value"), a count above the 50
-// rows, and a text that Windows-1250 cannot hold (BladPliku naming the
-// text and its line).
+// rows, a text that Windows-1250 cannot hold or that holds a line feed or
+// carriage return (BladPliku naming the text and its line), and a text
+// longer than najdluzszy_tekst characters (naming its line).
 QByteArray zapisz_dane(const TStanWejscia& stan);
 
 }  // namespace kolvan

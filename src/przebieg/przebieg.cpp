@@ -1,5 +1,6 @@
 #include "przebieg/przebieg.h"
 
+#include <QFile>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -174,10 +175,13 @@ TPrzebieg przebieg_wczytanego(const QString& nazwa, TJezyk jezyk,
 
 }  // namespace
 
-TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk)
+TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk)
 {
-    return przebieg_wczytanego(sciezka, jezyk,
-                               [&] { return czytaj_plik(sciezka); });
+    TPrzebieg p =
+        przebieg_wczytanego(QFile::decodeName(sciezka.bajty), jezyk,
+                            [&] { return czytaj_plik(sciezka, jezyk); });
+    p.sciezka = sciezka;
+    return p;
 }
 
 TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,

@@ -7,6 +7,7 @@
 
 #include "analysis/format.h"
 #include "analysis/unt_struktury.h"
+#include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
 
@@ -26,7 +27,10 @@ const char* nazwa_rodzaju(TRodzajPrzebiegu rodzaj);
 
 // One data file taken through the window's Load and Calculate.
 struct TPrzebieg {
-    QString plik;  // the path as given
+    QString plik;  // the path as given (bytes not UTF-8 as U+FFFD)
+    // The path as the system takes it, and as shown in text (control
+    // characters and bytes not UTF-8 escaped); empty when no file.
+    TSciezka sciezka;
     TJezyk jezyk = jezyk_polski;
     TRodzajPrzebiegu rodzaj = TRodzajPrzebiegu::wyjatek;
     // The input as typed (after the load): shape, bracing, texts, options.
@@ -63,7 +67,8 @@ bool ma_momenty(const TPrzebieg& przebieg);
 //
 // Never throws: every error ends the run as `wyjatek`, with the text the
 // application-wide handler shows.
-TPrzebieg przebieg_pliku(const QString& sciezka, TJezyk jezyk);
+// A file that cannot be read gives the message in the language.
+TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk);
 
 // Calculate on an input as it stands in the window (no file): the values
 // the window's last Calculate computed from the same input.

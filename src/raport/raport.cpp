@@ -2,16 +2,17 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QUrl>
 #include <exception>
 
 #include "analysis/bledy.h"
+#include "datafile/bledy_pliku.h"
 #include "drawing/odswiez.h"
 #include "drawing/qt/plotno_qt.h"
 #include "drawing/rysunek.h"
@@ -33,12 +34,6 @@ void wymagaj_aplikacji()
         nullptr) {
         throw Blad("The report needs a QGuiApplication");
     }
-}
-
-[[noreturn]] void blad_zapisu(const QString& sciezka, const QString& powod)
-{
-    throw Blad("Cannot write the report '" + sciezka.toStdString() +
-               "': " + powod.toStdString());
 }
 
 }  // namespace
@@ -91,15 +86,14 @@ QString html_raportu(const TPrzebieg& p)
                                  QString::fromLatin1(png.toBase64()));
 }
 
-void zapisz_pdf(QTextDocument& dokument, const QString& sciezka)
+QByteArray bajty_pdf(QTextDocument& dokument)
 {
     wymagaj_aplikacji();
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        blad_zapisu(sciezka, plik.errorString());
-    }
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&plik);
+        QPdfWriter pdf(&bufor);
         pdf.setPageLayout(QPageLayout(
             QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(margines_mm, margines_mm, margines_mm, margines_mm),
@@ -109,29 +103,40 @@ void zapisz_pdf(QTextDocument& dokument, const QString& sciezka)
 
         drukuj(dokument, pdf);
     }
-    if (!plik.commit()) {
-        blad_zapisu(sciezka, plik.errorString());
-    }
+    return bajty;
 }
 
-void zapisz_raport(const TPrzebieg& p, const QString& sciezka)
+void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka, TJezyk jezyk)
 {
-    if (sciezka.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    // The whole PDF is made in memory first: the file is written only
+    // when there is all of it to write.
+    zapisz_bezpiecznie(sciezka, bajty_pdf(dokument), TCzynnosc::zapis_raportu,
+                       jezyk);
+}
+
+void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka)
+{
+    const auto odmowa = [&](TPowod powod) {
+        return blad_pliku(TCzynnosc::zapis_raportu, sciezka.nazwa, powod,
+                          p.jezyk);
+    };
+    // A file that was not loaded has nothing to report, and OUT might be
+    // the input given in the wrong order: nothing is written.
+    if (!p.wejscie_znane) {
+        throw odmowa(TPowod::wejscie_nieznane);
+    }
+    if (!p.sciezka.bajty.isEmpty() &&
+        ten_sam_plik(p.sciezka.bajty, sciezka.bajty)) {
+        throw odmowa(TPowod::ten_sam_plik);
+    }
+    if (QFile::decodeName(sciezka.bajty)
+            .endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         const std::unique_ptr<QTextDocument> dokument = dokument_raportu(p);
-        zapisz_pdf(*dokument, sciezka);
+        zapisz_pdf(*dokument, sciezka, p.jezyk);
         return;
     }
-    const QByteArray html = html_raportu(p).toUtf8();
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        blad_zapisu(sciezka, plik.errorString());
-    }
-    if (plik.write(html) != html.size()) {
-        blad_zapisu(sciezka, plik.errorString());
-    }
-    if (!plik.commit()) {
-        blad_zapisu(sciezka, plik.errorString());
-    }
+    zapisz_bezpiecznie(sciezka, html_raportu(p).toUtf8(),
+                       TCzynnosc::zapis_raportu, p.jezyk);
 }
 
 }  // namespace kolvan

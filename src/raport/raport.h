@@ -45,14 +45,22 @@ QString html_raportu(const TPrzebieg& p);
 // painted on.
 void drukuj(const QTextDocument& dokument, QPagedPaintDevice& urzadzenie);
 
-// Writes the document as an A4 PDF with 15 mm margins, paged by drukuj.
-// The document itself is not changed. Raises kolvan::Blad with the path
-// and the reason when the file cannot be written.
-void zapisz_pdf(QTextDocument& dokument, const QString& sciezka);
+// The document as an A4 PDF with 15 mm margins, paged by drukuj. The
+// document itself is not changed.
+QByteArray bajty_pdf(QTextDocument& dokument);
+
+// Writes bajty_pdf to the path by zapisz_bezpiecznie: a failed write
+// leaves a file that was there byte for byte and raises BladPliku with the
+// path and the reason in the language.
+void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka,
+                TJezyk jezyk = jezyk_polski);
 
 // Writes the report of the run to `sciezka`: a name ending in ".pdf" (any
-// case) gives a PDF, anything else the HTML page (UTF-8). Raises
-// kolvan::Blad on failure.
-void zapisz_raport(const TPrzebieg& p, const QString& sciezka);
+// case) gives a PDF, anything else the HTML page (UTF-8), each written
+// whole by zapisz_bezpiecznie. Refused before anything is written, with a
+// BladPliku in the run's language: a run whose file was not loaded, and a
+// path that names the run's own data file (symbolic links followed).
+// Raises kolvan::Blad on any failure.
+void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka);
 
 }  // namespace kolvan

@@ -31,7 +31,7 @@ void Tfrm_Kolvan::btn_Zapisz_Click()
     }
     // Whatever filter is chosen, the file is written as a data file; a
     // failure leaves any earlier file under that name as it was.
-    zapisz_plik(sfd_Zapisz_.nazwa, stan_wejscia());
+    zapisz_plik(sfd_Zapisz_.nazwa, stan_wejscia(), jezyk_);
 }
 
 void Tfrm_Kolvan::btn_Wczytaj_Click()
@@ -41,7 +41,7 @@ void Tfrm_Kolvan::btn_Wczytaj_Click()
     }
     // The whole file is read and checked first: a refused file changes
     // nothing in the window.
-    const TPlikDanych plik = czytaj_plik(ofd_Wczytaj_.nazwa);
+    const TPlikDanych plik = czytaj_plik(ofd_Wczytaj_.nazwa, jezyk_);
     zastosuj_plik(plik);
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
+#include "datafile/uklad_pliku.h"
 #include "window/kontrolki.h"
 #include "window/unt_kolvan.h"
 
@@ -36,6 +37,7 @@ void Tfrm_Kolvan::utworz_wiersze_pretow()
             pole->hide();
             pole->setObjectName(QStringLiteral("edt_pret_%1_%2").arg(i).arg(j));
             pole->setAlignment(Qt::AlignCenter);
+            pole->setMaxLength(najdluzszy_tekst);  // what a data file holds
             pole->setGeometry(60 * (j - 1) + 30, gora + 5, 50, wysokosc_pola);
             pole->setParent(wnetrze_pretow_);
             pole->setProperty("czysci", true);

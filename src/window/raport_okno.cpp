@@ -20,7 +20,10 @@ QString tekst_raportu(const char* polski, const char* angielski, TJezyk jezyk)
 TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
                            TJezyk jezyk, TDialogPliku& dialog_pdf,
                            QWidget* rodzic)
-    : QDialog(rodzic), dokument_(std::move(dokument)), dialog_pdf_(dialog_pdf)
+    : QDialog(rodzic),
+      dokument_(std::move(dokument)),
+      dialog_pdf_(dialog_pdf),
+      jezyk_(jezyk)
 {
     setObjectName(QStringLiteral("dlg_Raport_"));
     setWindowTitle(
@@ -64,7 +67,7 @@ TOknoRaportu::~TOknoRaportu() = default;
 void TOknoRaportu::zapisz_pdf_click()
 {
     if (wybierz_plik(this, dialog_pdf_)) {
-        zapisz_pdf(*dokument_, dialog_pdf_.nazwa);
+        zapisz_pdf(*dokument_, dialog_pdf_.nazwa, jezyk_);
     }
 }
 

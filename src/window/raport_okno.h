@@ -27,6 +27,7 @@ private:
 
     std::unique_ptr<QTextDocument> dokument_;
     TDialogPliku& dialog_pdf_;
+    TJezyk jezyk_;  // of the messages, as of the controls
 };
 
 // The texts of the report's controls in the window's language.

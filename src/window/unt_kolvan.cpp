@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "datafile/uklad_pliku.h"
 #include "window/kontrolki.h"
 #include "window/obsluga_bledu.h"
 
@@ -68,10 +69,13 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::upd_licz_pret_Click));
     connect(btn_Raport_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Raport_Click));
-    // Any change of the input makes the last run's report stale.
+    // Any change of the input makes the last run's report stale. No text
+    // is longer than a data file may hold, so what the window computes
+    // from a file is what kolvan-cli computes from it.
     for (QLineEdit* pole : findChildren<QLineEdit*>()) {
         connect(pole, &QLineEdit::textChanged, this,
                 &Tfrm_Kolvan::zmiana_wejscia);
+        pole->setMaxLength(najdluzszy_tekst);
     }
     for (QAbstractButton* opcja : std::initializer_list<QAbstractButton*>{
              rdb_Usztywn_, rdb_Nieusztywn_, chb_K1_K2_, chb_M0e_}) {

@@ -71,8 +71,9 @@ TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
         {{test::brak_pliku, "okno_startowe.txt"},
          kod_bez_momentow,
          std::string(test::brak_pliku) +
-             "\nPodczas działania programu wystąpił błąd: \nFile not "
-             "found\n\nokno_startowe.txt\n",
+             "\nPodczas działania programu wystąpił błąd: \nNie można "
+             "odczytać pliku 'brak_pliku.txt': Nie ma takiego pliku ani "
+             "katalogu\n\nokno_startowe.txt\n",
          ""},
         {{"--json", "okno_startowe.txt", "odrzucone_momenty.txt"},
          kod_bez_momentow,
@@ -180,7 +181,7 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
          "brak/r.pdf",
          kod_bez_momentow,
          wyjscie_pl,
-         "kolvan-cli: Cannot write the report '",
+         "kolvan-cli: Nie można zapisać raportu '",
          nullptr,
          ""},
     };

@@ -46,7 +46,9 @@ TEST(UruchomPlik, EachFileEndsAsTheWindowWould)
         {"zla_flaga.txt", jezyk_polski, "wyjatek",
          std::string(prefiks) + "'tak' is not a valid boolean value"},
         {test::brak_pliku, jezyk_angielski, "wyjatek",
-         std::string(prefiks) + "File not found"},
+         std::string(prefiks) + "Cannot read the file '" +
+             dane(test::brak_pliku).toStdString() +
+             "': No such file or directory"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.plik << " in " << int{p.jezyk});

@@ -153,11 +153,44 @@ TEST(CzytajDane, RefusesMalformedFiles)
          "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
         {"count written with a sign and zeros", plik_z(startowe_z(25, "+0100")),
          "Zbyt wiele prętów w wierszu 25: '+0100' (najwięcej 50)"},
+        {"field text over the limit",
+         plik_z(startowe_z(5, "30" + std::string(najdluzszy_tekst, ' ') + "X")),
+         "Tekst w wierszu 5 jest dłuższy niż 1000 znaków"},
+        {"bar text over the limit",
+         plik_z(startowe_z(28, std::string(najdluzszy_tekst + 1, '1'))),
+         "Tekst w wierszu 28 jest dłuższy niż 1000 znaków"},
+        {"CR CR LF line ends", plik_z(wiersze_startowe(), "\r\r\n"),
+         "Wiersz 3 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+         "wiersza CR CR LF)"},
+        {"CR CR LF after a text", plik_z(startowe_z(14, "10\r")),
+         "Wiersz 14 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+         "wiersza CR CR LF)"},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + plik_z(wiersze_startowe()),
+         "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
+         "jest zapisany w kodowaniu Windows-1250"},
+        {"file cut inside the bars", plik_z(startowe_do(26)),
+         "Plik kończy się przed wierszem 27, w którym oczekiwano tekstu"},
+        {"file cut inside a bar line", plik_z(startowe_do(27)).chopped(2),
+         "Plik kończy się przed wierszem 28, w którym oczekiwano tekstu"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         EXPECT_EQ(komunikat_bledu([&] { czytaj_dane(p.plik); }), p.komunikat);
     }
+}
+
+TEST(CzytajDane, TextsUpToTheLimitLoadAndSaveBack)
+{
+    const std::string najdluzszy(najdluzszy_tekst, '7');
+    const TStanWejscia s =
+        wczytany(plik_z(startowe_z(28, najdluzszy)));  // the area of bar 1
+    EXPECT_EQ(s.teksty.prety[0].pole, najdluzszy);
+    EXPECT_EQ(zapisz_dane(s), plik_z(startowe_z(28, najdluzszy)));
+
+    TStanWejscia za_dlugi;
+    za_dlugi.teksty.fck = najdluzszy + "7";
+    EXPECT_EQ(komunikat_bledu([&] { zapisz_dane(za_dlugi); }),
+              "Tekst w wierszu 5 jest dłuższy niż 1000 znaków");
 }
 
 TEST(CzytajDane, FlagIsANumberOrTrueOrFalseInAnyCase)
@@ -231,17 +264,18 @@ TEST(CzytajDane, TextLinesAreTakenWhole)
     EXPECT_EQ(plik.pola[3], "\t0,6");
 }
 
-TEST(CzytajDane, MissingBarLinesAreEmptyTexts)
+// A bar line that the count promises and the file lacks: the file was cut
+// short, and the message names the line instead of loading empty texts
+// that would fail later with no line to look at.
+TEST(CzytajDane, MissingBarLinesRefuseTheFileNamingTheLine)
 {
     auto w = startowe_z(25, "2");
     w.resize(26);  // only the X of bar 1
-    const TPlikDanych plik = czytaj_dane(plik_z(w));
-    ASSERT_EQ(plik.prety.size(), 2u);
-    EXPECT_EQ(plik.prety[0].x, "0");
-    EXPECT_EQ(plik.prety[0].y, "");
-    EXPECT_EQ(plik.prety[0].pole, "");
-    EXPECT_EQ(plik.prety[1].x, "");
-    EXPECT_EQ(plik.prety[1].pole, "");
+    EXPECT_EQ(komunikat_bledu([&] { czytaj_dane(plik_z(w)); }),
+              "Plik kończy się przed wierszem 27, w którym oczekiwano tekstu");
+    w = startowe_z(25, "2");  // bar 1 whole, bar 2 missing
+    EXPECT_EQ(komunikat_bledu([&] { czytaj_dane(plik_z(w)); }),
+              "Plik kończy się przed wierszem 29, w którym oczekiwano tekstu");
 }
 
 TEST(CzytajDane, CountOfZeroOrLessReadsNoBars)

@@ -47,6 +47,17 @@ bool administrator()
     return geteuid() == 0;
 }
 
+// The messages of a failed save and a failed load of the path, in Polish.
+std::string nie_zapisano(const QString& sciezka, const std::string& powod)
+{
+    return "Nie można zapisać pliku '" + sciezka.toStdString() + "': " + powod;
+}
+
+std::string nie_odczytano(const QString& sciezka, const std::string& powod)
+{
+    return "Nie można odczytać pliku '" + sciezka.toStdString() + "': " + powod;
+}
+
 TEST(PlikDanych, SavedFileLoadsBack)
 {
     QTemporaryDir katalog;
@@ -120,7 +131,7 @@ TEST(PlikDanych, FailedWriteLeavesTheOldFileUntouched)
     setrlimit(RLIMIT_FSIZE, &przed);
     std::signal(SIGXFSZ, sygnal);
 
-    EXPECT_EQ(komunikat, "I/O error " + std::to_string(EFBIG));
+    EXPECT_EQ(komunikat, nie_zapisano(sciezka, "Plik jest za duży"));
     EXPECT_EQ(zawartosc(sciezka), stara_zawartosc);
     EXPECT_EQ(pliki_w(katalog), QStringList{"dane.txt"});
 }
@@ -134,16 +145,16 @@ TEST(PlikDanych, SavingWherePathCannotBeCreatedIsRefused)
         const char* sciezka;
         const char* komunikat;
     } przypadki[] = {
-        {"brak/dane.txt", "File not found"},
-        {"plik/dane.txt", "File not found"},
-        {"katalog", "File access denied"},
+        {"brak/dane.txt", "Nie ma takiego pliku ani katalogu"},
+        {"plik/dane.txt", "Nie jest katalogiem"},
+        {"katalog", "Jest katalogiem"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.sciezka);
-        EXPECT_EQ(komunikat_bledu([&] {
-                      zapisz_plik(katalog.filePath(p.sciezka), TStanWejscia{});
-                  }),
-                  p.komunikat);
+        const QString sciezka = katalog.filePath(p.sciezka);
+        EXPECT_EQ(
+            komunikat_bledu([&] { zapisz_plik(sciezka, TStanWejscia{}); }),
+            nie_zapisano(sciezka, p.komunikat));
     }
     EXPECT_EQ(zawartosc(katalog.filePath("plik")), stara_zawartosc);
     EXPECT_TRUE(QFileInfo(katalog.filePath("katalog")).isDir());
@@ -163,7 +174,7 @@ TEST(PlikDanych, SavingIntoAReadOnlyDirectoryKeepsTheOldFile)
         komunikat_bledu([&] { zapisz_plik(sciezka, TStanWejscia{}); });
     QFile::setPermissions(
         katalog.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(komunikat, "File access denied");
+    EXPECT_EQ(komunikat, nie_zapisano(sciezka, "Brak dostępu"));
     EXPECT_EQ(zawartosc(sciezka), stara_zawartosc);
 }
 
@@ -177,7 +188,7 @@ TEST(PlikDanych, SavingOverAReadOnlyFileKeepsIt)
     utworz(sciezka, stara_zawartosc);
     QFile::setPermissions(sciezka, QFile::ReadOwner);
     EXPECT_EQ(komunikat_bledu([&] { zapisz_plik(sciezka, TStanWejscia{}); }),
-              "File access denied");
+              nie_zapisano(sciezka, "Brak dostępu"));
     EXPECT_EQ(zawartosc(sciezka), stara_zawartosc);
 }
 
@@ -189,15 +200,15 @@ TEST(PlikDanych, ReadingWhatIsNotAReadableFileIsRefused)
         const char* sciezka;
         const char* komunikat;
     } przypadki[] = {
-        {"brak.txt", "File not found"},
-        {"brak/dane.txt", "File not found"},
-        {"katalog", "File access denied"},
+        {"brak.txt", "Nie ma takiego pliku ani katalogu"},
+        {"brak/dane.txt", "Nie ma takiego pliku ani katalogu"},
+        {"katalog", "Jest katalogiem"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.sciezka);
-        EXPECT_EQ(
-            komunikat_bledu([&] { czytaj_plik(katalog.filePath(p.sciezka)); }),
-            p.komunikat);
+        const QString sciezka = katalog.filePath(p.sciezka);
+        EXPECT_EQ(komunikat_bledu([&] { czytaj_plik(sciezka); }),
+                  nie_odczytano(sciezka, p.komunikat));
     }
 }
 
@@ -211,28 +222,39 @@ TEST(PlikDanych, ReadingAnUnreadableFileIsDenied)
     utworz(sciezka, test::wzorzec("okno_startowe.txt"));
     QFile::setPermissions(sciezka, QFile::WriteOwner);
     EXPECT_EQ(komunikat_bledu([&] { czytaj_plik(sciezka); }),
-              "File access denied");
+              nie_odczytano(sciezka, "Brak dostępu"));
 }
 
-TEST(BladPliku, MessageFollowsTheSystemErrorCode)
+TEST(BladPliku, ReasonIsTheSystemsWordingInTheLanguageNeverABareCode)
 {
     const struct {
         int kod;
-        std::string komunikat;
+        std::string polski;
+        std::string angielski;
     } przypadki[] = {
-        {ENOENT, "File not found"},
-        {ENOTDIR, "File not found"},
-        {EACCES, "File access denied"},
-        {EPERM, "File access denied"},
-        {EISDIR, "File access denied"},
-        {ENOSPC, "Disk full"},
-        {EIO, "I/O error " + std::to_string(EIO)},
-        {EMFILE, "I/O error " + std::to_string(EMFILE)},
+        {ENOENT, "Nie ma takiego pliku ani katalogu",
+         "No such file or directory"},
+        {EACCES, "Brak dostępu", "Permission denied"},
+        {EISDIR, "Jest katalogiem", "Is a directory"},
+        {ENOSPC, "Brak miejsca na urządzeniu", "No space left on device"},
+        {EROFS, "System plików tylko do odczytu", "Read-only file system"},
+        {ELOOP, "Zbyt wiele poziomów dowiązań symbolicznych",
+         "Too many levels of symbolic links"},
+        {ENAMETOOLONG, "Nazwa pliku jest za długa", "File name too long"},
+        {EIO, "Błąd wejścia/wyjścia", "Input/output error"},
+        {EMLINK,
+         "Błąd systemu nr " + std::to_string(EMLINK) + ": Too many links",
+         "System error " + std::to_string(EMLINK) + ": Too many links"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.kod);
-        EXPECT_EQ(blad_pliku(p.kod).what(), p.komunikat);
+        EXPECT_EQ(powod_bledu(p.kod, jezyk_polski), p.polski);
+        EXPECT_EQ(powod_bledu(p.kod, jezyk_angielski), p.angielski);
     }
+    EXPECT_EQ(
+        blad_pliku(TCzynnosc::odczyt, "a.txt", ENOENT, jezyk_angielski).what(),
+        std::string("Cannot read the file 'a.txt': No such file or "
+                    "directory"));
 }
 
 }  // namespace

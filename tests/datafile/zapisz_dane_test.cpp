@@ -108,6 +108,10 @@ TEST(ZapiszDane, RefusesWhatTheFileCannotHold)
          [](TTekstyDanych& t) { t.L = "5\n6"; },
          "Tekst '5\n6' w wierszu 18 zawiera znak nowego wiersza, którego "
          "nie można zapisać w pliku danych"},
+        {"carriage return in a text would end its line on load",
+         [](TTekstyDanych& t) { t.L = "5\r"; },
+         "Tekst '5\r' w wierszu 18 zawiera znak nowego wiersza, którego "
+         "nie można zapisać w pliku danych"},
         {"count text not an integer",
          [](TTekstyDanych& t) { t.licz_pret = "abc"; },
          "''abc'' is not a valid integer value"},

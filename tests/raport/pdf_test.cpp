@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
 #include <string>
 
 #include "analysis/bledy.h"
@@ -132,14 +135,50 @@ TEST(ZapiszRaport, AReportThatCannotBeWrittenRaisesWithThePath)
             zapisz_raport(p, sciezka);
             ADD_FAILURE() << "no error";
         } catch (const Blad& blad) {
-            EXPECT_NE(std::string(blad.what())
-                          .find("Cannot write the report '" +
-                                sciezka.toStdString() + "': "),
-                      std::string::npos)
-                << blad.what();
+            EXPECT_EQ(std::string(blad.what()),
+                      "Nie można zapisać raportu '" + sciezka.toStdString() +
+                          "': Nie ma takiego pliku ani katalogu");
         }
         EXPECT_FALSE(QFile::exists(sciezka));
     }
+}
+
+// A write that fails part way (a file size limit stands in for a full
+// disk, for any user): the old report stays byte for byte, the error says
+// why, and no new file is left beside it.
+TEST(ZapiszRaport, AFailedWriteKeepsTheOldReport)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const TPrzebieg p = przebieg("przyklad_usztywniony.txt", jezyk_angielski);
+    for (const char* nazwa : {"r.pdf", "r.html"}) {
+        SCOPED_TRACE(nazwa);
+        const QString sciezka = katalog.filePath(QString::fromLatin1(nazwa));
+        {
+            QFile stary(sciezka);
+            ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+            stary.write("stary raport");
+        }
+        rlimit przed{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &przed), 0);
+        rlimit limit = przed;
+        limit.rlim_cur = 8192;
+        const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        std::string komunikat;
+        try {
+            zapisz_raport(p, sciezka);
+        } catch (const Blad& blad) {
+            komunikat = blad.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &przed);
+        std::signal(SIGXFSZ, sygnal);
+        EXPECT_EQ(komunikat, "Cannot write the report '" +
+                                 sciezka.toStdString() + "': File too large");
+        EXPECT_EQ(zawartosc(sciezka), QByteArray("stary raport"));
+    }
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"r.html", "r.pdf"}));
 }
 
 TEST(ZapiszPdf, LeavesTheDocumentAsItWas)

@@ -286,7 +286,7 @@ TEST(Raport, ErrorOfTheProgramShowsItsMessageWithTheLineBreak)
          {"Input unknown: the file was not loaded.",
           wiersz({"Calculation stopped",
                   "Podczas działania programu wystąpił błąd: ",
-                  "File not found"})},
+                  "Cannot read the file '"})},
          {"Section:", "fcd", "λ"}},
     });
 }

@@ -1,9 +1,11 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "datafile/uklad_pliku.h"
 #include "okno.h"
 
 namespace kolvan::test {
@@ -219,20 +221,48 @@ TEST_F(Plik, ReadOnlyPlaceOrMissingFileLeavesEverythingAsItWas)
     wpisz("lbe_fck_", "35");
     // A directory cannot be written over; the old file is untouched.
     QDir(katalog.path()).mkdir("katalog.txt");
+    const QString prefiks = "Podczas działania programu wystąpił błąd: \r\n";
     zapisz(sciezka("katalog.txt"));
-    EXPECT_EQ(
-        ostatni_komunikat(),
-        "Podczas działania programu wystąpił błąd: \r\nFile access denied");
+    EXPECT_EQ(ostatni_komunikat(), prefiks + "Nie można zapisać pliku '" +
+                                       sciezka("katalog.txt") +
+                                       "': Jest katalogiem");
     zapisz(sciezka("brak/stary.txt"));
-    EXPECT_EQ(ostatni_komunikat(),
-              "Podczas działania programu wystąpił błąd: \r\nFile not found");
+    EXPECT_EQ(ostatni_komunikat(), prefiks + "Nie można zapisać pliku '" +
+                                       sciezka("brak/stary.txt") +
+                                       "': Nie ma takiego pliku ani katalogu");
     EXPECT_EQ(bajty(sciezka("stary.txt")), stary);
 
     const QStringList przed = stan();
     wczytaj(sciezka("nie_ma.txt"));
-    EXPECT_EQ(ostatni_komunikat(),
-              "Podczas działania programu wystąpił błąd: \r\nFile not found");
+    EXPECT_EQ(ostatni_komunikat(), prefiks + "Nie można odczytać pliku '" +
+                                       sciezka("nie_ma.txt") +
+                                       "': Nie ma takiego pliku ani katalogu");
     EXPECT_EQ(stan(), przed);
+
+    // The reason follows the window's language; the handler's first line
+    // stays Polish.
+    kliknij("img_English_");
+    wczytaj(katalog.path());
+    EXPECT_EQ(ostatni_komunikat(), prefiks + "Cannot read the file '" +
+                                       katalog.path() + "': Is a directory");
+    EXPECT_EQ(stan(), przed);
+}
+
+// A text the window holds is one a data file can hold, and the same file
+// gives the window and kolvan-cli the same texts.
+TEST_F(Plik, FieldsHoldNoLongerTextThanAFile)
+{
+    const auto pola = okno->findChildren<QLineEdit*>();
+    ASSERT_GE(pola.size(), 21 + 150);
+    for (const QLineEdit* pole : pola) {
+        SCOPED_TRACE(pole->objectName().toStdString());
+        EXPECT_EQ(pole->maxLength(), najdluzszy_tekst);
+    }
+    wpisz("lbe_fck_", QString(najdluzszy_tekst + 5, QLatin1Char('3')));
+    zapisz(sciezka("dlugi.txt"));
+    EXPECT_EQ(ostatni_komunikat(), QString());
+    wczytaj(sciezka("dlugi.txt"));
+    EXPECT_EQ(tekst("lbe_fck_"), QString(najdluzszy_tekst, QLatin1Char('3')));
 }
 
 TEST_F(Plik, AnyFilterWritesAndReadsADataFile)

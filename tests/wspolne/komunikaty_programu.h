@@ -52,6 +52,43 @@ inline bool tekst_w_wierszu(std::string_view t, std::string_view reszta)
            liczba_dziesietna(srodek.substr(w + 12));
 }
 
+// "<prefix><n><suffix>" with a decimal line number n.
+inline bool z_numerem(std::string_view t, std::string_view p,
+                      std::string_view k)
+{
+    return wokol(t, p, k) && liczba_dziesietna(t.substr(
+                                 p.size(), t.size() - p.size() - k.size()));
+}
+
+// A file that cannot be read or written: "<what> '<name>': <reason>", in
+// either language; the reason is the system's wording or the program's.
+inline bool blad_systemu_plikow(std::string_view t)
+{
+    for (const std::string_view p :
+         {"Nie można odczytać pliku '", "Cannot read the file '",
+          "Nie można zapisać pliku '", "Cannot write the file '",
+          "Nie można zapisać raportu '", "Cannot write the report '"}) {
+        if (!zaczyna(t, p)) {
+            continue;
+        }
+        const auto koniec = t.rfind("': ");
+        if (koniec == std::string_view::npos || koniec < p.size()) {
+            return false;
+        }
+        const std::string_view powod = t.substr(koniec + 3);
+        if (powod.empty() || zaczyna(powod, "I/O error")) {
+            return false;
+        }
+        for (const char c : powod) {
+            if (static_cast<unsigned char>(c) < ' ') {
+                return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace detail
 
 // An error message of the program (what() of an error it raises).
@@ -61,11 +98,18 @@ inline bool blad_programu(std::string_view t)
     if (t == "Floating point division by zero" ||
         t == "Invalid floating point operation" ||
         t == "Floating point overflow" || t == "Invalid numeric input" ||
-        t == "ro < 0,002" || t == "NB < NEd" || t == "File not found" ||
-        t == "File access denied" || t == "Disk full") {
+        t == "ro < 0,002" || t == "NB < NEd" ||
+        t == "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
+             "jest zapisany w kodowaniu Windows-1250") {
         return true;
     }
-    if (zaczyna(t, "I/O error ") && liczba_dziesietna(t.substr(10))) {
+    if (blad_systemu_plikow(t) ||
+        z_numerem(t, "Tekst w wierszu ", " jest dłuższy niż 1000 znaków") ||
+        z_numerem(t, "Wiersz ",
+                  " kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+                  "wiersza CR CR LF)") ||
+        z_numerem(t, "Plik kończy się przed wierszem ",
+                  ", w którym oczekiwano tekstu")) {
         return true;
     }
     return wokol(t, "'", "' is not a valid floating point value") ||

@@ -1,0 +1,188 @@
+// The command line's files and streams: a report never replaces its input,
+// a failed output says so and ends with status 1, names reach the system
+// byte for byte and reach the terminal escaped.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "cli/argumenty.h"
+#include "cli/polecenie.h"
+#include "pomoc.h"
+
+namespace kolvan {
+namespace {
+
+struct Wynik {
+    int kod = -1;
+    std::string wyjscie;
+    std::string bledy;
+};
+
+Wynik wykonaj(const QList<QByteArray>& argumenty)
+{
+    std::ostringstream wyjscie;
+    std::ostringstream bledy;
+    Wynik w;
+    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
+    w.wyjscie = wyjscie.str();
+    w.bledy = bledy.str();
+    return w;
+}
+
+QByteArray bajty(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    EXPECT_TRUE(plik.open(QIODevice::ReadOnly));
+    return plik.readAll();
+}
+
+// Swapped arguments, the input itself, a link to it: nothing is written,
+// the input stays byte for byte, the reason is said, the status is 1.
+TEST(RaportCli, NeverReplacesItsInputNorReportsAFileNotLoaded)
+{
+    QTemporaryDir katalog;
+    const QString dane = katalog.filePath("dane.txt");
+    ASSERT_TRUE(QFile::copy(test::dane("przyklad_usztywniony.txt"), dane));
+    const QByteArray przed = bajty(dane);
+    const QString link = katalog.filePath("raport.html");
+    ASSERT_TRUE(QFile::link(dane, link));
+    const QString brak = katalog.filePath("brak.html");
+    const QByteArray d = QFile::encodeName(dane);
+
+    const std::string ten_sam =
+        "': To jest plik danych, z którego powstaje raport; raport nie może "
+        "go zastąpić\n";
+    const struct {
+        const char* opis;
+        QList<QByteArray> argumenty;
+        std::string bledy;
+    } przypadki[] = {
+        {"arguments swapped",
+         {"--raport", d, QFile::encodeName(brak)},
+         "kolvan-cli: Nie można zapisać raportu '" + dane.toStdString() +
+             "': Pliku danych nie udało się wczytać, więc nie ma z czego "
+             "zrobić raportu\n"},
+        {"the input itself",
+         {"--raport", d, d},
+         "kolvan-cli: Nie można zapisać raportu '" + dane.toStdString() +
+             ten_sam},
+        {"a link to the input",
+         {"--raport=" + QFile::encodeName(link), d},
+         "kolvan-cli: Nie można zapisać raportu '" + link.toStdString() +
+             ten_sam},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const Wynik w = wykonaj(p.argumenty);
+        EXPECT_EQ(w.kod, kod_bez_momentow);
+        EXPECT_EQ(w.bledy, p.bledy);
+        EXPECT_EQ(bajty(dane), przed);
+    }
+    EXPECT_FALSE(QFile::exists(brak));
+}
+
+// A stream that takes nothing, as a full disk or a closed descriptor.
+class PelnyDysk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(WyjscieCli, AFailedWriteIsSaidAndGivesStatusOne)
+{
+    const test::WFolderzeDanych w_folderze;
+    for (const char* opcja : {"--json", "--lang=pl", "--help"}) {
+        SCOPED_TRACE(opcja);
+        PelnyDysk bufor;
+        std::ostream wyjscie(&bufor);
+        std::ostringstream bledy;
+        const int kod =
+            wykonaj_polecenie(QList<QByteArray>{opcja, "okno_startowe.txt",
+                                                "przyklad_usztywniony.txt"},
+                              wyjscie, bledy);
+        EXPECT_EQ(kod, kod_bez_momentow);
+        EXPECT_TRUE(
+            bledy.str().starts_with("kolvan-cli: cannot write the output: "))
+            << bledy.str();
+    }
+}
+
+TEST(KolvanCli, OutputToAFullDeviceEndsWithStatusOne)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(
+        QStringLiteral(KOLVAN_CLI_PROGRAM),
+        {QStringLiteral("--json"), test::dane("przyklad_usztywniony.txt")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), kod_bez_momentow);
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+              "kolvan-cli: cannot write the output: No space left on device\n");
+}
+
+TEST(NazwyCli, ANameThatIsNotUtf8IsReadAndShownEscaped)
+{
+    QTemporaryDir katalog;
+    const QByteArray nazwa =
+        QFile::encodeName(katalog.path()) + "/lat\xB3in\x1B[31m.txt";
+    {
+        QFile zrodlo(test::dane("przyklad_usztywniony.txt"));
+        ASSERT_TRUE(zrodlo.open(QIODevice::ReadOnly));
+        const QByteArray tresc = zrodlo.readAll();
+        FILE* f = std::fopen(nazwa.constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(tresc.constData(), 1, tresc.size(), f),
+                  static_cast<std::size_t>(tresc.size()));
+        std::fclose(f);
+    }
+    const Wynik w = wykonaj({nazwa});
+    std::remove(nazwa.constData());
+    EXPECT_EQ(w.kod, kod_z_momentami) << w.wyjscie;
+    EXPECT_TRUE(w.wyjscie.starts_with(katalog.path().toStdString() +
+                                      "/lat\\xb3in\\x1b[31m.txt\nλ = 60,62"))
+        << w.wyjscie;
+}
+
+TEST(NazwyCli, ControlCharactersOfTextsAreEscapedInText)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("esc.txt");
+    auto w = std::string(
+        "0\r\n1\r\nTRUE\r\nFALSE\r\n50\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n"
+        "0,4\r\n0,1\r\n0,3\r\n10\r\n30\r\n0,1\r\n0,1\r\n5\r\n300\r\n0,7\r\n"
+        "1,5\r\n0\r\n435\r\n200\r\n1\r\n\x1B[2J\r\n0\r\n0\r\n");
+    {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write(w.data(), static_cast<qint64>(w.size()));
+    }
+    const Wynik wynik = wykonaj({QFile::encodeName(sciezka)});
+    EXPECT_EQ(wynik.wyjscie,
+              sciezka.toStdString() +
+                  "\nPodczas działania programu wystąpił błąd: \n"
+                  "'\\x1b[2J' is not a valid floating point value\n");
+}
+
+TEST(CzytajArgumenty, AnEmptyReportNameIsAUsageError)
+{
+    for (const QStringList& a : {QStringList{"--raport", "", "a.txt"},
+                                 QStringList{"--raport=", "a"}}) {
+        SCOPED_TRACE(a.join(' ').toStdString());
+        const TPolecenie p = czytaj_argumenty(a);
+        EXPECT_EQ(p.rodzaj, TPolecenie::Rodzaj::blad);
+        EXPECT_EQ(p.blad, "option '--raport' needs a value: the report file");
+    }
+}
+
+}  // namespace
+}  // namespace kolvan
