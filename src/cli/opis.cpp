@@ -10,13 +10,11 @@ namespace kolvan {
 
 namespace {
 
-constexpr std::string_view etykieta_relacji = "lbl_nierownosc_";
-
 // The relation the display operations wrote: "<=" or " >".
 std::string relacja(const std::vector<TNapis>& napisy)
 {
     for (const TNapis& n : napisy) {
-        if (n.etykieta == etykieta_relacji) {
+        if (n.pole == TPoleWyniku::nierownosc) {
             return n.tekst;
         }
     }
@@ -42,9 +40,9 @@ std::string momenty(const std::vector<TNapis>& napisy, bool z_mede)
 {
     std::string wiersze;
     for (const TNapis& n : napisy) {
-        const std::string_view etykieta = n.etykieta;
-        if (etykieta == etykieta_relacji ||
-            (!z_mede && etykieta.ends_with("_Mede_"))) {
+        const bool mede =
+            n.pole == TPoleWyniku::MNS_Mede || n.pole == TPoleWyniku::MNK_Mede;
+        if (n.pole == TPoleWyniku::nierownosc || (!z_mede && mede)) {
             continue;
         }
         wiersze += n.tekst + "\n";

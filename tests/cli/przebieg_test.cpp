@@ -8,6 +8,7 @@
 
 #include "cli/json.h"
 #include "pomoc.h"
+#include "przebieg/etykiety_wynikow.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
@@ -162,7 +163,7 @@ TEST(UruchomPlik, LabelTextsAreThoseTheDisplayOperationsWrite)
     QJsonObject oczekiwane;
     for (const auto& napisy : {napisy_MNS(p.wyniki), napisy_MNK(p.wyniki)}) {
         for (const TNapis& n : napisy) {
-            oczekiwane.insert(QString::fromLatin1(n.etykieta),
+            oczekiwane.insert(QString::fromLatin1(etykieta_wyniku(n.pole)),
                               QString::fromStdString(n.tekst));
         }
     }
