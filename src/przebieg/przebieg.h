@@ -12,8 +12,8 @@
 #include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
-#include "nosnosc/nosnosc.h"
 #include "metoda_ogolna/metoda_ogolna.h"
+#include "nosnosc/nosnosc.h"
 #include "pelzanie/pelzanie.h"
 
 namespace kolvan {
