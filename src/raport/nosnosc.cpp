@@ -186,7 +186,7 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
     }
     html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") + ramka +
             QStringLiteral("><thead><tr><th width=\"12%\">") +
-            html_tekstu(pl ? "Symbol" : "Symbol") +
+            html_tekstu("Symbol") +
             QStringLiteral(
                 "</th><th width=\"18%\">EN 1992-1-1</th>"
                 "<th width=\"51%\">") +
