@@ -9,6 +9,7 @@
 
 #include "analysis/format.h"
 #include "analysis/unt_struktury.h"
+#include "analysis/wczytaj_dane.h"
 #include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
@@ -49,6 +50,11 @@ struct TPrzebieg {
     // blad, odrzucenie, wyjatek: the whole text of the message box the
     // window shows (UTF-8).
     std::string komunikat;
+    // odrzucenie: the field that receives the focus with the message.
+    TFokus fokus = TFokus::brak;
+    // wyjatek: the error's own text, without the handler's prefix (the
+    // window passes it on to its application-wide handler).
+    std::string komunikat_bledu;
     // niesmukly, smukly: the outcome of analiza and the label texts the
     // display operations write, in the order they write them.
     TWyniki wyniki;
