@@ -96,8 +96,8 @@ bool ma_momenty(const TPrzebieg& przebieg);
 // A file that cannot be read gives the message in the language.
 TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk);
 
-// Calculate on an input as it stands in the window (no file): the values
-// the window's last Calculate computed from the same input.
+// Calculate on an input as it stands in the window (no file): the run the
+// window's Calculate makes and keeps for "Raport" and the N–M diagram.
 TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk);
 
 // The same for the bytes of a data file already in memory; `nazwa` stands
