@@ -1,12 +1,20 @@
 #include "datafile/plik_danych.h"
 
 #include "datafile/zapisz_dane.h"
+#include "datafile/zastosuj.h"
 
 namespace kolvan {
 
 TPlikDanych czytaj_plik(const TSciezka& sciezka, TJezyk jezyk)
 {
     return czytaj_dane(czytaj_bajty(sciezka, jezyk));
+}
+
+TStanWejscia wczytaj_stan(const TSciezka& sciezka, TStanWejscia stan,
+                          TJezyk jezyk)
+{
+    zastosuj(czytaj_plik(sciezka, jezyk), stan);
+    return stan;
 }
 
 void zapisz_plik(const TSciezka& sciezka, const TStanWejscia& stan,

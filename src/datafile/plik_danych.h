@@ -13,6 +13,12 @@ namespace kolvan {
 // directory"); the content's refusals are those of czytaj_dane.
 TPlikDanych czytaj_plik(const TSciezka& sciezka, TJezyk jezyk = jezyk_polski);
 
+// Loading: the file read and checked as a whole (czytaj_plik), then put
+// into the input it is loaded over (zastosuj). A refused file raises
+// before anything is applied.
+TStanWejscia wczytaj_stan(const TSciezka& sciezka, TStanWejscia stan,
+                          TJezyk jezyk = jezyk_polski);
+
 // Writes the data file for the input (see zapisz_dane) by
 // zapisz_bezpiecznie: a refused input or a failed write leaves the old
 // file as it was and raises BladPliku naming the reason in the language.

@@ -88,6 +88,7 @@ void oblicz(TJezyk jezyk, TPrzebieg& p)
     if (!wczytanie.poprawne) {
         p.rodzaj = TRodzajPrzebiegu::odrzucenie;
         p.komunikat = wczytanie.komunikat;
+        p.fokus = wczytanie.fokus;
         return;
     }
 
@@ -172,10 +173,12 @@ TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Krok&& krok)
         krok(p);
     } catch (const std::exception& blad) {
         p.rodzaj = TRodzajPrzebiegu::wyjatek;
-        p.komunikat = std::string(prefiks_bledu_aplikacji) + blad.what();
+        p.komunikat_bledu = blad.what();
+        p.komunikat = prefiks_bledu_aplikacji + p.komunikat_bledu;
     } catch (...) {
         p.rodzaj = TRodzajPrzebiegu::wyjatek;
-        p.komunikat = std::string(prefiks_bledu_aplikacji) + "Unknown error";
+        p.komunikat_bledu = "Unknown error";
+        p.komunikat = prefiks_bledu_aplikacji + p.komunikat_bledu;
     }
     return p;
 }
@@ -197,8 +200,10 @@ TPrzebieg przebieg_wczytanego(const QString& nazwa, TJezyk jezyk,
 TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk)
 {
     TPrzebieg p =
-        przebieg_wczytanego(QFile::decodeName(sciezka.bajty), jezyk,
-                            [&] { return czytaj_plik(sciezka, jezyk); });
+        przebieg(QFile::decodeName(sciezka.bajty), jezyk, [&](TPrzebieg& r) {
+            r.wejscie = wczytaj_stan(sciezka, r.wejscie, jezyk);
+            oblicz(jezyk, r);
+        });
     p.sciezka = sciezka;
     return p;
 }

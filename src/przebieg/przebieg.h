@@ -9,6 +9,7 @@
 
 #include "analysis/format.h"
 #include "analysis/unt_struktury.h"
+#include "analysis/wczytaj_dane.h"
 #include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
@@ -49,6 +50,11 @@ struct TPrzebieg {
     // blad, odrzucenie, wyjatek: the whole text of the message box the
     // window shows (UTF-8).
     std::string komunikat;
+    // odrzucenie: the field that receives the focus with the message.
+    TFokus fokus = TFokus::brak;
+    // wyjatek: the error's own text, without the handler's prefix (the
+    // window passes it on to its application-wide handler).
+    std::string komunikat_bledu;
     // niesmukly, smukly: the outcome of analiza and the label texts the
     // display operations write, in the order they write them.
     TWyniki wyniki;
@@ -90,8 +96,8 @@ bool ma_momenty(const TPrzebieg& przebieg);
 // A file that cannot be read gives the message in the language.
 TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk);
 
-// Calculate on an input as it stands in the window (no file): the values
-// the window's last Calculate computed from the same input.
+// Calculate on an input as it stands in the window (no file): the run the
+// window's Calculate makes and keeps for "Raport" and the N–M diagram.
 TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk);
 
 // The same for the bytes of a data file already in memory; `nazwa` stands

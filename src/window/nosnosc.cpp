@@ -8,15 +8,18 @@
 
 namespace kolvan {
 
-// As for the report, the run is computed again from the input, which has
-// not changed since the last Calculate.
+// As for the report, the run of the last Calculate.
 void Tfrm_Kolvan::btn_Nosnosc_Click()
 {
+    const TPrzebieg* przebieg = przebieg_w_jezyku();
+    if (przebieg == nullptr) {
+        return;
+    }
     if (okno_nosnosci_ == nullptr) {
         okno_nosnosci_ =
             new TOknoNosnosci(sfd_NosnoscPng_, sfd_NosnoscSvg_, this);
     }
-    okno_nosnosci_->pokaz(przebieg_stanu(stan_wejscia(), jezyk_), jezyk_);
+    okno_nosnosci_->pokaz(*przebieg, jezyk_);
     okno_nosnosci_->show();
     okno_nosnosci_->raise();
 }
@@ -36,8 +39,8 @@ void Tfrm_Kolvan::napisy_nosnosci()
 void Tfrm_Kolvan::nosnosc_po_obliczeniach()
 {
     btn_Nosnosc_->setEnabled(true);
-    if (okno_nosnosci_ != nullptr && okno_nosnosci_->isVisible()) {
-        okno_nosnosci_->pokaz(przebieg_stanu(stan_wejscia(), jezyk_), jezyk_);
+    if (przebieg_ && okno_nosnosci_ != nullptr && okno_nosnosci_->isVisible()) {
+        okno_nosnosci_->pokaz(*przebieg_w_jezyku(), jezyk_);
     }
 }
 

@@ -4,11 +4,15 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
+#include <optional>
 
+#include "analysis/skladnia.h"
 #include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/uklad_pliku.h"
+#include "datafile/zastosuj.h"
 #include "language/teksty_dodatkowe.h"
 #include "window/dialogi.h"
 #include "window/kontrolki.h"
@@ -19,8 +23,10 @@ namespace kolvan {
 TStanWejscia Tfrm_Kolvan::stan_wejscia() const
 {
     TStanWejscia stan;
-    stan.ksztalt = s_.dane.przekroj.ksztalt;
-    stan.usztywniony = s_.dane.usztywniony;
+    // The shape is the active tab's; the column is braced unless
+    // "nieusztywniony" is chosen.
+    stan.ksztalt = static_cast<std::uint8_t>(pgc_Zakladki_->currentIndex());
+    stan.usztywniony = !rdb_Nieusztywn_->isChecked();
     stan.teksty = teksty_danych();
     return stan;
 }
@@ -44,52 +50,72 @@ void Tfrm_Kolvan::btn_Wczytaj_Click()
     }
     // The whole file is read and checked first: a refused file changes
     // nothing in the window.
-    const TPlikDanych plik = czytaj_plik(ofd_Wczytaj_.nazwa, jezyk_);
-    zastosuj_plik(plik);
+    pokaz_stan(wczytaj_stan(ofd_Wczytaj_.nazwa, stan_wejscia(), jezyk_));
 }
 
 void Tfrm_Kolvan::zastosuj_plik(const TPlikDanych& plik)
 {
-    const int P = plik.ksztalt;
-    s_.dane.przekroj.ksztalt = plik.ksztalt;
-    // A loaded creep coefficient is the file's, not the Annex B dialog's.
+    TStanWejscia stan = stan_wejscia();
+    zastosuj(plik, stan);
+    pokaz_stan(stan);
+}
+
+void Tfrm_Kolvan::pokaz_stan(const TStanWejscia& stan)
+{
+    const TTekstyDanych& t = stan.teksty;
+    s_.dane.przekroj.ksztalt = stan.ksztalt;
+    // A creep coefficient put in is the input's, not the Annex B dialog's.
     pelzanie_okna_.reset();
 
     // The options go through their controls, so that their handlers run
-    // exactly as for the user's clicks.
-    if (plik.usztywnienie == 0) {
-        rdb_Nieusztywn_->setChecked(true);
-    } else if (plik.usztywnienie == 1) {
+    // exactly as for the user's clicks (a choice already made stays as it
+    // is, without a click).
+    if (stan.usztywniony) {
         rdb_Usztywn_->setChecked(true);
+    } else {
+        rdb_Nieusztywn_->setChecked(true);
     }
-    bez_obc_poprz_ = plik.bez_obc_poprz;
-    chb_M0e_->setChecked(plik.bez_obc_poprz);
-    k1k2_podane_ = plik.k1k2_podane;
-    chb_K1_K2_->setChecked(plik.k1k2_podane);
+    bez_obc_poprz_ = t.bez_obc_poprz;
+    chb_M0e_->setChecked(t.bez_obc_poprz);
+    k1k2_podane_ = t.k1k2_podane;
+    chb_K1_K2_->setChecked(t.k1k2_podane);
 
     // The 20 texts, after the k1, k2 box: its handler writes "0,1" into
-    // the two theta/k fields, and the file's texts replace it.
-    for (std::size_t i = 0; i < pola_pliku.size(); ++i) {
-        findChild<QLineEdit*>(QString::fromLatin1(pola_pliku[i].kontrolka))
-            ->setText(QString::fromStdString(plik.pola[i]));
+    // the two theta/k fields, and the state's texts replace it.
+    for (const TPolePliku& p : pola_pliku) {
+        findChild<QLineEdit*>(QString::fromLatin1(p.kontrolka))
+            ->setText(QString::fromStdString(t.*p.tekst));
     }
 
     // The count: the up-down keeps it within 1 to 50. Its change would
-    // redraw the half-loaded input; the refresh below draws it all.
+    // redraw the half-shown input; the refresh below draws it all.
+    const std::optional<int> licz_pret = odczytaj_calkowita(t.licz_pret);
     {
         const QSignalBlocker bez_odswiezania(lbe_licz_pret_);
-        upd_licz_pret_->ustaw_pozycje(plik.licz_pret);
+        if (licz_pret) {
+            upd_licz_pret_->ustaw_pozycje(*licz_pret);
+        } else {
+            lbe_licz_pret_->setText(QString::fromStdString(t.licz_pret));
+        }
     }
-    for (std::size_t i = 0; i < plik.prety.size(); ++i) {
-        pola_pretow[i][0]->setText(QString::fromStdString(plik.prety[i].x));
-        pola_pretow[i][1]->setText(QString::fromStdString(plik.prety[i].y));
-        pola_pretow[i][2]->setText(QString::fromStdString(plik.prety[i].pole));
+    // The rows up to the count, and any other row whose text differs.
+    const std::size_t wierszy = static_cast<std::size_t>(
+        std::clamp(licz_pret.value_or(0), 0, maks_pretow));
+    for (std::size_t i = 0; i < t.prety.size(); ++i) {
+        const std::array<const std::string*, 3> teksty{
+            &t.prety[i].x, &t.prety[i].y, &t.prety[i].pole};
+        for (std::size_t k = 0; k < teksty.size(); ++k) {
+            const QString tekst_pola = QString::fromStdString(*teksty[k]);
+            if (i < wierszy || pola_pretow[i][k]->text() != tekst_pola) {
+                pola_pretow[i][k]->setText(tekst_pola);
+            }
+        }
     }
 
-    // The tab of the file's shape, its fields and drawing, then the full
-    // refresh with the loaded rows. A drawing error of the loaded input is
-    // reported once; the loaded texts stay.
-    ustaw_zakladke(P);
+    // The tab of the state's shape, its fields and drawing, then the full
+    // refresh with the rows put in. A drawing error of the input is
+    // reported once; the texts stay.
+    ustaw_zakladke(stan.ksztalt);
     std::exception_ptr blad;
     try {
         pgc_Zakladki_Change();

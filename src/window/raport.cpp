@@ -18,11 +18,25 @@ void Tfrm_Kolvan::zmiana_wejscia()
     btn_Nosnosc_->setEnabled(false);
 }
 
-// The run is computed again from the input, which has not changed since
-// the last Calculate: the same values, with every step it reached.
+const TPrzebieg* Tfrm_Kolvan::przebieg_w_jezyku()
+{
+    // Its messages are in the language of the Calculate; after a change of
+    // language the same input is run again for the texts of the new one.
+    if (przebieg_ && przebieg_->jezyk != jezyk_) {
+        przebieg_ = przebieg_stanu(przebieg_->wejscie, jezyk_);
+    }
+    return przebieg_ ? &*przebieg_ : nullptr;
+}
+
+// The run of the last Calculate: the button is enabled only while the
+// input has not changed since.
 void Tfrm_Kolvan::btn_Raport_Click()
 {
-    TPrzebieg przebieg = przebieg_stanu(stan_wejscia(), jezyk_);
+    const TPrzebieg* ostatni = przebieg_w_jezyku();
+    if (ostatni == nullptr) {
+        return;
+    }
+    TPrzebieg przebieg = *ostatni;
     if (pelzanie_okna_) {
         przebieg.pelzanie = pelzanie_okna_->wynik;
     }

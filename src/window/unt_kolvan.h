@@ -14,6 +14,7 @@
 #include "datafile/stan_wejscia.h"
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
+#include "przebieg/przebieg.h"
 #include "window/dialogi.h"
 #include "window/nosnosc_okno.h"
 #include "window/odsloniecie.h"
@@ -63,6 +64,18 @@ public:
     // the options through their controls, the texts, the count, the bars,
     // then the file's tab and a refresh.
     void zastosuj_plik(const TPlikDanych& plik);
+
+    // Puts an input state into the widgets: the options through their
+    // controls, the texts, the count, the bar rows, then the state's tab and
+    // a refresh of the picture.
+    void pokaz_stan(const TStanWejscia& stan);
+
+    // The run of the last Calculate, kept for "Raport" and the N–M
+    // diagram; none before the first Calculate.
+    const std::optional<TPrzebieg>& ostatni_przebieg() const
+    {
+        return przebieg_;
+    }
 
     // The creep dialog's outcome while "wsp. pełzania" still holds the
     // value it wrote; forgotten at any other change of that field.
@@ -131,6 +144,9 @@ private:
     // The report of the last run: enabled once Calculate has run since the
     // last change of the input.
     void btn_Raport_Click();
+    // The kept run with its texts in the window's language; none before
+    // the first Calculate.
+    const TPrzebieg* przebieg_w_jezyku();
     void zmiana_wejscia();
 
     // The creep coefficient from EN 1992-1-1 Annex B (pelzanie.cpp).
@@ -145,6 +161,8 @@ private:
 
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
+    // Writes a run's outcome into the results panel, or shows its message.
+    void pokaz_przebieg(const TPrzebieg& przebieg);
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
     void pokaz_MNS(const TWyniki& wyniki, bool usztywniony);
     void pokaz_MNK(const TWyniki& wyniki, bool usztywniony);
@@ -253,6 +271,7 @@ private:
     TDialogPliku sfd_NosnoscSvg_ = dialog_svg();
 
     std::optional<TPelzanieOkna> pelzanie_okna_;
+    std::optional<TPrzebieg> przebieg_;           // the last Calculate's run
     std::optional<TDanePelzania> dane_pelzania_;  // the dialog's last input
 
     bool wysrodkowane_ = false;

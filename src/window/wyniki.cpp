@@ -2,10 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <exception>
+#include <stdexcept>
 
-#include "analysis/analiza.h"
 #include "analysis/format.h"
-#include "analysis/wczytaj_dane.h"
+#include "przebieg/przebieg.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
 #include "window/unt_kolvan.h"
@@ -28,34 +29,46 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
     // the message where the run stopped) until the input changes.
     btn_Raport_->setEnabled(true);
 
-    // An error of the refresh, of reading the input or of the analysis
-    // before its methods is not caught here: it reaches the
-    // application-wide handler and the panel stays as it was.
-    odswiez_przekroj();
-
-    const TWczytanie wczytanie =
-        wczytaj_dane(teksty_danych(), s_.dane, s_.wlasnosci);
-    if (!wczytanie.poprawne) {
-        pokaz_komunikat(QString::fromStdString(wczytanie.komunikat));
-        if (wczytanie.fokus == TFokus::M0e) {
-            lbe_M0e_->setFocus(Qt::OtherFocusReason);
-        }
-        return;
+    // The picture is redrawn from the fields before the run; an error of
+    // the redraw goes to the application-wide handler as it is, and the
+    // run, which converts the same texts, stops at the same error.
+    std::exception_ptr blad_rysunku;
+    try {
+        odswiez_przekroj();
+    } catch (...) {
+        blad_rysunku = std::current_exception();
     }
+    przebieg_ = przebieg_stanu(stan_wejscia(), jezyk_);
+    if (blad_rysunku) {
+        std::rethrow_exception(blad_rysunku);
+    }
+    pokaz_przebieg(*przebieg_);
+}
 
-    const TWyniki wyniki = analiza(s_.dane, s_.wlasnosci, s_.mns, s_.mnk);
-    switch (wyniki.rodzaj) {
-        case TRodzajWyniku::niesmukly:
-            pokaz_pierwszy_rzad(wyniki);
+void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
+{
+    switch (p.rodzaj) {
+        case TRodzajPrzebiegu::niesmukly:
+            pokaz_pierwszy_rzad(p.wyniki);
             break;
-        case TRodzajWyniku::smukly:
-            pokaz_MNS(wyniki, s_.dane.usztywniony);
-            pokaz_MNK(wyniki, s_.dane.usztywniony);
+        case TRodzajPrzebiegu::smukly:
+            pokaz_MNS(p.wyniki, p.usztywniony);
+            pokaz_MNK(p.wyniki, p.usztywniony);
             break;
-        case TRodzajWyniku::blad:
-            pokaz_komunikat(QString::fromStdString(wstaw_komunikat(
-                tekst(para_wzorzec_bledu, jezyk_), wyniki.komunikat)));
+        case TRodzajPrzebiegu::blad:
+            pokaz_komunikat(QString::fromStdString(p.komunikat));
             break;
+        case TRodzajPrzebiegu::odrzucenie:
+            pokaz_komunikat(QString::fromStdString(p.komunikat));
+            if (p.fokus == TFokus::M0e) {
+                lbe_M0e_->setFocus(Qt::OtherFocusReason);
+            }
+            break;
+        case TRodzajPrzebiegu::wyjatek:
+            // An error of reading the input or of the analysis before its
+            // methods: the application-wide handler shows it, and the panel
+            // stays as it was.
+            throw std::runtime_error(p.komunikat_bledu);
     }
 }
 

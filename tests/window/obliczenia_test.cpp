@@ -276,7 +276,9 @@ TEST_F(Obliczenia, EveryShapeCalculates)
         EXPECT_TRUE(komunikaty.pokazane.empty());
         EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
         EXPECT_EQ(struktury.dane.przekroj.ksztalt, i);
-        pola.insert(struktury.wlasnosci.Ac);
+        ASSERT_TRUE(okno->ostatni_przebieg());
+        EXPECT_EQ(okno->ostatni_przebieg()->wejscie.ksztalt, i);
+        pola.insert(okno->ostatni_przebieg()->wlasnosci.Ac);
     }
     EXPECT_EQ(pola.size(), 4u);  // each run used its own shape
 }

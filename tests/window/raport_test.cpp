@@ -100,6 +100,22 @@ TEST_F(Raport, DialogShowsTheLastRunInTheWindowsLanguage)
     raport->close();
 }
 
+TEST_F(Raport, LanguageChangedAfterCalculateGivesTheReportInTheNewLanguage)
+{
+    kliknij("chb_M0e_");
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "wartość M0e musi być dodatnia");
+    kliknij("img_English_");
+    ASSERT_TRUE(aktywny());
+    TOknoRaportu* raport = otworz();
+    ASSERT_NE(raport, nullptr);
+    const QString tekst = raport->dokument().toPlainText();
+    EXPECT_TRUE(tekst.contains("M0e value must be positive"))
+        << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("wartość M0e musi być dodatnia"));
+    raport->close();
+}
+
 TEST_F(Raport, SavesAndPrintsAPdf)
 {
     QTemporaryDir katalog;
