@@ -229,14 +229,16 @@ bool TKrzywaMK::dopisz_zalamanie(const TPunktMK& a, double kappa_b,
     if (i_min == f_a_.size()) {
         return false;
     }
-    // the crossing on the curve: Illinois on the kink function
     double ka = a.kappa, kb = kappa_b, ea = a.eps0, eb = eps0_b;
     double fa = f_a_[i_min], fb = f_b_[i_min];
     double kappa = ka + t_min * (kb - ka), eps0 = ea + t_min * (eb - ea);
     TStanPrzekroju s;
     double kappa_s = kappa;  // where s and eps0 were solved
+    // the crossing on the curve: Newton on both equations at once, or else
+    // Illinois on the kink function
+    const bool newton = zalamanie_newtonem(i_min, ka, kb, kappa_s, eps0, s);
     int strona = 0;
-    for (int it = 0; it < 100; ++it) {
+    for (int it = 0; it < 100 && !newton; ++it) {
         double e;
         const double start = ea + (eb - ea) * (kappa - ka) / (kb - ka);
         if (!plaszczyzna(kappa, start, e, s)) {
@@ -287,6 +289,49 @@ bool TKrzywaMK::dopisz_zalamanie(const TPunktMK& a, double kappa_b,
     const double h = p.kappa - q.kappa;
     p.P = q.P + h * (q.M + p.M) / 2 + h * h * (q.dM - p.dM_lewa) / 12;
     return true;
+}
+
+// The plane on the curve where the kink function i vanishes, from the
+// estimate in kappa and eps0: Newton on N(ε0, κ) = N and f_i(ε0, κ) = 0
+// together (f_i is linear in the plane, its gradient read from the unit
+// planes), one section state per step instead of a plane solve per step
+// of a search in κ alone. False, to search instead, when a step leaves the
+// rising branch, the crossing leaves (ka, kb) or it does not converge.
+bool TKrzywaMK::zalamanie_newtonem(std::size_t i, double ka, double kb,
+                                   double& kappa, double& eps0,
+                                   TStanPrzekroju& s) const
+{
+    przekroj_.zalamania(0, 0, f_0_);
+    const double c0 = f_0_[i];
+    przekroj_.zalamania(1, 0, f_0_);
+    const double c_eps = f_0_[i] - c0;
+    przekroj_.zalamania(0, 1, f_0_);
+    const double c_kappa = f_0_[i] - c0;
+    double e = eps0, k = kierunek_ * kappa;  // k: the signed curvature
+    for (int it = 0; it < 12; ++it) {
+        s = przekroj_.stan(e, k);
+        if (!(s.N_eps > 0)) {
+            return false;
+        }
+        const double fN = s.N - N_;
+        const double fz = c0 + c_eps * e + c_kappa * k;
+        if (std::fabs(fN) <= tol_N_ && std::fabs(fz) < 1e-13) {
+            const double wynik = kierunek_ * k;
+            if (!(wynik > ka && wynik < kb)) {
+                return false;
+            }
+            kappa = wynik;
+            eps0 = e;
+            return true;
+        }
+        const double wyznacznik = s.N_eps * c_kappa - s.N_kappa * c_eps;
+        if (!(std::fabs(wyznacznik) > 0)) {
+            return false;
+        }
+        e -= (fN * c_kappa - s.N_kappa * fz) / wyznacznik;
+        k -= (s.N_eps * fz - c_eps * fN) / wyznacznik;
+    }
+    return false;
 }
 
 TKrzywaMK::TWartosc TKrzywaMK::wartosc(std::size_t j, double kappa) const

@@ -77,6 +77,8 @@ private:
                      TStanPrzekroju& s) const;
     void dopisz(double kappa, double eps0, const TStanPrzekroju& s);
     bool dopisz_zalamanie(const TPunktMK& a, double kappa_b, double eps0_b);
+    bool zalamanie_newtonem(std::size_t i, double ka, double kb, double& kappa,
+                            double& eps0, TStanPrzekroju& s) const;
     void zakoncz_na_granicy(double eps0_przewidywane, double kappa_za);
 
     const TPrzekrojMO& przekroj_;
@@ -88,7 +90,8 @@ private:
     double tol_N_;
     double deps_dkappa_ = 0;  // slope of ε0 along the curve at the last point
     std::vector<TPunktMK> punkty_;
-    std::vector<double> f_a_, f_b_;  // kink functions at two planes
+    std::vector<double> f_a_, f_b_;    // kink functions at two planes
+    mutable std::vector<double> f_0_;  // and at the three unit planes
     // the kink function of the last point when it is a kink: done
     std::size_t ostatnie_zalamanie_ = SIZE_MAX;
     TKoniecKrzywej koniec_ = TKoniecKrzywej::trwa;

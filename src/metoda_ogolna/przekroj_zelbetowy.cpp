@@ -123,8 +123,10 @@ void TPrzekrojZelbetowy::dodaj_kolo(TStanPrzekroju& s, double eps0,
             const double z = y - e_c_;
             const double eps = eps0 + kappa * z;
             const double w = g.w * p0 * 2 * r * r * c * c * 1000;
-            const double sigma = beton_.naprezenie(eps) * w;
-            const double d = beton_.sztywnosc(eps) * w;
+            double sigma, d;
+            beton_.naprezenie_i_sztywnosc(eps, sigma, d);
+            sigma *= w;
+            d *= w;
             s.N += sigma;
             s.M += sigma * z;
             s.N_eps += d;

@@ -106,6 +106,25 @@ void polowa(double t0, double t1, double r, const TPrawo& prawo,
     }
 }
 
+// The circle's moments of area from its middle up to the height η r, for
+// the unit circle: G_j(η) = ∫₀^η t^j · 2√(1 − t²) dt, j = 0 … 3, with
+// w = √(1 − η²):
+//   G0 = η w + arcsin η
+//   G1 = −(2/3) w³
+//   G2 = (η (2η² − 1) w + arcsin η) / 4
+//   G3 = −(2/3) η² w³ − (4/15) w⁵
+// (each checked by differentiation).
+std::array<double, 4> momenty_kola(double eta)
+{
+    const double w2 = std::max((1 - eta) * (1 + eta), 0.0);
+    const double w = std::sqrt(w2);
+    const double w3 = w2 * w;
+    const double as = std::asin(eta);
+    return {eta * w + as, -2.0 / 3 * w3,
+            0.25 * (eta * (2 * eta * eta - 1) * w + as),
+            -2.0 / 3 * eta * eta * w3 - 4.0 / 15 * w3 * w2};
+}
+
 TSily kolo(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
            double y0)
 {
@@ -115,17 +134,40 @@ TSily kolo(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
         return {n * kN_na_MN, n * (0 - y0) * kN_na_MN};
     }
     const Podzial p(-r, r, prawo, pl);
-    double N = 0, M = 0;
+    // A piece where σ is a polynomial of degree ≤ 2 in ε is one in
+    // η = y / r too: σ = q0 + q1 η + q2 η² with ε = a + (k r) η; its
+    // resultant is exact from the moments above. Other pieces (the
+    // parabola with a non-integer power) by Gauss–Legendre in θ.
+    const double kr = pl.k * r;
+    double N = 0, M = 0;    // Gauss pieces, about y0
+    double Nw = 0, Mw = 0;  // polynomial pieces: r² Σ q ΔG_j, r³ Σ q ΔG_j+1
+    std::array<double, 4> G = momenty_kola(std::clamp(p[0].y / r, -1.0, 1.0));
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const std::array<double, 4> G_nast =
+            momenty_kola(std::clamp(p[i + 1].y / r, -1.0, 1.0));
+        std::array<double, 3> c;
         if (bez_naprezen(prawo, p[i].eps, p[i + 1].eps)) {
-            continue;
+            // nothing
+        } else if (prawo.wielomian(p[i].eps, p[i + 1].eps, c)) {
+            const double q0 = c[0] + pl.a * (c[1] + c[2] * pl.a);
+            const double q1 = (c[1] + 2 * c[2] * pl.a) * kr;
+            const double q2 = c[2] * kr * kr;
+            const std::array<double, 4> d = {G_nast[0] - G[0], G_nast[1] - G[1],
+                                             G_nast[2] - G[2],
+                                             G_nast[3] - G[3]};
+            Nw += q0 * d[0] + q1 * d[1] + q2 * d[2];
+            Mw += q0 * d[1] + q1 * d[2] + q2 * d[3];
+        } else {
+            const double ta = std::asin(std::clamp(p[i].y / r, -1.0, 1.0));
+            const double tb = std::asin(std::clamp(p[i + 1].y / r, -1.0, 1.0));
+            const double tm = 0.5 * (ta + tb);
+            polowa(ta, tm, r, prawo, pl, y0, N, M);
+            polowa(tb, tm, r, prawo, pl, y0, N, M);
         }
-        const double ta = std::asin(std::clamp(p[i].y / r, -1.0, 1.0));
-        const double tb = std::asin(std::clamp(p[i + 1].y / r, -1.0, 1.0));
-        const double tm = 0.5 * (ta + tb);
-        polowa(ta, tm, r, prawo, pl, y0, N, M);
-        polowa(tb, tm, r, prawo, pl, y0, N, M);
+        G = G_nast;
     }
+    N += Nw * r * r;
+    M += Mw * r * r * r - y0 * Nw * r * r;
     return {N * kN_na_MN, M * kN_na_MN};
 }
 

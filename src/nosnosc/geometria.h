@@ -62,10 +62,13 @@ struct TSily {
 // stresses in MPa from `prawo`. Each band is split at the heights where ε
 // reaches a kink of the law and integrated per piece from the law's mean
 // values (closed form for constant width). The circle is split the same
-// way and integrated in θ with y = r sin θ, which makes the width
-// 2 r cos θ smooth at y = ±r; each piece in two halves with 16-point
-// Gauss–Legendre, the nodes drawn to the piece's ends by θ ∝ s³ so that a
-// power-law kink of σ at an end is integrated to rounding.
+// way; where σ is a polynomial of degree ≤ 2 in ε (no stress, fcd, the
+// parabola with n = 2) a piece is integrated in closed form from the
+// circle's moments of area (arcsine and powers of √(r² − y²)); otherwise
+// in θ with y = r sin θ, which makes the width 2 r cos θ smooth at y = ±r,
+// each piece in two halves with 16-point Gauss–Legendre, the nodes drawn
+// to the piece's ends by θ ∝ s³ so that a power-law kink of σ at an end is
+// integrated to rounding.
 TSily sily_betonu(const TGeometria& g, const TPrawo& prawo,
                   const TPlaszczyzna& pl, double y0);
 

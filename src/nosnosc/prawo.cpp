@@ -91,6 +91,11 @@ double TPrawo::eps_bez_naprezen() const
     return -std::numeric_limits<double>::infinity();
 }
 
+bool TPrawo::wielomian(double, double, std::array<double, 3>&) const
+{
+    return false;
+}
+
 TParabolaProstokat::TParabolaProstokat(double fcd, double eps_c2, double n)
     : fcd_(fcd), eps_c2_(eps_c2), n_(n), kinks_{0.0, eps_c2}
 {
@@ -134,6 +139,23 @@ TSrednie TParabolaProstokat::srednie(double ea, double eb) const
     const double c1 = (std::pow(ub, n_ + 1) - std::pow(ua, n_ + 1)) / (n_ + 1);
     const double c2 = (std::pow(ub, n_ + 2) - std::pow(ua, n_ + 2)) / (n_ + 2);
     return {fcd_ * (1 - c1 / du), -fcd_ * (c2 - um * c1) / (du * du)};
+}
+
+// With n = 2, (3.17) expands to σc = fcd (2 εc/εc2 − εc²/εc2²).
+bool TParabolaProstokat::wielomian(double ea, double eb,
+                                   std::array<double, 3>& c) const
+{
+    const double em = 0.5 * (ea + eb);
+    if (em <= 0) {
+        c = {0, 0, 0};
+    } else if (em >= eps_c2_) {
+        c = {fcd_, 0, 0};
+    } else if (n_ == 2) {
+        c = {0, 2 * fcd_ / eps_c2_, -fcd_ / (eps_c2_ * eps_c2_)};
+    } else {
+        return false;
+    }
+    return true;
 }
 
 TStalDwuliniowa::TStalDwuliniowa(double Es, double fyd)

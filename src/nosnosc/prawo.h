@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace kolvan {
@@ -50,6 +51,13 @@ public:
     // integration can skip such fibres; −∞ (the default) when there is
     // none.
     virtual double eps_bez_naprezen() const;
+
+    // σ(ε) = c[0] + c[1] ε + c[2] ε² on [ea, eb] (which holds no kink
+    // strictly inside), when the law is such a polynomial there, so that a
+    // width without a closed form for any power (the circle's) can still be
+    // integrated exactly; false (the default) otherwise.
+    virtual bool wielomian(double ea, double eb,
+                           std::array<double, 3>& c) const;
 };
 
 // Mean values of any law over [ea, eb] by n-point Gauss–Legendre
@@ -69,6 +77,9 @@ public:
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
     double eps_bez_naprezen() const override { return 0; }
+    // 0 in tension, fcd above εc2 for any n; the parabola only for n = 2.
+    bool wielomian(double ea, double eb,
+                   std::array<double, 3>& c) const override;
 
 private:
     double fcd_;
