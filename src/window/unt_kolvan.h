@@ -14,8 +14,9 @@
 #include "drawing/rysunek.h"
 #include "language/unt_language.h"
 #include "window/dialogi.h"
-#include "window/pelzanie_okno.h"
+#include "window/folder_plikow.h"
 #include "window/odsloniecie.h"
+#include "window/pelzanie_okno.h"
 #include "window/tlumaczenia_qt.h"
 
 class QCheckBox;
@@ -34,6 +35,7 @@ class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
 class TObrazPrzekroju;
+class TSkroty;
 
 // The main window: input of the column, the section picture, the results.
 class Tfrm_Kolvan : public QWidget {
@@ -62,6 +64,12 @@ public:
     // then the file's tab and a refresh.
     void zastosuj_plik(const TPlikDanych& plik);
 
+    // Loads the data file as "Wczytaj dane" does once its dialog has given
+    // the path (the command line's file and a dropped file come here too):
+    // read and checked whole, then applied; a refused file raises its
+    // error and changes nothing.
+    void wczytaj(const TSciezka& plik);
+
     // The creep dialog's outcome while "wsp. pełzania" still holds the
     // value it wrote; forgotten at any other change of that field.
     const std::optional<TPelzanieOkna>& pelzanie_z_okna() const
@@ -89,6 +97,8 @@ private:
                              int y, bool czysci = true);
 
     void FormCreate();
+    // The keyboard shortcuts and the drops of files (pulpit.cpp).
+    void przygotuj_pulpit();
 
     // Option handlers; they also run when the program changes the state.
     void Zmiana_Danych_Click();
@@ -238,6 +248,8 @@ private:
     TDialogPliku ofd_Wczytaj_ =
         dialog_danych(QStringLiteral("Wczytywanie danych"), false);
     TDialogPliku sfd_Raport_ = dialog_pdf();
+    TOstatniFolder folder_;  // where the file dialogs open
+    TSkroty* skroty_ = nullptr;
 
     std::optional<TPelzanieOkna> pelzanie_okna_;
     std::optional<TDanePelzania> dane_pelzania_;  // the dialog's last input
