@@ -113,8 +113,7 @@ int main(int argc, char** argv)
     // The file of the command line ("Open with" in a file manager), loaded
     // as "Wczytaj dane" loads it once the window is on the screen.
     if (wywolanie.plik) {
-        kolvan::po_pokazaniu(
-            &okno, [&okno, plik = *wywolanie.plik] { okno.wczytaj(plik); });
+        kolvan::wczytaj_po_pokazaniu(okno, *wywolanie.plik);
     }
     const int kod = aplikacja.exec();
     kolvan::zainstaluj_obsluge_bledow(nullptr);

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "window/obsluga_bledu.h"
+#include "window/unt_kolvan.h"
 
 namespace kolvan {
 
@@ -52,6 +53,11 @@ void po_pokazaniu(QWidget* okno, std::function<void()> dzialanie)
     } else {
         new TCzekanie(okno, std::move(dzialanie));
     }
+}
+
+void wczytaj_po_pokazaniu(Tfrm_Kolvan& okno, const TSciezka& plik)
+{
+    po_pokazaniu(&okno, [&okno, plik] { okno.wczytaj(plik); });
 }
 
 }  // namespace kolvan
