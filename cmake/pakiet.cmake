@@ -23,9 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kolvan team <kolvan@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The Qt 6 and C/C++ libraries come from dpkg-shlibdeps (dpkg-dev) and are
-# added to these: the window's Tahoma and DejaVu Sans, read at run time, and
-# Qt's Polish texts of its dialogs and buttons (qtbase_pl.qm).
+# The Qt 6 libraries (Core, Gui, Widgets, PrintSupport, Charts for the N-M
+# diagram, Svg for saving it) and the C/C++ libraries come from
+# dpkg-shlibdeps (dpkg-dev) and are added to these: the window's Tahoma and
+# DejaVu Sans, read at run time, and Qt's Polish texts of its dialogs and
+# buttons (qtbase_pl.qm).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wine, fonts-dejavu-core, qt6-translations-l10n")

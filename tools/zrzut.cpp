@@ -1,7 +1,9 @@
 // Screenshots of the main window for the documentation:
 //     kolvan-zrzut OUT.png [pl|en] [scenario]
 // Scenarios: start (default), prety, teownik, wyniki-smukly,
-// wyniki-niesmukly.
+// wyniki-niesmukly; and `nosnosc FILE`: the data file loaded, Calculate,
+// the N–M diagram opened and kept on the screen for 5 s (for a screenshot
+// of the whole display), then the diagram's own picture written to OUT.
 
 #include <QImage>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "datafile/plik_danych.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
 #include "window/obsluga_bledu.h"
@@ -87,6 +90,23 @@ int main(int argc, char** argv)
         kliknij(okno, "btn_Obliczenia_");
     } else if (scenariusz == "wyniki-niesmukly") {
         kliknij(okno, "btn_Obliczenia_");
+    } else if (scenariusz == "nosnosc" && argc > 4) {
+        okno.zastosuj_plik(
+            kolvan::czytaj_plik(QString::fromLocal8Bit(argv[4])));
+        kliknij(okno, "btn_Obliczenia_");
+        kliknij(okno, "btn_Nosnosc_");
+        auto* dialog = okno.findChild<QWidget*>("dlg_Nosnosc_");
+        if (dialog == nullptr) {
+            std::fprintf(stderr, "kolvan-zrzut: no diagram\n");
+            return 1;
+        }
+        dialog->move(okno.x() + 120, okno.y() + 20);
+        QTest::qWait(5000);
+        if (!dialog->grab().toImage().save(QString::fromLocal8Bit(argv[1]))) {
+            std::fprintf(stderr, "kolvan-zrzut: cannot write %s\n", argv[1]);
+            return 1;
+        }
+        return 0;
     }
     QTest::qWait(100);
     const QImage obraz = okno.grab().toImage();

@@ -63,6 +63,8 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
             return p;
         } else if (a == "--json") {
             p.json = true;
+        } else if (a == "--krzywa") {
+            p.krzywa = true;
         } else if (a == "--raport" || a.startsWith("--raport=")) {
             QByteArray wyjscie;
             if (a == "--raport") {
@@ -132,7 +134,8 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
 
 std::string tekst_uzycia()
 {
-    return "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT]\n"
+    return "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] "
+           "[--raport OUT]\n"
            "                  [--pelzanie RH/T0/KLASA[/U]] FILE...\n";
 }
 
@@ -152,6 +155,8 @@ Options:
                 rejection (default pl; the last one given counts); the
                 program's error text is Polish in both, as in the window
   --json        one JSON object per file, one per line (JSON Lines)
+  --krzywa      with --json, add the N-M interaction diagram of the section
+                ("krzywa" inside "nosnosc")
   --raport OUT  also write the worked-steps report of the file to OUT: the
                 input as typed with the section picture, every step of the
                 calculation with its clause of EN 1992-1-1 and the numbers
@@ -186,6 +191,11 @@ Text output, per file, files separated by a blank line:
   the moment lines of the results panel, e.g. "MEd1 =    13,75 kNm": not
   slender, the first-order moments; slender, under each method's heading
   (MEde for a braced column only);
+  then the section resistance (EN 1992-1-1 6.1): "Nośność przekroju" /
+  "Section resistance", MRd with the top and with the bottom compressed,
+  and per outcome its design moment MEd = max(|MEd1|, |MEd2|, |MEde|,
+  NEd e0) with the utilisation "η = 0,872 <= 1" (η = MEd / the smaller
+  MRd), or the reason why there is none;
   or, instead of the verdict, the text of the message box (control
   characters of the file's texts escaped).
 
@@ -206,6 +216,13 @@ JSON output, per file, keys as the records name them:
              fcm [MPa], alfa1, alfa2, alfa3, phi_RH, beta_fcm, t0_skor
              (the adjusted age, days), beta_t0 and phi (φ(∞,t0),
              unrounded); or komunikat, the message that refused it
+  nosnosc    (niesmukly, smukly) the section resistance at NEd, N in kN,
+             M in kNm: NRd_max, NRd_min, MRd_gora (top compressed),
+             MRd_dol (bottom compressed), e0 [m], MEd_I / MEd_MNS /
+             MEd_MNK and eta_I / eta_MNS / eta_MNK per outcome present;
+             komunikat when there is no utilisation, with only the keys
+             that exist; krzywa (with --krzywa) the diagram as [N, M]
+             pairs, M positive with the top compressed, going round once
 
 Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)

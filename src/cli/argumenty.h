@@ -19,7 +19,8 @@ struct TPolecenie {
     Rodzaj rodzaj = Rodzaj::obliczenia;
     TJezyk jezyk = jezyk_polski;
     bool json = false;
-    QString raport;  // --raport OUT: the report of the one file, or empty
+    bool krzywa = false;  // --krzywa: the N–M diagram in the JSON object
+    QString raport;       // --raport OUT: the report of the one file, or empty
     // --pelzanie RH/T0/KLASA[/U]: the creep coefficient of each file's
     // section, from EN 1992-1-1 Annex B.
     std::optional<TDanePelzania> pelzanie;
@@ -33,6 +34,7 @@ struct TPolecenie {
 // Reads the arguments (without the program's name), left to right:
 //   --lang pl|en, --lang=pl|en  the language; the last one given counts
 //   --json                      JSON Lines instead of text
+//   --krzywa                    with --json, the N–M diagram too
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
 //                               file then
@@ -49,7 +51,7 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty);
 // The same for texts (each in the system's encoding of file names).
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
-// "Usage: kolvan-cli [--lang pl|en] [--json] [--raport OUT]\n
+// "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] [--raport OUT]\n
 //                   [--pelzanie RH/T0/KLASA[/U]] FILE...\n"
 std::string tekst_uzycia();
 // The usage, the options, both output forms and the exit status.

@@ -1,5 +1,6 @@
 #include "cli/json.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -34,7 +35,50 @@ QJsonObject napisy_json(const std::vector<TNapis>& napisy)
 
 }  // namespace
 
-QJsonObject obiekt_json(const TPrzebieg& p)
+QJsonObject nosnosc_json(const TPrzebieg& p, bool krzywa)
+{
+    const TSprawdzenieNosnosci& s = p.nosnosc;
+    const TNosnosc& n = s.nosnosc;
+    QJsonObject o;
+    if (n.ma_zakres) {
+        o.insert(QLatin1String("NRd_max"), n.NRd_max);
+        o.insert(QLatin1String("NRd_min"), n.NRd_min);
+    }
+    if (n.ma_MRd) {
+        o.insert(QLatin1String("MRd_gora"), n.MRd_gora);
+        o.insert(QLatin1String("MRd_dol"), n.MRd_dol);
+    }
+    o.insert(QLatin1String("e0"), s.e0);
+    const struct {
+        const TWytezenie& w;
+        const char* MEd;
+        const char* eta;
+    } wyniki[] = {{s.I, "MEd_I", "eta_I"},
+                  {s.MNS, "MEd_MNS", "eta_MNS"},
+                  {s.MNK, "MEd_MNK", "eta_MNK"}};
+    for (const auto& w : wyniki) {
+        if (w.w.obecne) {
+            o.insert(QLatin1String(w.MEd), w.w.MEd);
+            if (w.w.ma_eta) {
+                o.insert(QLatin1String(w.eta), w.w.eta);
+            }
+        }
+    }
+    if (!s.komunikat.empty()) {
+        o.insert(QLatin1String("komunikat"),
+                 QString::fromStdString(s.komunikat));
+    }
+    if (krzywa && n.ma_zakres) {
+        QJsonArray punkty;
+        for (const auto& [N, M] : p.krzywa) {
+            punkty.append(QJsonArray{N, M});
+        }
+        o.insert(QLatin1String("krzywa"), punkty);
+    }
+    return o;
+}
+
+QJsonObject obiekt_json(const TPrzebieg& p, bool krzywa)
 {
     QJsonObject o;
     o.insert(QLatin1String("plik"), p.plik);
@@ -68,6 +112,9 @@ QJsonObject obiekt_json(const TPrzebieg& p)
              obliczone(p.wlasnosci, pola_wlasnosci));
     o.insert(QLatin1String("mns"), obliczone(p.mns, pola_MNS));
     o.insert(QLatin1String("mnk"), obliczone(p.mnk, pola_MNK));
+    if (p.ma_nosnosc) {
+        o.insert(QLatin1String("nosnosc"), nosnosc_json(p, krzywa));
+    }
     return o;
 }
 

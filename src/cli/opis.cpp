@@ -4,6 +4,7 @@
 
 #include "datafile/widoczny_tekst.h"
 #include "language/unt_language.h"
+#include "nosnosc/napisy.h"
 
 namespace kolvan {
 
@@ -98,6 +99,11 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
         case TRodzajPrzebiegu::wyjatek:
             wynik += wiersze_komunikatu(p.komunikat) + "\n";
             break;
+    }
+    if (p.ma_nosnosc) {
+        for (const std::string& w : wiersze_nosnosci(p.nosnosc, p.jezyk)) {
+            wynik += w + "\n";
+        }
     }
     return wynik;
 }

@@ -71,7 +71,7 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
         }
         std::string tekst;
         if (polecenie.json) {
-            QJsonObject obiekt = obiekt_json(przebieg);
+            QJsonObject obiekt = obiekt_json(przebieg, polecenie.krzywa);
             if (pelzanie) {
                 obiekt.insert(QLatin1String("pelzanie"),
                               obiekt_pelzania(*pelzanie));

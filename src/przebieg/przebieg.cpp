@@ -29,6 +29,8 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
     }
 }
 
+void nosnosc(const TDane& dane, TJezyk jezyk, TPrzebieg& p);
+
 // Calculate on an input state; `p` keeps whatever the steps reached.
 void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
 {
@@ -79,7 +81,18 @@ void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
             p.rodzaj = TRodzajPrzebiegu::blad;
             p.komunikat = wstaw_komunikat(tekst(para_wzorzec_bledu, jezyk),
                                           p.wyniki.komunikat);
-            break;
+            return;
+    }
+    nosnosc(dane, jezyk, p);
+}
+
+// The resistance of the section at NEd beside the moments the run gave.
+void nosnosc(const TDane& dane, TJezyk jezyk, TPrzebieg& p)
+{
+    p.ma_nosnosc = true;
+    p.nosnosc = sprawdz_nosnosc(dane, p.wlasnosci, p.wyniki, jezyk);
+    if (p.nosnosc.nosnosc.ma_zakres) {
+        p.krzywa = krzywa_interakcji(TModelNosnosci(dane, p.wlasnosci.e_c));
     }
 }
 

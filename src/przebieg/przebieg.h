@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
+#include "nosnosc/nosnosc.h"
 #include "pelzanie/pelzanie.h"
 
 namespace kolvan {
@@ -58,6 +60,12 @@ struct TPrzebieg {
     // when the window's dialog wrote it and it has not been edited since;
     // the report shows its steps beside the coefficient.
     std::optional<TPelzanie> pelzanie;
+    // niesmukly, smukly: the section resistance at NEd and the utilisation
+    // of each outcome; the N–M diagram ([N, M] going round once) whenever
+    // NRd,min and NRd,max are known.
+    bool ma_nosnosc = false;
+    TSprawdzenieNosnosci nosnosc;
+    std::vector<std::array<double, 2>> krzywa;
 };
 
 // Whether the run reached a verdict with moments (niesmukly or smukly).

@@ -16,6 +16,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/qt/plotno_qt.h"
 #include "drawing/rysunek.h"
+#include "raport/nosnosc.h"
 #include "raport/tresc.h"
 
 namespace kolvan {
@@ -24,6 +25,18 @@ namespace {
 
 // The name of the section picture among the document's resources.
 const QString nazwa_obrazu = QStringLiteral("przekroj.png");
+// ... and of the N–M diagram.
+const QString nazwa_krzywej = QStringLiteral("nosnosc.png");
+
+QString png_base64(const QImage& obraz)
+{
+    QByteArray png;
+    QBuffer bufor(&png);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "PNG");
+    return QStringLiteral("data:image/png;base64,") +
+           QString::fromLatin1(png.toBase64());
+}
 
 // The page margins of the PDF [mm].
 constexpr double margines_mm = 15;
@@ -72,18 +85,16 @@ std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p)
                                  tytul_raportu(p));
     dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_obrazu),
                           obraz_przekroju(p));
-    dokument->setHtml(html_dokumentu(p, nazwa_obrazu));
+    dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_krzywej),
+                          obraz_krzywej(p));
+    dokument->setHtml(html_dokumentu(p, nazwa_obrazu, nazwa_krzywej));
     return dokument;
 }
 
 QString html_raportu(const TPrzebieg& p)
 {
-    QByteArray png;
-    QBuffer bufor(&png);
-    bufor.open(QIODevice::WriteOnly);
-    obraz_przekroju(p).save(&bufor, "PNG");
-    return html_dokumentu(p, QStringLiteral("data:image/png;base64,") +
-                                 QString::fromLatin1(png.toBase64()));
+    return html_dokumentu(p, png_base64(obraz_przekroju(p)),
+                          png_base64(obraz_krzywej(p)));
 }
 
 QByteArray bajty_pdf(QTextDocument& dokument)

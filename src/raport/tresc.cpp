@@ -1,6 +1,7 @@
 #include "raport/tresc.h"
 
 #include "raport/kroki.h"
+#include "raport/nosnosc.h"
 #include "raport/teksty_raportu.h"
 #include "raport/wejscie.h"
 #include "raport/wyrazenia.h"
@@ -147,7 +148,8 @@ QString tytul_raportu(const TPrzebieg& p)
                              static_cast<qsizetype>(tytul.size()));
 }
 
-QString html_dokumentu(const TPrzebieg& p, const QString& obraz)
+QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
+                       const QString& obraz_krzywej)
 {
     const TJezyk j = p.jezyk;
     const QString tytul = tytul_raportu(p).toHtmlEscaped();
@@ -166,7 +168,8 @@ QString html_dokumentu(const TPrzebieg& p, const QString& obraz)
                 QStringLiteral(": ") + p.plik.toHtmlEscaped();
     }
     html += QStringLiteral("</p>\n") + wynik(p) + u'\n' +
-            html_wejscia(p, obraz) + u'\n' + tabela_krokow(p) +
+            html_wejscia(p, obraz) + u'\n' + tabela_krokow(p) + u'\n' +
+            html_nosnosci(p, obraz_krzywej) +
             QStringLiteral("\n</body></html>\n");
     return html;
 }

@@ -222,6 +222,11 @@ void Tfrm_Kolvan::zbuduj_dane()
     btn_Raport_ = przycisk("btn_Raport_", QStringLiteral("Raport"), gbx_Dane_,
                            395, 95, 75, 25);
     btn_Raport_->setEnabled(false);
+    // The N–M diagram, in the free space between the two check boxes.
+    btn_Nosnosc_ = przycisk("btn_Nosnosc_", QStringLiteral("Nośność N–M"),
+                            gbx_Dane_, 270, 14, 100, 24);
+    btn_Nosnosc_->setEnabled(false);
+    napisy_nosnosci();
     btn_Obliczenia_ = przycisk("btn_Obliczenia_", t(para_obliczenia), gbx_Dane_,
                                483, 95, 75, 25);
     chb_M0e_ = new QCheckBox(t(para_bez_obciazenia), gbx_Dane_);

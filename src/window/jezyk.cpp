@@ -34,6 +34,7 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     btn_Pelzanie_->setToolTip(jezyk_ == jezyk_angielski
                                   ? QStringLiteral("Compute from Annex B")
                                   : QStringLiteral("Oblicz z załącznika B"));
+    napisy_nosnosci();
     gbx_Dane_->setTitle(t(para_dane));
     gbx_Wyniki_->setTitle(t(para_wyniki));
 

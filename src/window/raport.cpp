@@ -16,6 +16,7 @@ namespace kolvan {
 void Tfrm_Kolvan::zmiana_wejscia()
 {
     btn_Raport_->setEnabled(false);
+    btn_Nosnosc_->setEnabled(false);
 }
 
 // The run is computed again from the input, which has not changed since

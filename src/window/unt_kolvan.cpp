@@ -75,6 +75,12 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::btn_Pelzanie_Click));
     connect(lbe_pelz_, &QLineEdit::textChanged, this,
             &Tfrm_Kolvan::zmiana_pelzania);
+    connect(btn_Nosnosc_, &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::btn_Nosnosc_Click));
+    // After Calculate's own slot (connected above): the open diagram
+    // follows the run.
+    connect(btn_Obliczenia_, &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::nosnosc_po_obliczeniach));
     // Any change of the input makes the last run's report stale. No text
     // is longer than a data file may hold, so what the window computes
     // from a file is what kolvan-cli computes from it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -15,6 +16,7 @@
 #include "language/unt_language.h"
 #include "window/dialogi.h"
 #include "window/folder_plikow.h"
+#include "window/nosnosc_okno.h"
 #include "window/odsloniecie.h"
 #include "window/pelzanie_okno.h"
 #include "window/tlumaczenia_qt.h"
@@ -145,6 +147,11 @@ private:
     void btn_Pelzanie_Click();
     void przyjmij_pelzanie(const TPelzanieOkna& wynik);
     void zmiana_pelzania();
+    // The N–M diagram of the last run (nosnosc.cpp): opened by its button,
+    // enabled as the report's is; while open it follows each Calculate.
+    void btn_Nosnosc_Click();
+    void nosnosc_po_obliczeniach();
+    void napisy_nosnosci();  // the button's text and tooltip
 
     // Calculate and the results panel.
     void btn_Obliczenia_Click();
@@ -225,6 +232,8 @@ private:
     TEdycjaZEtykieta* lbe_pelz_ = nullptr;
     QPushButton* btn_Pelzanie_ = nullptr;
     QPushButton* btn_Raport_ = nullptr;
+    QPushButton* btn_Nosnosc_ = nullptr;
+    QPointer<TOknoNosnosci> okno_nosnosci_;
     QPushButton* btn_Obliczenia_ = nullptr;
     QCheckBox* chb_M0e_ = nullptr;
     TEdycjaZEtykieta* lbe_M0e_ = nullptr;
@@ -248,6 +257,8 @@ private:
     TDialogPliku ofd_Wczytaj_ =
         dialog_danych(QStringLiteral("Wczytywanie danych"), false);
     TDialogPliku sfd_Raport_ = dialog_pdf();
+    TDialogPliku sfd_NosnoscPng_ = dialog_png();
+    TDialogPliku sfd_NosnoscSvg_ = dialog_svg();
     TOstatniFolder folder_;  // where the file dialogs open
     TSkroty* skroty_ = nullptr;
 

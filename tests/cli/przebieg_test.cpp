@@ -65,10 +65,10 @@ TEST(UruchomPlik, MomentsAndLabelsComeOnlyWithAVerdict)
         const char* plik;
         QStringList wlasne;
     } przypadki[] = {
-        {"okno_startowe.txt", {"MEd1_I", "MEd2_I", "wyniki"}},
+        {"okno_startowe.txt", {"MEd1_I", "MEd2_I", "nosnosc", "wyniki"}},
         {"przyklad_nieusztywniony.txt",
          {"MEd1_MNK", "MEd1_MNS", "MEd2_MNK", "MEd2_MNS", "MEde_MNK",
-          "MEde_MNS", "wyniki"}},
+          "MEde_MNS", "nosnosc", "wyniki"}},
         {"bez_zbrojenia_nieusztywniony.txt", {"komunikat"}},
         {"odrzucone_momenty.txt", {"komunikat"}},
         {test::brak_pliku, {"komunikat"}},

@@ -92,8 +92,8 @@ TEST(ZapiszRaport, PdfOfTheWorkedExampleIsAValidA4Pdf)
                                   "21,43 MPa", "308,71 kNm", "347,62 kNm"}) {
             EXPECT_TRUE(wynik.contains(QString::fromUtf8(napis))) << napis;
         }
-        EXPECT_TRUE(wynik.contains(QStringLiteral("1/3")));
-        EXPECT_TRUE(wynik.contains(QStringLiteral("3/3")));
+        EXPECT_TRUE(wynik.contains(QStringLiteral("1/4")));
+        EXPECT_TRUE(wynik.contains(QStringLiteral("4/4")));
     }
 }
 

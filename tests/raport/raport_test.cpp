@@ -486,3 +486,28 @@ TEST(HtmlRaportu, FollowsTheLanguageOfTheRun)
 
 }  // namespace
 }  // namespace kolvan
+
+namespace kolvan {
+namespace {
+
+// The resistance chapter after the methods: the governing planes, MRd of
+// both senses and η per method, the same numbers kolvan-cli gives.
+TEST(Raport, WorkedExampleHasTheSectionResistance)
+{
+    sprawdz({
+        {"pl",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_polski); },
+         {"3. Nośność przekroju", "Płaszczyzna przy NEd, ściskana góra",
+          wiersz({"NRd,max", "§6.1(3)"}), "6051,4 kN", "-1044,0 kN",
+          "569,46 kNm", "0,5421 ≤ 1: spełnione", "0,6104 ≤ 1: spełnione"},
+         {}},
+        {"en",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_angielski); },
+         {"3. Section resistance", "Strain plane at NEd, bottom compressed",
+          "569,46 kNm", "0,6104 ≤ 1: passes"},
+         {}},
+    });
+}
+
+}  // namespace
+}  // namespace kolvan

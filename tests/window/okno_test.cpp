@@ -177,10 +177,10 @@ TEST_F(Okno, LabelledEditsCarryTheirCaptionJustAbove)
 TEST_F(Okno, TabChainFollowsTheInventory)
 {
     const char* const kolejnosc[] = {
-        "chb_K1_K2_",    "lbe_M01_",      "lbe_M02_",    "lbe_Teta1_K1_",
-        "lbe_Teta2_K2_", "lbe_L_",        "lbe_NEd_",    "lbe_Md_Mc_",
-        "lbe_pelz_",     "btn_Pelzanie_", "btn_Raport_", "btn_Obliczenia_",
-        "chb_M0e_"};
+        "chb_K1_K2_",      "lbe_M01_",      "lbe_M02_",    "lbe_Teta1_K1_",
+        "lbe_Teta2_K2_",   "lbe_L_",        "lbe_NEd_",    "lbe_Md_Mc_",
+        "lbe_pelz_",       "btn_Pelzanie_", "btn_Raport_", "btn_Nosnosc_",
+        "btn_Obliczenia_", "chb_M0e_"};
     QWidget* biezacy = w(kolejnosc[0]);
     for (std::size_t i = 1; i < std::size(kolejnosc); ++i) {
         SCOPED_TRACE(kolejnosc[i]);

@@ -1,0 +1,210 @@
+#include "nosnosc/geometria.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace kolvan {
+
+namespace {
+
+// MPa · m² = MN; the program's forces are in kN.
+constexpr double kN_na_MN = 1000;
+
+// A point of a piece boundary: its height and its strain.
+struct Punkt {
+    double y;
+    double eps;
+};
+
+// The heights in (y1, y2) where the plane reaches a kink, with y1 and y2,
+// ascending. The strain at a kink is the kink's own value. Kept on the
+// stack: a law has a handful of kinks.
+class Podzial {
+public:
+    Podzial(double y1, double y2, const TPrawo& prawo, const TPlaszczyzna& pl)
+    {
+        dodaj({y1, pl.eps(y1)});
+        if (pl.k != 0) {
+            for (const double e : prawo.zalamania()) {
+                const double y = (e - pl.a) / pl.k;
+                if (y > y1 && y < y2) {
+                    dodaj({y, e});
+                }
+            }
+            std::sort(p_.begin() + 1, p_.begin() + n_,
+                      [](const Punkt& l, const Punkt& r) { return l.y < r.y; });
+        }
+        dodaj({y2, pl.eps(y2)});
+    }
+    std::size_t size() const { return n_; }
+    const Punkt& operator[](std::size_t i) const { return p_[i]; }
+
+private:
+    void dodaj(const Punkt& p)
+    {
+        if (n_ == p_.size()) {
+            throw std::length_error("a stress-strain law with too many kinks");
+        }
+        p_[n_++] = p;
+    }
+    std::array<Punkt, 34> p_;
+    std::size_t n_ = 0;
+};
+
+// Whether the law gives no stress anywhere between two strains.
+bool bez_naprezen(const TPrawo& prawo, double ea, double eb)
+{
+    const double e0 = prawo.eps_bez_naprezen();
+    return ea <= e0 && eb <= e0;
+}
+
+TSily pasy(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
+           double y0)
+{
+    double N = 0, M = 0;
+    for (const TPas& pas : g.pasy) {
+        const Podzial p(pas.y_dol, pas.y_gora, prawo, pl);
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+            if (bez_naprezen(prawo, p[i].eps, p[i + 1].eps)) {
+                continue;
+            }
+            const double dy = p[i + 1].y - p[i].y;
+            const double ym = 0.5 * (p[i].y + p[i + 1].y);
+            const TSrednie s = pl.k == 0
+                                   ? TSrednie{prawo.sigma(pl.a), 0}
+                                   : prawo.srednie(p[i].eps, p[i + 1].eps);
+            const double n = pas.b * dy * s.s0;
+            N += n;
+            M += n * (ym - y0) + pas.b * dy * dy * s.m1;
+        }
+    }
+    return {N * kN_na_MN, M * kN_na_MN};
+}
+
+// One half piece between t0 and t1 of θ (either order), the Gauss nodes
+// drawn to t0 by θ = t0 + (t1 − t0) s³, s in [0, 1]; the integral is taken
+// with θ ascending.
+void polowa(double t0, double t1, double r, const TPrawo& prawo,
+            const TPlaszczyzna& pl, double y0, double& N, double& M)
+{
+    const TGauss g = gauss_legendre(16);
+    const double dt = t1 - t0;
+    for (int i = 0; i < g.n; ++i) {
+        const double s = 0.5 * (1 + g.wezly[i]);
+        const double teta = t0 + dt * s * s * s;
+        const double jakobian = 0.5 * g.wagi[i] * 3 * std::fabs(dt) * s * s;
+        const double sn = std::sin(teta);
+        const double y = r * sn;
+        // dA = 2 r cos θ · r cos θ dθ
+        const double n =
+            prawo.sigma(pl.eps(y)) * 2 * r * r * (1 - sn * sn) * jakobian;
+        N += n;
+        M += n * (y - y0);
+    }
+}
+
+TSily kolo(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
+           double y0)
+{
+    const double r = g.r;
+    if (pl.k == 0) {
+        const double n = prawo.sigma(pl.a) * std::numbers::pi * r * r;
+        return {n * kN_na_MN, n * (0 - y0) * kN_na_MN};
+    }
+    const Podzial p(-r, r, prawo, pl);
+    double N = 0, M = 0;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        if (bez_naprezen(prawo, p[i].eps, p[i + 1].eps)) {
+            continue;
+        }
+        const double ta = std::asin(std::clamp(p[i].y / r, -1.0, 1.0));
+        const double tb = std::asin(std::clamp(p[i + 1].y / r, -1.0, 1.0));
+        const double tm = 0.5 * (ta + tb);
+        polowa(ta, tm, r, prawo, pl, y0, N, M);
+        polowa(tb, tm, r, prawo, pl, y0, N, M);
+    }
+    return {N * kN_na_MN, M * kN_na_MN};
+}
+
+}  // namespace
+
+bool TGeometria::zawiera(double x, double y) const
+{
+    if (kolo) {
+        return x * x + y * y <= r * r;
+    }
+    for (const TPas& pas : pasy) {
+        if (y >= pas.y_dol && y <= pas.y_gora && 2 * std::fabs(x) <= pas.b) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double TGeometria::pole() const
+{
+    if (kolo) {
+        return std::numbers::pi * r * r;
+    }
+    double A = 0;
+    for (const TPas& pas : pasy) {
+        A += pas.b * (pas.y_gora - pas.y_dol);
+    }
+    return A;
+}
+
+TGeometria geometria_przekroju(const TPrzekroj& p)
+{
+    TGeometria g;
+    const double h2 = p.h / 2;
+    switch (p.ksztalt) {
+        case ksztalt_kolo:
+            g.kolo = true;
+            g.r = p.r;
+            g.y_gora = p.r;
+            g.y_dol = -p.r;
+            return g;
+        case ksztalt_teownik:
+            g.pasy = {{-h2, h2 - p.t1, p.bs}, {h2 - p.t1, h2, p.bd1}};
+            break;
+        case ksztalt_dwuteownik:
+            g.pasy = {{-h2, -h2 + p.t2, p.bd2},
+                      {-h2 + p.t2, h2 - p.t1, p.bs},
+                      {h2 - p.t1, h2, p.bd1}};
+            break;
+        default:
+            g.pasy = {{-h2, h2, p.bd1}};
+            break;
+    }
+    g.y_gora = h2;
+    g.y_dol = -h2;
+    return g;
+}
+
+TSily sily_betonu(const TGeometria& g, const TPrawo& prawo,
+                  const TPlaszczyzna& pl, double y0)
+{
+    return g.kolo ? kolo(g, prawo, pl, y0) : pasy(g, prawo, pl, y0);
+}
+
+TSily sily_pretow(const std::vector<TPretNosny>& prety, const TPrawo& stal,
+                  const TPrawo& beton, const TPlaszczyzna& pl, double y0)
+{
+    double N = 0, M = 0;
+    for (const TPretNosny& p : prety) {
+        const double e = pl.eps(p.y);
+        double s = stal.sigma(e);
+        if (p.wypiera) {
+            s -= beton.sigma(e);
+        }
+        const double n = p.pole * s;
+        N += n;
+        M += n * (p.y - y0);
+    }
+    return {N * kN_na_MN, M * kN_na_MN};
+}
+
+}  // namespace kolvan

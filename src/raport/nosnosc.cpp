@@ -1,0 +1,313 @@
+#include "raport/nosnosc.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "nosnosc/napisy.h"
+#include "raport/teksty_raportu.h"
+#include "raport/wyrazenia.h"
+#include "raport/znaczniki.h"
+
+namespace kolvan {
+
+namespace {
+
+constexpr int szerokosc = 640;
+constexpr int wysokosc = 440;
+
+constexpr const char* ramka =
+    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+    "style=\"border-color: #8c8c8c; border-style: solid;\"";
+
+struct Wiersz {
+    std::string symbol;
+    std::string klauzula;
+    std::string wyrazenie;
+    std::string wartosc;
+};
+
+QString wiersz_html(const Wiersz& w)
+{
+    return QStringLiteral("<tr><td>") + znaczniki(w.symbol) +
+           QStringLiteral("</td><td>") + znaczniki(w.klauzula) +
+           QStringLiteral("</td><td>") + znaczniki(w.wyrazenie) +
+           QStringLiteral("</td><td>") + html_tekstu(w.wartosc) +
+           QStringLiteral("</td></tr>");
+}
+
+QString grupa_html(std::string_view tytul)
+{
+    return QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"#f1f1f1\"><b>") +
+           znaczniki(tytul) + QStringLiteral("</b></td></tr>");
+}
+
+std::string sila(double N)
+{
+    return z_jednostka(liczba(N, 5), "kN");
+}
+
+std::string promile(double e)
+{
+    return z_jednostka(liczba(e, 4), "‰");
+}
+
+}  // namespace
+
+QImage obraz_krzywej(const TPrzebieg& p)
+{
+    QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    if (p.krzywa.empty()) {
+        return obraz;
+    }
+    const TSprawdzenieNosnosci& s = p.nosnosc;
+    double Mmax = 0, Nmin = 0, Nmax = 0;
+    for (const auto& [N, M] : p.krzywa) {
+        Mmax = std::max(Mmax, std::fabs(M));
+        Nmin = std::min(Nmin, N);
+        Nmax = std::max(Nmax, N);
+    }
+    for (const TWytezenie* w : {&s.I, &s.MNS, &s.MNK}) {
+        if (w->obecne) {
+            Mmax = std::max(Mmax, w->MEd);
+        }
+    }
+    Nmax = std::max(Nmax, s.NEd);
+    Nmin = std::min(Nmin, s.NEd);
+    Mmax *= 1.1;
+    const double dN = (Nmax - Nmin) * 0.06;
+    Nmax += dN;
+    Nmin -= dN;
+    const QRectF pole(70, 20, szerokosc - 90, wysokosc - 60);
+    const auto punkt = [&](double M, double N) {
+        return QPointF(
+            pole.left() + (M + Mmax) / (2 * Mmax) * pole.width(),
+            pole.bottom() - (N - Nmin) / (Nmax - Nmin) * pole.height());
+    };
+    QPainter malarz(&obraz);
+    malarz.setRenderHint(QPainter::Antialiasing);
+    QFont czcionka(QStringLiteral("DejaVu Sans"));
+    czcionka.setPixelSize(11);
+    malarz.setFont(czcionka);
+    // Axes through zero, their titles with units.
+    malarz.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    malarz.drawRect(pole);
+    malarz.drawLine(punkt(-Mmax, 0), punkt(Mmax, 0));
+    malarz.drawLine(punkt(0, Nmin), punkt(0, Nmax));
+    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, pole.width(), 16),
+                    Qt::AlignHCenter, QStringLiteral("M [kNm]"));
+    malarz.drawText(QRectF(4, pole.top(), 60, 16), Qt::AlignLeft,
+                    QStringLiteral("N [kN]"));
+    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, 80, 16),
+                    Qt::AlignLeft, QString::number(-Mmax, 'f', 0));
+    malarz.drawText(QRectF(pole.right() - 80, pole.bottom() + 4, 80, 16),
+                    Qt::AlignRight, QString::number(Mmax, 'f', 0));
+    malarz.drawText(QRectF(2, pole.top() + 16, 64, 16), Qt::AlignRight,
+                    QString::number(Nmax, 'f', 0));
+    malarz.drawText(QRectF(2, pole.bottom() - 16, 64, 16), Qt::AlignRight,
+                    QString::number(Nmin, 'f', 0));
+    // NRd,max and NRd,min.
+    const TNosnosc& n = s.nosnosc;
+    malarz.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+    for (const auto& [N, nazwa] :
+         {std::pair{n.NRd_max, "NRd,max"}, std::pair{n.NRd_min, "NRd,min"}}) {
+        malarz.drawLine(punkt(-Mmax, N), punkt(Mmax, N));
+        malarz.drawText(punkt(-Mmax, N) + QPointF(4, -3),
+                        QString::fromUtf8(nazwa) + QStringLiteral(" = ") +
+                            QString::number(N, 'f', 1).replace('.', ','));
+    }
+    // The curve.
+    QPainterPath krzywa;
+    krzywa.moveTo(punkt(p.krzywa.front()[1], p.krzywa.front()[0]));
+    for (const auto& [N, M] : p.krzywa) {
+        krzywa.lineTo(punkt(M, N));
+    }
+    malarz.setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+    malarz.drawPath(krzywa);
+    // N = NEd and MRd of both senses.
+    malarz.setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1, Qt::DotLine));
+    malarz.drawLine(punkt(-Mmax, s.NEd), punkt(Mmax, s.NEd));
+    if (n.ma_MRd) {
+        malarz.setBrush(QColor(0x2e, 0x8b, 0x57));
+        malarz.setPen(Qt::NoPen);
+        malarz.drawEllipse(punkt(n.MRd_gora, s.NEd), 4, 4);
+        malarz.drawEllipse(punkt(-n.MRd_dol, s.NEd), 4, 4);
+    }
+    // The design points, labelled, on the side of M ≥ 0.
+    const struct {
+        TWynikNosnosci w;
+        QColor kolor;
+        const char* etykieta;
+    } punkty[] = {{TWynikNosnosci::I, QColor(0x55, 0x55, 0x55), "I"},
+                  {TWynikNosnosci::MNS, QColor(0xc0, 0x39, 0x2b), "MNS"},
+                  {TWynikNosnosci::MNK, QColor(0xd3, 0x84, 0x00), "MNK"}};
+    int nr = 0;
+    for (const auto& pk : punkty) {
+        const TWytezenie& w = wytezenie(s, pk.w);
+        if (!w.obecne) {
+            continue;
+        }
+        const QPointF q = punkt(w.MEd, s.NEd);
+        malarz.setPen(QPen(pk.kolor, 2));
+        malarz.setBrush(Qt::NoBrush);
+        malarz.drawLine(q + QPointF(-5, -5), q + QPointF(5, 5));
+        malarz.drawLine(q + QPointF(-5, 5), q + QPointF(5, -5));
+        malarz.drawText(q + QPointF(7, -6 - 13 * nr),
+                        QString::fromLatin1(pk.etykieta));
+        ++nr;
+    }
+    return obraz;
+}
+
+QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
+{
+    if (!p.ma_nosnosc) {
+        return {};
+    }
+    const TJezyk j = p.jezyk;
+    const bool pl = j == jezyk_polski;
+    const TSprawdzenieNosnosci& s = p.nosnosc;
+    const TNosnosc& n = s.nosnosc;
+    QString html = naglowek_rozdzialu(std::string("3. ") + tytul_nosnosci(j));
+    html += html_tekstu(
+        pl ? "Zginanie względem osi poziomej przez środek ciężkości przekroju "
+             "betonu (e_c), ściskanie dodatnie; beton: parabola-prostokąt "
+             "(3.17), (3.18), αcc = 1; stal: wykres dwuliniowy z poziomą "
+             "gałęzią górną, εud = 45 ‰; odkształcenia graniczne wg rys. 6.1."
+           : "Bending about the horizontal axis through the concrete centroid "
+             "(e_c), compression positive; concrete: parabola-rectangle "
+             "(3.17), (3.18), αcc = 1; steel: bilinear with a horizontal top "
+             "branch, εud = 45 ‰; ultimate strains as in Figure 6.1.");
+    if (!p.krzywa.empty()) {
+        html += QStringLiteral("<p><img src=\"") + obraz.toHtmlEscaped() +
+                QStringLiteral("\" width=\"480\"></p>");
+    }
+    html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") + ramka +
+            QStringLiteral("><thead><tr><th width=\"12%\">") +
+            html_tekstu(pl ? "Symbol" : "Symbol") +
+            QStringLiteral(
+                "</th><th width=\"18%\">EN 1992-1-1</th>"
+                "<th width=\"51%\">") +
+            html_tekstu(pl ? "Wyrażenie" : "Expression") +
+            QStringLiteral("</th><th width=\"19%\">") +
+            html_tekstu(pl ? "Wartość" : "Value") +
+            QStringLiteral("</th></tr></thead>");
+    if (n.ma_parametry) {
+        const TParametryBetonu& b = n.beton;
+        html += grupa_html(pl ? "Materiały" : "Materials");
+        html += wiersz_html({"f_cd", "§3.1.6(1), (3.15)",
+                             "f_cd = f_ck / γ_c, α_cc = 1",
+                             z_jednostka(liczba(b.fcd), "MPa")});
+        html += wiersz_html(
+            {"ε_c2", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
+             b.eps_c2_wzor == b.eps_c2
+                 ? std::string("ε_c2")
+                 : "ε_c2 = min(" + liczba(b.eps_c2_wzor) + "; ε_cu2)",
+             promile(b.eps_c2)});
+        html += wiersz_html({"ε_cu2",
+                             pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
+                             "ε_cu2", promile(b.eps_cu2)});
+        html +=
+            wiersz_html({"n", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
+                         "n", liczba(b.n)});
+        if (n.ma_zakres) {
+            html += wiersz_html(
+                {"ε_yd", "§3.2.7(2)", "ε_yd = f_yd / E_s", promile(n.eps_yd)});
+            html += wiersz_html(
+                {"ε_ud", "§3.2.7(2)", "ε_ud = 0,9 ε_uk", promile(n.eps_ud)});
+        }
+    }
+    if (n.ma_zakres) {
+        html +=
+            grupa_html(pl ? "Zakres sił podłużnych" : "Range of axial force");
+        html +=
+            wiersz_html({"N_Rd,min", "§6.1(3)",
+                         "N_Rd,min = −f_yd ΣA_s (ε = −ε_ud)", sila(n.NRd_min)});
+        html += wiersz_html({"N_Rd,max", "§6.1(3)",
+                             pl ? "N_Rd,max = min(max N rodziny górnej " +
+                                      liczba(n.Nmax_gora, 5) + "; dolnej " +
+                                      liczba(n.Nmax_dol, 5) + ")"
+                                : "N_Rd,max = min(max N top family " +
+                                      liczba(n.Nmax_gora, 5) + "; bottom " +
+                                      liczba(n.Nmax_dol, 5) + ")",
+                             sila(n.NRd_max)});
+    }
+    if (n.ma_MRd) {
+        for (const TKierunek k : {TKierunek::gora, TKierunek::dol}) {
+            const bool g = k == TKierunek::gora;
+            const TStanPlaszczyzny& st = g ? n.przy_NEd_gora : n.przy_NEd_dol;
+            html += grupa_html(
+                pl ? (g ? "Płaszczyzna przy N_Ed, ściskana góra"
+                        : "Płaszczyzna przy N_Ed, ściskany dół")
+                   : (g ? "Strain plane at N_Ed, top compressed"
+                        : "Strain plane at N_Ed, bottom compressed"));
+            html += wiersz_html({pl ? "obszar" : "region",
+                                 pl ? "§6.1(3), rys. 6.1" : "§6.1(3), Fig. 6.1",
+                                 std::string(1, st.obszar),
+                                 std::string(1, st.obszar)});
+            html += wiersz_html(
+                {"x", "§6.1(3)",
+                 pl ? "głębokość osi obojętnej" : "neutral axis depth",
+                 st.x_skonczone ? z_jednostka(liczba(st.x), "m")
+                                : std::string("∞")});
+            html += wiersz_html({"ε_top", "§6.1(3)",
+                                 pl ? "włókno górne" : "top fibre",
+                                 promile(st.eps_gora)});
+            html += wiersz_html({"ε_bot", "§6.1(3)",
+                                 pl ? "włókno dolne" : "bottom fibre",
+                                 promile(st.eps_dol)});
+            html += wiersz_html({"F_c", "§3.1.7(1)",
+                                 pl ? "beton (bez otworów prętów)"
+                                    : "concrete (less the bars' holes)",
+                                 sila(st.Fc)});
+            html += wiersz_html(
+                {"F_s", "§3.2.7(2)", pl ? "stal" : "steel", sila(st.Fs)});
+            html +=
+                wiersz_html({"N", "§6.1", "N = F_c + F_s = N_Ed", sila(st.N)});
+            html += wiersz_html(
+                {g ? "M_Rd,top" : "M_Rd,bot", "§6.1",
+                 g ? "M_Rd,top = M_c + M_s = " + obl(st.Mc) + " + " + obl(st.Ms)
+                   : "M_Rd,bot = −(M_c + M_s) = −(" + obl(st.Mc) + " + " +
+                         obl(st.Ms) + ")",
+                 moment(g ? n.MRd_gora : n.MRd_dol)});
+        }
+    }
+    html += grupa_html(pl ? "Sprawdzenie" : "Check");
+    html += wiersz_html({"e_0", "§6.1(4)", "e_0 = max(h / 30; 0,02 m)",
+                         z_jednostka(liczba(s.e0), "m")});
+    for (const TWynikNosnosci r :
+         {TWynikNosnosci::I, TWynikNosnosci::MNS, TWynikNosnosci::MNK}) {
+        const TWytezenie& w = wytezenie(s, r);
+        if (!w.obecne) {
+            continue;
+        }
+        const std::string nazwa = nazwa_wyniku(r, j);
+        html +=
+            wiersz_html({"M_Ed", "§6.1(4)",
+                         nazwa + (r != TWynikNosnosci::I && p.usztywniony
+                                      ? ": max(|M_Ed1|, |M_Ed2|, |M_Ede|, "
+                                        "N_Ed e_0)"
+                                      : ": max(|M_Ed1|, |M_Ed2|, N_Ed e_0)"),
+                         moment(w.MEd)});
+        if (w.ma_eta) {
+            html += wiersz_html(
+                {"η", "—",
+                 "η = M_Ed / min(M_Rd,top; M_Rd,bot) = " + obl(w.MEd) + " / " +
+                     obl(std::min(n.MRd_gora, n.MRd_dol)),
+                 liczba(w.eta) +
+                     (w.eta <= 1
+                          ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
+                          : (pl ? " > 1: niespełnione" : " > 1: fails"))});
+        }
+    }
+    html += QStringLiteral("</table>");
+    if (!s.komunikat.empty()) {
+        html += QStringLiteral("<p><b>") + html_tekstu(s.komunikat) +
+                QStringLiteral("</b></p>");
+    }
+    return html;
+}
+
+}  // namespace kolvan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "przebieg/przebieg.h"
+
+namespace kolvan {
+
+// The report's chapter on the section resistance (EN 1992-1-1 6.1).
+
+// The N–M interaction diagram of the run drawn for the report (white,
+// 640 x 440): the closed curve (M across, N upward), NRd,max and NRd,min,
+// the line N = NEd with MRd of both senses, and the design point
+// (MEd, NEd) of each outcome, labelled; blank when the run has no curve.
+QImage obraz_krzywej(const TPrzebieg& p);
+
+// The chapter "3. Nośność przekroju" / "3. Section resistance": the
+// diagram (`obraz`: a resource name or a data: URI), then the steps: the
+// concrete parameters of Table 3.1, NRd,min and NRd,max, the governing
+// strain plane at NEd in each sense (region, x, strains at the top and
+// bottom fibres, concrete and steel forces) with MRd, e0, and per outcome
+// MEd and η with its verdict; or why there is no resistance. Empty when
+// the run gave no moments.
+QString html_nosnosci(const TPrzebieg& p, const QString& obraz);
+
+}  // namespace kolvan

@@ -1,0 +1,46 @@
+// The N–M diagram of the last run.
+
+#include <QPushButton>
+
+#include "przebieg/przebieg.h"
+#include "window/nosnosc_okno.h"
+#include "window/unt_kolvan.h"
+
+namespace kolvan {
+
+// As for the report, the run is computed again from the input, which has
+// not changed since the last Calculate.
+void Tfrm_Kolvan::btn_Nosnosc_Click()
+{
+    if (okno_nosnosci_ == nullptr) {
+        okno_nosnosci_ =
+            new TOknoNosnosci(sfd_NosnoscPng_, sfd_NosnoscSvg_, this);
+    }
+    folder_.ustaw(sfd_NosnoscPng_);
+    folder_.ustaw(sfd_NosnoscSvg_);
+    okno_nosnosci_->pokaz(przebieg_stanu(stan_wejscia(), jezyk_), jezyk_);
+    okno_nosnosci_->show();
+    okno_nosnosci_->raise();
+}
+
+void Tfrm_Kolvan::napisy_nosnosci()
+{
+    const bool en = jezyk_ == jezyk_angielski;
+    btn_Nosnosc_->setText(en ? QStringLiteral("N–M resistance")
+                             : QStringLiteral("Nośność N–M"));
+    btn_Nosnosc_->setToolTip(
+        en ? QStringLiteral("Interaction diagram of the section, MRd at NEd "
+                            "and the utilisation η (EN 1992-1-1 6.1)")
+           : QStringLiteral("Wykres interakcji przekroju, MRd przy NEd i "
+                            "wytężenie η (EN 1992-1-1 6.1)"));
+}
+
+void Tfrm_Kolvan::nosnosc_po_obliczeniach()
+{
+    btn_Nosnosc_->setEnabled(true);
+    if (okno_nosnosci_ != nullptr && okno_nosnosci_->isVisible()) {
+        okno_nosnosci_->pokaz(przebieg_stanu(stan_wejscia(), jezyk_), jezyk_);
+    }
+}
+
+}  // namespace kolvan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include "language/unt_language.h"
+#include "przebieg/przebieg.h"
+#include "window/dialogi.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+
+namespace kolvan {
+
+// The N–M interaction diagram of the last Calculate, drawn with Qt Charts:
+// the closed curve (M across, N upward, both senses), NRd,max and NRd,min,
+// MRd at NEd in both senses and the design point of each outcome as a
+// labelled marker whose tooltip gives its values; below it MRd and η of
+// each outcome with its verdict, or the reason why there is none. Not
+// modal: the window calls `pokaz` after each Calculate while it is open.
+// "Zapisz PNG…" / "Zapisz SVG…" save the diagram through the file-dialog
+// seam.
+class TOknoNosnosci : public QDialog {
+    Q_OBJECT
+public:
+    TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
+                  QWidget* rodzic);
+
+    // Shows the run in the language given.
+    void pokaz(const TPrzebieg& przebieg, TJezyk jezyk);
+
+    // Writes the diagram as it is shown: PNG, or SVG.
+    void zapisz_png(const QString& sciezka);
+    void zapisz_svg(const QString& sciezka);
+
+    const QChart& wykres() const;
+    QString podsumowanie() const;
+
+private:
+    void zapisz_png_click();
+    void zapisz_svg_click();
+
+    QChartView* widok_ = nullptr;
+    QLabel* podsumowanie_ = nullptr;
+    TDialogPliku& dialog_png_;
+    TDialogPliku& dialog_svg_;
+    TJezyk jezyk_ = jezyk_polski;
+};
+
+// The save dialogs of the diagram.
+TDialogPliku dialog_png();
+TDialogPliku dialog_svg();
+
+}  // namespace kolvan
