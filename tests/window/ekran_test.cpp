@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -274,6 +275,7 @@ TEST_F(Ekran, AShortcutFromAFieldWithAHalfTypedTextDoesItsJob)
     };
     // What "Obliczenia" shows for the half-typed input.
     pisz(nazwa, "30");
+    odsun_mysz();
     kliknij_powoli(w("btn_Obliczenia_"));
     const QStringList oczekiwane = pokazane_wyniki();
     ASSERT_NE(tekst("lbl_MNS_Med2_"), "MEd2 = 0,00 kNm");
@@ -341,26 +343,47 @@ TEST_F(Ekran, AShortcutFromAFieldWithAHalfTypedTextDoesItsJob)
     EXPECT_EQ(pokazane_komunikaty(), QStringList());
 }
 
-// Esc closes the creep dialog from inside its field; the window's field
-// keeps its value.
-TEST_F(Ekran, EscClosesTheCreepDialogFromItsField)
+// Esc closes each dialog of the window, also from inside a field of the
+// dialog; the window's input stays as it was.
+TEST_F(Ekran, EscClosesTheDialogs)
 {
-    kliknij_powoli(w("btn_Pelzanie_"));
-    QDialog* dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            dialog = okno->findChild<QDialog*>(QStringLiteral("dlg_Pelzanie_"));
-            return dialog != nullptr && dialog->isVisible();
-        },
-        limit_ms));
-    QPointer<QDialog> otwarty(dialog);
-    auto* pole_dialogu = dialog->findChild<QLineEdit*>();
-    ASSERT_NE(pole_dialogu, nullptr);
-    pole_dialogu->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(pole_dialogu, "4");
-    QTest::keyClick(pole_dialogu, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return otwarty.isNull(); }, limit_ms));
-    EXPECT_EQ(tekst("lbe_pelz_"), "1,5");
+    const struct {
+        const char* przycisk;
+        const char* dialog;
+    } dialogi[] = {
+        {"btn_Pelzanie_", "dlg_Pelzanie_"},
+        {"btn_Raport_", "dlg_Raport_"},
+        {"btn_Nosnosc_", "dlg_Nosnosc_"},
+    };
+    for (const auto& d : dialogi) {
+        SCOPED_TRACE(d.dialog);
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        odsun_mysz();
+        kliknij_powoli(w("btn_Obliczenia_"));  // enables the report and N-M
+        const QStringList przed = stan_jako_tekst();
+        kliknij_powoli(w(d.przycisk));
+        QPointer<QDialog> otwarty;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                otwarty =
+                    okno->findChild<QDialog*>(QString::fromLatin1(d.dialog));
+                return otwarty != nullptr && otwarty->isVisible();
+            },
+            limit_ms));
+        QWidget* cel = otwarty;
+        if (auto* pole_dialogu = otwarty->findChild<QLineEdit*>()) {
+            pole_dialogu->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(pole_dialogu, "4");
+            cel = pole_dialogu;
+        }
+        QTest::keyClick(cel, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return otwarty.isNull() || !otwarty->isVisible(); },
+            limit_ms));
+        EXPECT_EQ(stan_jako_tekst(), przed);
+    }
+    EXPECT_EQ(pokazane_komunikaty(), QStringList());
 }
 
 class Upuszczanie : public Ekran {
