@@ -68,6 +68,15 @@ TTekstyDanych przyklad_50_pretow()
     return t;
 }
 
+TTekstyDanych przyklad_kolo_50_pretow()
+{
+    TTekstyDanych t = przyklad_smukly();
+    t.r = "0,3";
+    t.licz_pret = std::to_string(maks_pretow);
+    pierscien(t, 0.25, "0,48");
+    return t;
+}
+
 TTekstyDanych przekroj_50_pretow(std::uint8_t ksztalt)
 {
     TTekstyDanych t;

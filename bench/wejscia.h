@@ -22,6 +22,10 @@ TTekstyDanych przyklad_smukly();
 // same As and Is, so still slender.
 TTekstyDanych przyklad_50_pretow();
 
+// The worked example as a circle of radius 0,3 with its 24 cm² over 50
+// bars on a ring of radius 0,25: bars at 26 different heights. Slender.
+TTekstyDanych przyklad_kolo_50_pretow();
+
 // The fresh window's dimensions with 50 bars of 2 cm² placed for the
 // shape: two rows at Y = +-0,25 within the web, or a ring of radius 0,25
 // for the circle.

@@ -1,20 +1,18 @@
 #include "analysis/analiza.h"
 
-#include <exception>
-
 #include "analysis/liczba.h"
 #include "analysis/metody.h"
 #include "analysis/przekroj.h"
 #include "analysis/smuklosc.h"
+#include "analysis/wzory_smuklosci.h"
 
 namespace kolvan {
 
 TMomenty momenty_pierwszego_rzedu(const TDane& d, const TWlasnosci& w)
 {
-    const Liczba M01 = d.M01, M02 = d.M02, M0e = w.M0e_obl, NEd = d.NEd,
-                 ei = w.ei;
-    return {(abs(M01) + NEd * ei).v(), (abs(M02) + NEd * ei).v(),
-            (abs(M0e) + NEd * ei).v()};
+    return {wzory::M0Ed(d.M01, d.NEd, w.ei).v(),
+            wzory::M0Ed(d.M02, d.NEd, w.ei).v(),
+            wzory::M0Ed(w.M0e_obl, d.NEd, w.ei).v()};
 }
 
 TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
@@ -28,10 +26,9 @@ TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
     TWyniki wyniki;
     if (!jest_smukly(w)) {
         // First-order design moments with the imperfection term NEd ei.
-        const Liczba M01 = d.M01, M02 = d.M02, NEd = d.NEd, ei = w.ei;
         wyniki.rodzaj = TRodzajWyniku::niesmukly;
-        wyniki.MEd1_I = (abs(M01) + NEd * ei).v();
-        wyniki.MEd2_I = (abs(M02) + NEd * ei).v();
+        wyniki.MEd1_I = wzory::M0Ed(d.M01, d.NEd, w.ei).v();
+        wyniki.MEd2_I = wzory::M0Ed(d.M02, d.NEd, w.ei).v();
         return wyniki;
     }
 
@@ -45,8 +42,11 @@ TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
         wyniki.MEd1_MNK = k.MEd1;
         wyniki.MEd2_MNK = k.MEd2;
         wyniki.MEde_MNK = k.MEde;
-    } catch (const std::exception& e) {
-        // Any error of either method: no moments of either are reported.
+    } catch (const Blad& e) {
+        // The program's own error in either method (a refusal or an
+        // arithmetic fault): no moments of either are reported. Anything
+        // else (out of memory) is no message for the user to act on and
+        // goes on to the application-wide handler.
         wyniki = TWyniki{};
         wyniki.rodzaj = TRodzajWyniku::blad;
         wyniki.komunikat = e.what();

@@ -46,7 +46,8 @@ BladKonwersji blad_liczby_rzeczywistej(const std::string& tekst)
 
 BladKonwersji blad_liczby_calkowitej(const std::string& tekst)
 {
-    return BladKonwersji("''" + cytat(tekst) + "'' is not a valid integer value");
+    return BladKonwersji("''" + cytat(tekst) +
+                         "'' is not a valid integer value");
 }
 
 }  // namespace kolvan

@@ -47,25 +47,25 @@ std::string wstaw_komunikat(std::string_view wzorzec,
 
 std::vector<TNapis> napisy_pierwszego_rzedu(const TWyniki& w)
 {
-    return {{"lbl_nierownosc_", "<="},
-            {"lbl_MNS_Med1_", tekst_momentu("MEd1", w.MEd1_I)},
-            {"lbl_MNS_Med2_", tekst_momentu("MEd2", w.MEd2_I)}};
+    return {{TPoleWyniku::nierownosc, "<="},
+            {TPoleWyniku::MNS_Med1, tekst_momentu("MEd1", w.MEd1_I)},
+            {TPoleWyniku::MNS_Med2, tekst_momentu("MEd2", w.MEd2_I)}};
 }
 
 std::vector<TNapis> napisy_MNS(const TWyniki& w)
 {
-    return {{"lbl_nierownosc_", " >"},
-            {"lbl_MNS_Med1_", tekst_momentu("MEd1", w.MEd1_MNS)},
-            {"lbl_MNS_Med2_", tekst_momentu("MEd2", w.MEd2_MNS)},
-            {"lbl_MNS_Mede_", tekst_momentu("MEde", w.MEde_MNS)}};
+    return {{TPoleWyniku::nierownosc, " >"},
+            {TPoleWyniku::MNS_Med1, tekst_momentu("MEd1", w.MEd1_MNS)},
+            {TPoleWyniku::MNS_Med2, tekst_momentu("MEd2", w.MEd2_MNS)},
+            {TPoleWyniku::MNS_Mede, tekst_momentu("MEde", w.MEde_MNS)}};
 }
 
 std::vector<TNapis> napisy_MNK(const TWyniki& w)
 {
-    return {{"lbl_nierownosc_", " >"},
-            {"lbl_MNK_Med1_", tekst_momentu("MEd1", w.MEd1_MNK)},
-            {"lbl_MNK_Med2_", tekst_momentu("MEd2", w.MEd2_MNK)},
-            {"lbl_MNK_Mede_", tekst_momentu("MEde", w.MEde_MNK)}};
+    return {{TPoleWyniku::nierownosc, " >"},
+            {TPoleWyniku::MNK_Med1, tekst_momentu("MEd1", w.MEd1_MNK)},
+            {TPoleWyniku::MNK_Med2, tekst_momentu("MEd2", w.MEd2_MNK)},
+            {TPoleWyniku::MNK_Mede, tekst_momentu("MEde", w.MEde_MNK)}};
 }
 
 }  // namespace kolvan

@@ -22,9 +22,23 @@ std::string tekst_momentu(std::string_view symbol, double moment);
 std::string wstaw_komunikat(std::string_view wzorzec,
                             std::string_view komunikat);
 
-// One text the results panel shows, by the objectName of its label.
+// The result fields of the results panel: the relation between lambda and
+// lambda_lim, and the three moments of each method (the first-order moments
+// of a column that is not slender are shown in the MNS fields MEd1, MEd2).
+// Only the window knows the controls that show them.
+enum class TPoleWyniku {
+    nierownosc,
+    MNS_Med1,
+    MNS_Med2,
+    MNS_Mede,
+    MNK_Med1,
+    MNK_Med2,
+    MNK_Mede,
+};
+
+// One text the results panel shows, and the field that shows it.
 struct TNapis {
-    const char* etykieta;
+    TPoleWyniku pole;
     std::string tekst;
 };
 

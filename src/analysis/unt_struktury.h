@@ -75,6 +75,7 @@ struct TWlasnosci {
     double ei = 0;  // m
     double fi_ef = 0;
     double A = 0;
+    double omega = 0;  // mechanical reinforcement ratio, for B
     double B = 0;
     double rm = 0;
     double C = 0;
@@ -111,6 +112,7 @@ struct TPosrednieMNK {
     double krzywizna0 = 0;  // 1/m
     double krzywizna = 0;   // 1/m
     double e2 = 0;          // m
+    double M2 = 0;          // kNm, nominal second-order moment
 };
 
 enum class TRodzajWyniku { niesmukly, smukly, blad };

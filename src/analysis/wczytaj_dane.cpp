@@ -70,7 +70,7 @@ TWczytanie wczytaj_dane(const TTekstyDanych& t, TDane& d, TWlasnosci& w)
     // 8. With transverse load the equivalent moment must be typed.
     if (!d.bez_obc_poprz && d.M0e < 0.00001) {
         return {false, std::string(tekst(para_m0e_dodatnia, t.jezyk)),
-                "lbe_M0e_"};
+                TFokus::M0e};
     }
     return {};
 }

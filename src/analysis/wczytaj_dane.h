@@ -74,12 +74,16 @@ inline constexpr TPoleWymiaru wymiar_r{&TTekstyDanych::r, &TPrzekroj::r, 0.3};
 void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
                    const TPoleWymiaru& pole);
 
+// The input field a rejection sends the user to: none, or the typed
+// equivalent moment M0e. The window maps it to its control.
+enum class TFokus { brak, M0e };
+
 // Outcome of wczytaj_dane: success, or a rejection with its message and
-// the objectName of the control that is to receive the focus (if any).
+// the field that is to receive the focus.
 struct TWczytanie {
     bool poprawne = true;
     std::string komunikat;
-    std::string fokus;
+    TFokus fokus = TFokus::brak;
 };
 
 inline constexpr const char* komunikat_momenty = "Popraw wartości momentów";

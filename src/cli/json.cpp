@@ -1,121 +1,459 @@
 #include "cli/json.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
+#include "przebieg/etykiety_wynikow.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
 
 namespace {
 
-template <typename T, std::size_t N>
-QJsonObject obliczone(const T& rekord, const TPoleRekordu<T> (&pola)[N])
+// Whether the bytes are well-formed UTF-8 (no overlong form, no surrogate,
+// nothing above U+10FFFF).
+bool poprawne_utf8(std::string_view s)
 {
-    QJsonObject obiekt;
-    for (const TPoleRekordu<T>& p : pola) {
-        const double wartosc = rekord.*p.pole;
-        if (!std::isnan(wartosc)) {
-            obiekt.insert(QLatin1String(p.nazwa), wartosc);
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const koniec = p + s.size();
+    while (p < koniec) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int dalsze = 0;
+        unsigned char min = 0x80, max = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            dalsze = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            dalsze = 2;
+            min = c == 0xE0 ? 0xA0 : 0x80;
+            max = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            dalsze = 3;
+            min = c == 0xF0 ? 0x90 : 0x80;
+            max = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (koniec - p <= dalsze || p[1] < min || p[1] > max) {
+            return false;
+        }
+        for (int k = 2; k <= dalsze; ++k) {
+            if (p[k] < 0x80 || p[k] > 0xBF) {
+                return false;
+            }
+        }
+        p += dalsze + 1;
+    }
+    return true;
+}
+
+// A JSON string: '"' and '\' escaped, control characters as \b \t \n \f
+// \r or \u00XX, everything else (DEL and all of Unicode included) as it
+// is. Ill-formed UTF-8 has each bad sequence replaced by U+FFFD, as Qt
+// decodes it.
+void dopisz_napis(std::string& w, std::string_view s)
+{
+    if (!poprawne_utf8(s)) {
+        const QByteArray naprawione =
+            QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))
+                .toUtf8();
+        dopisz_napis(
+            w, std::string_view(naprawione.constData(),
+                                static_cast<std::size_t>(naprawione.size())));
+        return;
+    }
+    static constexpr char szesnastkowe[] = "0123456789abcdef";
+    w += '"';
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        w.append(s, od, i - od);
+        od = i + 1;
+        switch (c) {
+            case '"':
+                w += "\\\"";
+                break;
+            case '\\':
+                w += "\\\\";
+                break;
+            case '\b':
+                w += "\\b";
+                break;
+            case '\t':
+                w += "\\t";
+                break;
+            case '\n':
+                w += "\\n";
+                break;
+            case '\f':
+                w += "\\f";
+                break;
+            case '\r':
+                w += "\\r";
+                break;
+            default:
+                w += "\\u00";
+                w += szesnastkowe[c >> 4];
+                w += szesnastkowe[c & 0xF];
+                break;
         }
     }
-    return obiekt;
+    w.append(s, od, std::string_view::npos);
+    w += '"';
 }
 
-QJsonObject napisy_json(const std::vector<TNapis>& napisy)
+// A key: the program's own ASCII names, nothing to escape.
+void dopisz_klucz(std::string& w, std::string_view klucz)
 {
-    QJsonObject obiekt;
-    for (const TNapis& n : napisy) {
-        obiekt.insert(QLatin1String(n.etykieta),
-                      QString::fromStdString(n.tekst));
-    }
-    return obiekt;
+    w += '"';
+    w += klucz;
+    w += "\":";
 }
 
-}  // namespace
+// A real in its shortest digits that read back exactly, fixed or exponent
+// form whichever is shorter, fixed on a tie: "0.00012", "1e-05", "1e+16",
+// "1.5e+300", "307297437544932400000" (the digits padded with zeros, not
+// the real's exact expansion).
+void dopisz_najkrotsza(std::string& w, double x)
+{
+    char bufor[32];
+    const auto r = std::to_chars(bufor, bufor + sizeof bufor, x,
+                                 std::chars_format::scientific);
+    const std::string_view tekst(bufor,
+                                 static_cast<std::size_t>(r.ptr - bufor));
+    const std::size_t e = tekst.find('e');
+    std::string_view mantysa = tekst.substr(0, e);
+    if (mantysa.front() == '-') {
+        w += '-';
+        mantysa.remove_prefix(1);
+    }
+    std::string cyfry;  // the significant digits, without the point
+    for (const char c : mantysa) {
+        if (c != '.') {
+            cyfry += c;
+        }
+    }
+    int wykladnik = 0;
+    std::from_chars(tekst.data() + e + 1 + (tekst[e + 1] == '+' ? 1 : 0),
+                    tekst.data() + tekst.size(), wykladnik);
+    const int n = static_cast<int>(cyfry.size());
+    const int kropka = wykladnik + 1;  // digits before the decimal point
+    const int dlugosc_stala = kropka <= 0  ? 2 - kropka + n
+                              : kropka < n ? n + 1
+                                           : kropka;
+    const int cyfry_wykladnika =
+        std::abs(wykladnik) >= 100 ? 3 : 2;  // at least two
+    const int dlugosc_wykladnicza = n + (n > 1 ? 1 : 0) + 2 + cyfry_wykladnika;
+    if (dlugosc_stala <= dlugosc_wykladnicza) {
+        if (kropka <= 0) {
+            w += "0.";
+            w.append(static_cast<std::size_t>(-kropka), '0');
+            w += cyfry;
+        } else if (kropka < n) {
+            w.append(cyfry, 0, static_cast<std::size_t>(kropka));
+            w += '.';
+            w.append(cyfry, static_cast<std::size_t>(kropka));
+        } else {
+            w += cyfry;
+            w.append(static_cast<std::size_t>(kropka - n), '0');
+        }
+        return;
+    }
+    w += tekst.substr(mantysa.data() - bufor == 1 ? 1 : 0);
+}
 
-QJsonObject nosnosc_json(const TPrzebieg& p, bool krzywa)
+// A number. A whole number up to 2^53 is written as an integer (minus zero
+// as 0); any other in its shortest form. A non-finite real (the core never
+// produces one) is null.
+void dopisz_liczbe(std::string& w, double x)
+{
+    constexpr double granica = 9007199254740992.0;  // 2^53
+    if (!std::isfinite(x)) {
+        w += "null";
+        return;
+    }
+    char bufor[32];
+    if (std::fabs(x) <= granica && x == std::trunc(x)) {
+        const auto r = std::to_chars(bufor, bufor + sizeof bufor,
+                                     static_cast<long long>(x));
+        w.append(bufor, r.ptr);
+    } else if (std::fabs(x) < granica) {
+        // Below 2^53 std::to_chars' own choice is the same: the shortest
+        // digits, fixed or exponent whichever is shorter, fixed on a tie.
+        const auto r = std::to_chars(bufor, bufor + sizeof bufor, x);
+        w.append(bufor, r.ptr);
+    } else {
+        // Above, its fixed form would spell the real's exact digits.
+        dopisz_najkrotsza(w, x);
+    }
+}
+
+// The fields of a record the run reached, in byte order of their names.
+template <typename T, std::size_t N>
+std::array<const TPoleRekordu<T>*, N> w_kolejnosci(
+    const TPoleRekordu<T> (&pola)[N])
+{
+    std::array<const TPoleRekordu<T>*, N> kolejnosc{};
+    for (std::size_t i = 0; i < N; ++i) {
+        kolejnosc[i] = &pola[i];
+    }
+    std::sort(kolejnosc.begin(), kolejnosc.end(), [](auto* a, auto* b) {
+        return std::string_view(a->nazwa) < std::string_view(b->nazwa);
+    });
+    return kolejnosc;
+}
+
+template <typename T, std::size_t N>
+void dopisz_obliczone(std::string& w, std::string_view klucz, const T& rekord,
+                      const TPoleRekordu<T> (&pola)[N])
+{
+    static const auto kolejnosc = w_kolejnosci(pola);
+    w += ',';
+    dopisz_klucz(w, klucz);
+    w += '{';
+    bool pierwsze = true;
+    for (const TPoleRekordu<T>* p : kolejnosc) {
+        const double wartosc = rekord.*(p->pole);
+        if (std::isnan(wartosc)) {
+            continue;
+        }
+        if (!pierwsze) {
+            w += ',';
+        }
+        pierwsze = false;
+        dopisz_klucz(w, p->nazwa);
+        dopisz_liczbe(w, wartosc);
+    }
+    w += '}';
+}
+
+// The label texts by objectName; a label written twice keeps its last text.
+void dopisz_napisy(std::string& w, const std::vector<TNapis>& napisy)
+{
+    std::vector<const TNapis*> kolejnosc;
+    kolejnosc.reserve(napisy.size());
+    for (const TNapis& n : napisy) {
+        kolejnosc.push_back(&n);
+    }
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                     [](const TNapis* a, const TNapis* b) {
+                         return std::string_view(etykieta_wyniku(a->pole)) <
+                                std::string_view(etykieta_wyniku(b->pole));
+                     });
+    w += ",\"wyniki\":{";
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+        const std::string_view etykieta = etykieta_wyniku(kolejnosc[i]->pole);
+        if (i + 1 < kolejnosc.size() &&
+            kolejnosc[i]->pole == kolejnosc[i + 1]->pole) {
+            continue;
+        }
+        if (w.back() != '{') {
+            w += ',';
+        }
+        dopisz_klucz(w, etykieta);
+        dopisz_napis(w, kolejnosc[i]->tekst);
+    }
+    w += '}';
+}
+
+void dopisz_moment(std::string& w, std::string_view klucz, double x)
+{
+    dopisz_klucz(w, klucz);
+    dopisz_liczbe(w, x);
+    w += ',';
+}
+
+// A small object whose keys are known only as it is filled: each value is
+// written at once, the keys are put in byte order at the end.
+class TObiekt {
+public:
+    void liczba(std::string_view klucz, double x)
+    {
+        dopisz_liczbe(nowe(klucz), x);
+    }
+    void napis(std::string_view klucz, std::string_view s)
+    {
+        dopisz_napis(nowe(klucz), s);
+    }
+    // A value already written as JSON.
+    std::string& wartosc(std::string_view klucz) { return nowe(klucz); }
+
+    void dopisz(std::string& w)
+    {
+        std::sort(pola_.begin(), pola_.end());
+        w += '{';
+        for (const auto& [klucz, tekst] : pola_) {
+            if (w.back() != '{') {
+                w += ',';
+            }
+            dopisz_klucz(w, klucz);
+            w += tekst;
+        }
+        w += '}';
+    }
+
+private:
+    std::string& nowe(std::string_view klucz)
+    {
+        pola_.emplace_back(klucz, std::string());
+        return pola_.back().second;
+    }
+
+    std::vector<std::pair<std::string_view, std::string>> pola_;
+};
+
+// "metoda_ogolna": equilibrium at γ = 1 -> M0, M2, MEd [kNm], v [m],
+// gamma_u; none -> M0, gamma_u (< 1), komunikat; not run -> komunikat.
+void dopisz_metode_ogolna(std::string& w, const TMetodaOgolna& mo,
+                          const std::string& komunikat)
+{
+    TObiekt o;
+    if (mo.powod == TPowodMO::brak) {
+        o.liczba("M0", mo.M0);
+        o.liczba("M2", mo.M2);
+        o.liczba("MEd", mo.MEd);
+        o.liczba("v", mo.v);
+        o.liczba("gamma_u", mo.gamma_u);
+    } else {
+        if (mo.powod == TPowodMO::brak_rownowagi) {
+            o.liczba("M0", mo.M0);
+            o.liczba("gamma_u", mo.gamma_u);
+        }
+        o.napis("komunikat", komunikat);
+    }
+    w += ",\"metoda_ogolna\":";
+    o.dopisz(w);
+}
+
+// "nosnosc": the keys that exist for this run (see json.h).
+void dopisz_nosnosc(std::string& w, const TPrzebieg& p, bool krzywa)
 {
     const TSprawdzenieNosnosci& s = p.nosnosc;
     const TNosnosc& n = s.nosnosc;
-    QJsonObject o;
+    TObiekt o;
     if (n.ma_zakres) {
-        o.insert(QLatin1String("NRd_max"), n.NRd_max);
-        o.insert(QLatin1String("NRd_min"), n.NRd_min);
+        o.liczba("NRd_max", n.NRd_max);
+        o.liczba("NRd_min", n.NRd_min);
     }
     if (n.ma_MRd) {
-        o.insert(QLatin1String("MRd_gora"), n.MRd_gora);
-        o.insert(QLatin1String("MRd_dol"), n.MRd_dol);
+        o.liczba("MRd_gora", n.MRd_gora);
+        o.liczba("MRd_dol", n.MRd_dol);
     }
-    o.insert(QLatin1String("e0"), s.e0);
+    o.liczba("e0", s.e0);
     const struct {
-        const TWytezenie& w;
+        const TWytezenie& wytezenie;
         const char* MEd;
         const char* eta;
     } wyniki[] = {{s.I, "MEd_I", "eta_I"},
                   {s.MNS, "MEd_MNS", "eta_MNS"},
                   {s.MNK, "MEd_MNK", "eta_MNK"}};
-    for (const auto& w : wyniki) {
-        if (w.w.obecne) {
-            o.insert(QLatin1String(w.MEd), w.w.MEd);
-            if (w.w.ma_eta) {
-                o.insert(QLatin1String(w.eta), w.w.eta);
+    for (const auto& x : wyniki) {
+        if (x.wytezenie.obecne) {
+            o.liczba(x.MEd, x.wytezenie.MEd);
+            if (x.wytezenie.ma_eta) {
+                o.liczba(x.eta, x.wytezenie.eta);
             }
         }
     }
     if (!s.komunikat.empty()) {
-        o.insert(QLatin1String("komunikat"),
-                 QString::fromStdString(s.komunikat));
+        o.napis("komunikat", s.komunikat);
     }
     if (krzywa && n.ma_zakres) {
-        QJsonArray punkty;
+        std::string& punkty = o.wartosc("krzywa");
+        punkty += '[';
         for (const auto& [N, M] : p.krzywa) {
-            punkty.append(QJsonArray{N, M});
+            if (punkty.back() != '[') {
+                punkty += ',';
+            }
+            punkty += '[';
+            dopisz_liczbe(punkty, N);
+            punkty += ',';
+            dopisz_liczbe(punkty, M);
+            punkty += ']';
         }
-        o.insert(QLatin1String("krzywa"), punkty);
+        punkty += ']';
     }
-    return o;
+    w += ",\"nosnosc\":";
+    o.dopisz(w);
+}
+
+}  // namespace
+
+void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
+                        const QJsonObject* pelzanie)
+{
+    // Keys in byte order: the moments (capitals first), then komunikat,
+    // metoda_ogolna, mnk, mns, nosnosc, pelzanie, plik, rodzaj, wlasnosci,
+    // wyniki.
+    w += '{';
+    const TWyniki& m = p.wyniki;
+    const bool momenty = p.rodzaj == TRodzajPrzebiegu::niesmukly ||
+                         p.rodzaj == TRodzajPrzebiegu::smukly;
+    if (p.rodzaj == TRodzajPrzebiegu::niesmukly) {
+        dopisz_moment(w, "MEd1_I", m.MEd1_I);
+        dopisz_moment(w, "MEd2_I", m.MEd2_I);
+    } else if (p.rodzaj == TRodzajPrzebiegu::smukly) {
+        dopisz_moment(w, "MEd1_MNK", m.MEd1_MNK);
+        dopisz_moment(w, "MEd1_MNS", m.MEd1_MNS);
+        dopisz_moment(w, "MEd2_MNK", m.MEd2_MNK);
+        dopisz_moment(w, "MEd2_MNS", m.MEd2_MNS);
+        dopisz_moment(w, "MEde_MNK", m.MEde_MNK);
+        dopisz_moment(w, "MEde_MNS", m.MEde_MNS);
+    } else {
+        dopisz_klucz(w, "komunikat");
+        dopisz_napis(w, p.komunikat);
+        w += ',';
+    }
+    w.pop_back();  // the comma: what follows brings its own
+    if (p.metoda_ogolna) {
+        dopisz_metode_ogolna(w, *p.metoda_ogolna, p.komunikat_metody_ogolnej);
+    }
+    dopisz_obliczone(w, "mnk", p.mnk, pola_MNK);
+    dopisz_obliczone(w, "mns", p.mns, pola_MNS);
+    if (p.ma_nosnosc) {
+        dopisz_nosnosc(w, p, krzywa);
+    }
+    if (pelzanie != nullptr) {
+        w += ",\"pelzanie\":";
+        w += QJsonDocument(*pelzanie)
+                 .toJson(QJsonDocument::Compact)
+                 .toStdString();
+    }
+    w += ',';
+    dopisz_klucz(w, "plik");
+    const QByteArray plik = p.plik.toUtf8();
+    dopisz_napis(w, std::string_view(plik.constData(),
+                                     static_cast<std::size_t>(plik.size())));
+    w += ',';
+    dopisz_klucz(w, "rodzaj");
+    dopisz_napis(w, nazwa_rodzaju(p.rodzaj));
+    dopisz_obliczone(w, "wlasnosci", p.wlasnosci, pola_wlasnosci);
+    if (momenty) {
+        dopisz_napisy(w, p.napisy);
+    }
+    w += "}\n";
 }
 
 QJsonObject obiekt_json(const TPrzebieg& p, bool krzywa)
 {
-    QJsonObject o;
-    o.insert(QLatin1String("plik"), p.plik);
-    o.insert(QLatin1String("rodzaj"), QLatin1String(nazwa_rodzaju(p.rodzaj)));
-
-    const TWyniki& w = p.wyniki;
-    switch (p.rodzaj) {
-        case TRodzajPrzebiegu::niesmukly:
-            o.insert(QLatin1String("MEd1_I"), w.MEd1_I);
-            o.insert(QLatin1String("MEd2_I"), w.MEd2_I);
-            o.insert(QLatin1String("wyniki"), napisy_json(p.napisy));
-            break;
-        case TRodzajPrzebiegu::smukly:
-            o.insert(QLatin1String("MEd1_MNS"), w.MEd1_MNS);
-            o.insert(QLatin1String("MEd2_MNS"), w.MEd2_MNS);
-            o.insert(QLatin1String("MEde_MNS"), w.MEde_MNS);
-            o.insert(QLatin1String("MEd1_MNK"), w.MEd1_MNK);
-            o.insert(QLatin1String("MEd2_MNK"), w.MEd2_MNK);
-            o.insert(QLatin1String("MEde_MNK"), w.MEde_MNK);
-            o.insert(QLatin1String("wyniki"), napisy_json(p.napisy));
-            break;
-        case TRodzajPrzebiegu::blad:
-        case TRodzajPrzebiegu::odrzucenie:
-        case TRodzajPrzebiegu::wyjatek:
-            o.insert(QLatin1String("komunikat"),
-                     QString::fromStdString(p.komunikat));
-            break;
-    }
-
-    o.insert(QLatin1String("wlasnosci"),
-             obliczone(p.wlasnosci, pola_wlasnosci));
-    o.insert(QLatin1String("mns"), obliczone(p.mns, pola_MNS));
-    o.insert(QLatin1String("mnk"), obliczone(p.mnk, pola_MNK));
-    if (p.ma_nosnosc) {
-        o.insert(QLatin1String("nosnosc"), nosnosc_json(p, krzywa));
-    }
-    return o;
+    std::string wiersz;
+    dopisz_wiersz_json(p, wiersz, krzywa);
+    return QJsonDocument::fromJson(
+               QByteArray(wiersz.data(), static_cast<qsizetype>(wiersz.size())))
+        .object();
 }
 
 QJsonObject uruchom_plik(const QString& sciezka, TJezyk jezyk)

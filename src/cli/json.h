@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <string>
 
 #include "language/unt_language.h"
 #include "przebieg/przebieg.h"
 
 namespace kolvan {
 
-// The run as one JSON object, keys named as in the records:
+// The run as one JSON object on one line, ended by '\n' (JSON Lines),
+// UTF-8, keys in byte order, named as in the records:
 //   "plik"      the path as given;
 //   "rodzaj"    niesmukly, smukly, blad, odrzucenie or wyjatek;
 //   "komunikat" (blad, odrzucenie, wyjatek) the text of the message box;
@@ -18,22 +20,32 @@ namespace kolvan {
 //   "wyniki" (niesmukly, smukly) label objectName -> the text written;
 //   "wlasnosci", "mns", "mnk": every field of TWlasnosci, TPosrednieMNS,
 //   TPosrednieMNK that the run computed (possibly none);
+//   "metoda_ogolna" (smukly, blad) the general method of the governing
+//   sense: "M0", "M2", "MEd" [kNm], "v" [m], "gamma_u" with equilibrium at
+//   γ = 1; "M0", "gamma_u" (< 1), "komunikat" without it; "komunikat" only
+//   when it could not run;
 //   "nosnosc" (niesmukly, smukly) the section resistance, N in kN, M in
 //   kNm: "NRd_max", "NRd_min", "MRd_gora", "MRd_dol" (signed), "e0" [m],
 //   per outcome present "MEd_I" / "MEd_MNS" / "MEd_MNK" and "eta_I" /
 //   "eta_MNS" / "eta_MNK"; "komunikat" when there is no η, and then only
 //   the keys that exist; with `krzywa`, "krzywa": the N–M diagram as
-//   [N, M] pairs whenever NRd_max is there.
-// Numbers are written in their shortest form that reads back exactly.
-QJsonObject obiekt_json(const TPrzebieg& przebieg, bool krzywa = false);
+//   [N, M] pairs whenever NRd_max is there;
+//   "pelzanie" (with --pelzanie) the creep coefficient's steps, given.
+// A number is written as an integer when it is a whole number of at most
+// 2^53, otherwise in its shortest form that reads back exactly (a plain
+// decimal unless the exponent form is shorter). The line is appended to
+// `wyjscie`: written directly, without building a document first.
+void dopisz_wiersz_json(const TPrzebieg& przebieg, std::string& wyjscie,
+                        bool krzywa = false,
+                        const QJsonObject* pelzanie = nullptr);
 
-// The "nosnosc" object alone.
-QJsonObject nosnosc_json(const TPrzebieg& przebieg, bool krzywa);
+// The same line as a QJsonObject, for callers that read fields.
+QJsonObject obiekt_json(const TPrzebieg& przebieg, bool krzywa = false);
 
 // przebieg_pliku and obiekt_json in one.
 QJsonObject uruchom_plik(const QString& sciezka, TJezyk jezyk);
 
-// The object on one line, ended by '\n' (JSON Lines), UTF-8.
+// An object on one line, ended by '\n' (JSON Lines), UTF-8.
 QByteArray wiersz_json(const QJsonObject& obiekt);
 
 }  // namespace kolvan

@@ -10,13 +10,11 @@ namespace kolvan {
 
 namespace {
 
-constexpr std::string_view etykieta_relacji = "lbl_nierownosc_";
-
 // The relation the display operations wrote: "<=" or " >".
 std::string relacja(const std::vector<TNapis>& napisy)
 {
     for (const TNapis& n : napisy) {
-        if (n.etykieta == etykieta_relacji) {
+        if (n.pole == TPoleWyniku::nierownosc) {
             return n.tekst;
         }
     }
@@ -42,9 +40,9 @@ std::string momenty(const std::vector<TNapis>& napisy, bool z_mede)
 {
     std::string wiersze;
     for (const TNapis& n : napisy) {
-        const std::string_view etykieta = n.etykieta;
-        if (etykieta == etykieta_relacji ||
-            (!z_mede && etykieta.ends_with("_Mede_"))) {
+        const bool mede =
+            n.pole == TPoleWyniku::MNS_Mede || n.pole == TPoleWyniku::MNK_Mede;
+        if (n.pole == TPoleWyniku::nierownosc || (!z_mede && mede)) {
             continue;
         }
         wiersze += n.tekst + "\n";
@@ -67,6 +65,24 @@ std::string wiersze_komunikatu(std::string_view komunikat)
         wynik += '\n';
         poczatek = koniec + 2;
     }
+}
+
+// The general method: its heading, then "MEd =   179,84 kNm" and
+// "γu = 1,231", or γu and the message, or the message alone.
+std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo,
+                                   const std::string& komunikat, TJezyk jezyk)
+{
+    std::string wiersze = naglowek_metody_ogolnej(jezyk) + "\n";
+    if (mo.powod == TPowodMO::brak) {
+        wiersze += tekst_momentu("MEd", mo.MEd) + "\n";
+    }
+    if (mo.powod == TPowodMO::brak || mo.powod == TPowodMO::brak_rownowagi) {
+        wiersze += "γu = " + formatuj_staloprzecinkowo(mo.gamma_u, 0, 3) + "\n";
+    }
+    if (mo.powod != TPowodMO::brak) {
+        wiersze += wiersze_komunikatu(komunikat) + "\n";
+    }
+    return wiersze;
 }
 
 }  // namespace
@@ -92,6 +108,10 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
             wynik += momenty(mns, p.usztywniony);
             wynik += naglowek(para_metoda_mnk, p.jezyk);
             wynik += momenty(mnk, p.usztywniony);
+            if (p.metoda_ogolna) {
+                wynik += wiersze_metody_ogolnej(
+                    *p.metoda_ogolna, p.komunikat_metody_ogolnej, p.jezyk);
+            }
             break;
         }
         case TRodzajPrzebiegu::blad:

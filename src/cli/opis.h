@@ -13,8 +13,9 @@ namespace kolvan {
 //   relation as the results panel writes it, "<=" or " >"), then the
 //   panel's visible lines: the two first-order moments; or the heading of
 //   each method in the language followed by its moment lines, MEde for a
-//   braced column only; then the section resistance lines
-//   (wiersze_nosnosci);
+//   braced column only; then the general method's heading with its MEd and
+//   γu, or with the message why it gives no moment; then the section
+//   resistance lines (wiersze_nosnosci);
 //   blad, odrzucenie, wyjatek: the text of the message box, its CR LF
 //   line breaks written as plain line ends, any other control character
 //   escaped.

@@ -56,6 +56,7 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
     }
 
     int kod = kod_z_momentami;
+    std::string wiersz;  // one JSON line, its storage kept from file to file
     for (qsizetype i = 0; i < polecenie.sciezki.size(); ++i) {
         const TPrzebieg przebieg =
             przebieg_pliku(polecenie.sciezki[i], polecenie.jezyk);
@@ -69,23 +70,23 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
                 kod = kod_bez_momentow;
             }
         }
-        std::string tekst;
         if (polecenie.json) {
-            QJsonObject obiekt = obiekt_json(przebieg, polecenie.krzywa);
+            wiersz.clear();
             if (pelzanie) {
-                obiekt.insert(QLatin1String("pelzanie"),
-                              obiekt_pelzania(*pelzanie));
+                const QJsonObject obiekt = obiekt_pelzania(*pelzanie);
+                dopisz_wiersz_json(przebieg, wiersz, polecenie.krzywa, &obiekt);
+            } else {
+                dopisz_wiersz_json(przebieg, wiersz, polecenie.krzywa);
             }
-            tekst = wiersz_json(obiekt).toStdString();
         } else {
-            tekst = (i > 0 ? "\n" : "") + opis_dla_ludzi(przebieg);
+            wiersz = (i > 0 ? "\n" : "") + opis_dla_ludzi(przebieg);
             if (pelzanie) {
-                tekst += opis_pelzania(*pelzanie, polecenie.jezyk);
+                wiersz += opis_pelzania(*pelzanie, polecenie.jezyk);
             }
         }
         // Output that cannot be written ends the command: a script must
         // not take the records written so far for all of them.
-        if (!wypisz(wyjscie, tekst, bledy)) {
+        if (!wypisz(wyjscie, wiersz, bledy)) {
             return kod_bez_momentow;
         }
         if (!polecenie.raport.isEmpty()) {

@@ -20,7 +20,9 @@ constexpr char o_programie_en[] =
 
 }  // namespace
 
-const std::string_view teksty[2 * liczba_par] = {
+// The 56 texts (UTF-8): even entries Polish, odd entries English. Read only
+// through tekst(), so that it is no name the rest of the program sees.
+static const std::string_view teksty[2 * liczba_par] = {
     "Wpływ smukłości",
     "Slenderness effect",
     "Wpływ smukłości",

@@ -45,10 +45,8 @@ enum TPara : int {
     para_kolo = 27,
 };
 
-// The 56 texts (UTF-8): even entries Polish, odd entries English.
-extern const std::string_view teksty[2 * liczba_par];
-
-// Text of the given pair in the given language (0 Polish, 1 English).
+// Text of the given pair in the given language (0 Polish, 1 English),
+// from the table `teksty` of the 56 texts (unt_language.cpp).
 std::string_view tekst(int para, TJezyk jezyk);
 
 }  // namespace kolvan

@@ -30,6 +30,7 @@ inline constexpr TPoleRekordu<TWlasnosci> pola_wlasnosci[] = {
     {"ei", &TWlasnosci::ei},
     {"fi_ef", &TWlasnosci::fi_ef},
     {"A", &TWlasnosci::A},
+    {"omega", &TWlasnosci::omega},
     {"B", &TWlasnosci::B},
     {"rm", &TWlasnosci::rm},
     {"C", &TWlasnosci::C},
@@ -60,6 +61,7 @@ inline constexpr TPoleRekordu<TPosrednieMNK> pola_MNK[] = {
     {"krzywizna0", &TPosrednieMNK::krzywizna0},
     {"krzywizna", &TPosrednieMNK::krzywizna},
     {"e2", &TPosrednieMNK::e2},
+    {"M2", &TPosrednieMNK::M2},
 };
 
 // The records hold reals only: a field added to one of them and missing

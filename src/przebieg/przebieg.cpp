@@ -13,7 +13,7 @@
 #include "datafile/stan_wejscia.h"
 #include "datafile/zastosuj.h"
 #include "drawing/odswiez.h"
-#include "drawing/plotno_zapis.h"
+#include "drawing/plotno.h"
 #include "drawing/rysunek.h"
 #include "przebieg/pola_rekordow.h"
 
@@ -31,12 +31,40 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
 
 void nosnosc(const TDane& dane, TJezyk jezyk, TPrzebieg& p);
 
-// Calculate on an input state; `p` keeps whatever the steps reached.
-void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
+// The drawing's canvas when nobody looks at the picture: the refresh
+// converts and checks exactly as on screen, nothing is kept.
+class TPlotnoBezObrazu final : public TPlotno {
+public:
+    std::int32_t szerokosc() const override { return szerokosc_rysunku; }
+    std::int32_t wysokosc() const override { return wysokosc_rysunku; }
+    void wypelnij_prostokat(std::int32_t, std::int32_t, std::int32_t,
+                            std::int32_t) override
+    {
+    }
+    void ustaw_pioro(TKolor) override {}
+    void ustaw_pedzel(TKolor) override {}
+    void wyczysc_pedzel() override {}
+    void przesun_do(std::int32_t, std::int32_t) override {}
+    void linia_do(std::int32_t, std::int32_t) override {}
+    void tekst(std::int32_t, std::int32_t, const std::string&) override {}
+    void elipsa(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
+    {
+    }
+};
+
+// The texts of the window as it opens.
+const TTekstyDanych& teksty_startowe()
 {
-    TStanWejscia stan = wejscie;
-    stan.teksty.jezyk = jezyk;
-    p.wejscie = stan;
+    static const TTekstyDanych teksty_okna;
+    return teksty_okna;
+}
+
+// Calculate on the input state already in `p.wejscie`; `p` keeps whatever
+// the steps reached.
+void oblicz(TJezyk jezyk, TPrzebieg& p)
+{
+    p.wejscie.teksty.jezyk = jezyk;
+    const TStanWejscia& stan = p.wejscie;
     p.wejscie_znane = true;
     p.usztywniony = stan.usztywniony;
 
@@ -45,13 +73,13 @@ void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
     // dimensions.
     TDane dane;
     TRysunek rysunek;
-    inicjuj_rysunek(TStanWejscia{}.teksty, dane, rysunek);
+    inicjuj_rysunek(teksty_startowe(), dane, rysunek);
     dane.przekroj.ksztalt = stan.ksztalt;
     dane.usztywniony = stan.usztywniony;
 
     // 1: the section refresh stores the active shape's dimensions and e_c
     //    and draws, converting the bar texts strictly.
-    TPlotnoZapisujace plotno(szerokosc_rysunku, wysokosc_rysunku);
+    TPlotnoBezObrazu plotno;
     odswiez_rysunek(stan.teksty, dane.przekroj, p.wlasnosci.e_c, rysunek,
                     plotno);
 
@@ -76,11 +104,17 @@ void oblicz(const TStanWejscia& wejscie, TJezyk jezyk, TPrzebieg& p)
             for (TNapis& n : napisy_MNK(p.wyniki)) {
                 p.napisy.push_back(std::move(n));
             }
+            p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
+            p.komunikat_metody_ogolnej =
+                komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;
             p.komunikat = wstaw_komunikat(tekst(para_wzorzec_bledu, jezyk),
                                           p.wyniki.komunikat);
+            p.metoda_ogolna.emplace();
+            p.metoda_ogolna->powod = TPowodMO::blad_metody;
+            p.komunikat_metody_ogolnej = p.komunikat;
             return;
     }
     nosnosc(dane, jezyk, p);
@@ -153,9 +187,8 @@ TPrzebieg przebieg_wczytanego(const QString& nazwa, TJezyk jezyk,
                               Czytaj&& czytaj)
 {
     return przebieg(nazwa, jezyk, [&](TPrzebieg& p) {
-        TStanWejscia stan;
-        zastosuj(czytaj(), stan);
-        oblicz(stan, jezyk, p);
+        zastosuj(czytaj(), p.wejscie);
+        oblicz(jezyk, p);
     });
 }
 
@@ -179,8 +212,10 @@ TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
 
 TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk)
 {
-    return przebieg(QString(), jezyk,
-                    [&](TPrzebieg& p) { oblicz(stan, jezyk, p); });
+    return przebieg(QString(), jezyk, [&](TPrzebieg& p) {
+        p.wejscie = stan;
+        oblicz(jezyk, p);
+    });
 }
 
 }  // namespace kolvan

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "datafile/pliki.h"
 #include "datafile/stan_wejscia.h"
 #include "language/unt_language.h"
+#include "metoda_ogolna/metoda_ogolna.h"
 #include "nosnosc/nosnosc.h"
 #include "pelzanie/pelzanie.h"
 
@@ -56,6 +58,11 @@ struct TPrzebieg {
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
+    // smukly, blad: the general method on the same input (for blad it
+    // cannot run: powod blad_metody), and when it gives no moment the
+    // message why in the run's language (for blad the run's own message).
+    std::optional<TMetodaOgolna> metoda_ogolna;
+    std::string komunikat_metody_ogolnej;
     // The Annex B calculation that gave the creep coefficient of the input,
     // when the window's dialog wrote it and it has not been edited since;
     // the report shows its steps beside the coefficient.

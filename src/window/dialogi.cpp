@@ -34,8 +34,9 @@ public:
             return false;
         }
         dialog.nazwa = okno.selectedFiles().front();
-        dialog.filtr =
-            std::max<int>(0, filtry.indexOf(okno.selectedNameFilter()));
+        // A handful of filters: the index fits an int.
+        dialog.filtr = static_cast<int>(
+            std::max<qsizetype>(0, filtry.indexOf(okno.selectedNameFilter())));
         return true;
     }
 

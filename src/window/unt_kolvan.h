@@ -158,6 +158,8 @@ private:
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
     void pokaz_MNS(const TWyniki& wyniki, bool usztywniony);
     void pokaz_MNK(const TWyniki& wyniki, bool usztywniony);
+    // The label that shows a result field.
+    QLabel* etykieta_pola(TPoleWyniku pole) const;
     void pokaz_napisy(const std::vector<TNapis>& napisy);
     void pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
                       QLabel* mede, const std::vector<TNapis>& napisy,

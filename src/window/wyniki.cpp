@@ -37,7 +37,7 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
         wczytaj_dane(teksty_danych(), s_.dane, s_.wlasnosci);
     if (!wczytanie.poprawne) {
         pokaz_komunikat(QString::fromStdString(wczytanie.komunikat));
-        if (wczytanie.fokus == "lbe_M0e_") {
+        if (wczytanie.fokus == TFokus::M0e) {
             lbe_M0e_->setFocus(Qt::OtherFocusReason);
         }
         return;
@@ -59,10 +59,31 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
     }
 }
 
+QLabel* Tfrm_Kolvan::etykieta_pola(TPoleWyniku pole) const
+{
+    switch (pole) {
+        case TPoleWyniku::nierownosc:
+            return lbl_nierownosc_;
+        case TPoleWyniku::MNS_Med1:
+            return lbl_MNS_Med1_;
+        case TPoleWyniku::MNS_Med2:
+            return lbl_MNS_Med2_;
+        case TPoleWyniku::MNS_Mede:
+            return lbl_MNS_Mede_;
+        case TPoleWyniku::MNK_Med1:
+            return lbl_MNK_Med1_;
+        case TPoleWyniku::MNK_Med2:
+            return lbl_MNK_Med2_;
+        case TPoleWyniku::MNK_Mede:
+            break;
+    }
+    return lbl_MNK_Mede_;
+}
+
 void Tfrm_Kolvan::pokaz_napisy(const std::vector<TNapis>& napisy)
 {
     for (const TNapis& n : napisy) {
-        napis(findChild<QLabel*>(QString::fromLatin1(n.etykieta)), n.tekst);
+        napis(etykieta_pola(n.pole), n.tekst);
     }
 }
 

@@ -49,8 +49,8 @@ TEST(PrzykladRoboczy, BothMethodsReproduceThePrintedDigits)
         EXPECT_EQ(znaczace(k.nu, 3), 1.20);
         EXPECT_EQ(k.n_bal, 0.4);
         EXPECT_EQ(znaczace(k.Kr, 2), 0.77);
-        EXPECT_GT(k.beta, 0.09);
-        EXPECT_LT(k.beta, 0.1);
+        // (5.37): 0,35 + 30/200 - lambda/150, worked by hand.
+        EXPECT_NEAR(k.beta, 0.0958548115672619648436, 0.0959 * 1e-9);
         EXPECT_EQ(znaczace(k.Kfi, 3), 1.10);
         EXPECT_EQ(znaczace(k.krzywizna0, 3), 8.79e-3);
         EXPECT_EQ(znaczace(k.krzywizna, 3), 7.46e-3);

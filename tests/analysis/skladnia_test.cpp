@@ -181,7 +181,8 @@ TEST(SkladniaLiczby, NulCharacterDoesNotCutTheMessageShort)
         liczba_scisle(std::string("1\0x", 3));
         FAIL() << "no error";
     } catch (const BladKonwersji& e) {
-        EXPECT_STREQ(e.what(), "'1\uFFFDx' is not a valid floating point value");
+        EXPECT_STREQ(e.what(),
+                     "'1\uFFFDx' is not a valid floating point value");
     }
 }
 

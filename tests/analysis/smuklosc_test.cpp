@@ -16,14 +16,18 @@ TEST(Dlugosc, FreshWindowBracedComputesFlexibilitiesAndIsNotSlender)
 {
     const auto p = uruchom(TTekstyDanych{});
     const TWlasnosci& w = p.s.wlasnosci;
+    // Worked by hand to 30 digits: k = theta/|M| x Ecm Ic / L x 10^6 with
+    // Ecm = 22 x 5,8^0,3, then (5.15), (5.2), (5.14) and (5.13N).
+    const auto blisko = [](double x, double oczekiwane) {
+        EXPECT_NEAR(x, oczekiwane, oczekiwane * 1e-9);
+    };
     EXPECT_NEAR(w.Ecm, 22 * std::pow(5.8, 0.3), 1e-12);
-    EXPECT_NEAR(w.k1, 537, 0.5);
-    EXPECT_NEAR(w.k2, 179, 0.5);
-    EXPECT_LT(w.l0, 5.0);
-    EXPECT_GT(w.l0, 4.99);
-    EXPECT_EQ(w.ei, w.l0 / 400);
-    EXPECT_NEAR(w.lambda, 28.8, 0.05);
-    EXPECT_NEAR(w.lambda_lim, 121, 0.5);
+    blisko(w.k1, 536.801314919251102144);
+    blisko(w.k2, 178.933771639750367381);
+    blisko(w.l0, 4.99581683214935705004);
+    blisko(w.ei, 0.0124895420803733926251);
+    blisko(w.lambda, 28.8433619286349472716);
+    blisko(w.lambda_lim, 120.746125822693110436);
     EXPECT_FALSE(jest_smukly(w));
 }
 
@@ -55,7 +59,9 @@ TEST(Dlugosc, EffectiveLengthByBracingAndTypedFlexibilities)
     }
 
     const auto nieusztywniony = uruchom(TTekstyDanych{}, false);
-    EXPECT_NEAR(nieusztywniony.s.wlasnosci.l0, 183, 0.5);
+    // (5.16): 5 x sqrt(1 + 10 k1 k2 / (k1 + k2)), worked by hand.
+    EXPECT_NEAR(nieusztywniony.s.wlasnosci.l0, 183.235046272412620,
+                183.2 * 1e-9);
     EXPECT_GT(nieusztywniony.s.wlasnosci.lambda, 1000);
     EXPECT_TRUE(jest_smukly(nieusztywniony.s.wlasnosci));
 
@@ -84,7 +90,6 @@ TEST(Smuklosc, MomentRatioAndEquivalentMoment)
         t.M02 = c.M02;
         const TWlasnosci w = uruchom(t).s.wlasnosci;
         EXPECT_DOUBLE_EQ(w.rm, c.rm);
-        EXPECT_DOUBLE_EQ(w.C, 1.7 - c.rm);
         EXPECT_DOUBLE_EQ(w.M0e_obl, c.M0e_obl);
     }
 

@@ -86,7 +86,7 @@ TEST(WczytajDane, EndMomentsWithTheLargerFirstAreRejected)
         EXPECT_EQ(wynik.poprawne, c.poprawne);
         if (!c.poprawne) {
             EXPECT_EQ(wynik.komunikat, "Popraw wartości momentów");
-            EXPECT_EQ(wynik.fokus, "");
+            EXPECT_EQ(wynik.fokus, TFokus::brak);
         }
     }
 }
@@ -118,7 +118,7 @@ TEST(WczytajDane, TransverseLoadNeedsAPositiveM0eInTheWindowsLanguage)
         EXPECT_EQ(wynik.poprawne, c.komunikat == nullptr);
         if (c.komunikat) {
             EXPECT_EQ(wynik.komunikat, c.komunikat);
-            EXPECT_EQ(wynik.fokus, "lbe_M0e_");
+            EXPECT_EQ(wynik.fokus, TFokus::M0e);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "cli/json.h"
 #include "pomoc.h"
+#include "przebieg/etykiety_wynikow.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
@@ -68,8 +69,8 @@ TEST(UruchomPlik, MomentsAndLabelsComeOnlyWithAVerdict)
         {"okno_startowe.txt", {"MEd1_I", "MEd2_I", "nosnosc", "wyniki"}},
         {"przyklad_nieusztywniony.txt",
          {"MEd1_MNK", "MEd1_MNS", "MEd2_MNK", "MEd2_MNS", "MEde_MNK",
-          "MEde_MNS", "nosnosc", "wyniki"}},
-        {"bez_zbrojenia_nieusztywniony.txt", {"komunikat"}},
+          "MEde_MNS", "metoda_ogolna", "nosnosc", "wyniki"}},
+        {"bez_zbrojenia_nieusztywniony.txt", {"komunikat", "metoda_ogolna"}},
         {"odrzucone_momenty.txt", {"komunikat"}},
         {test::brak_pliku, {"komunikat"}},
     };
@@ -162,7 +163,7 @@ TEST(UruchomPlik, LabelTextsAreThoseTheDisplayOperationsWrite)
     QJsonObject oczekiwane;
     for (const auto& napisy : {napisy_MNS(p.wyniki), napisy_MNK(p.wyniki)}) {
         for (const TNapis& n : napisy) {
-            oczekiwane.insert(QString::fromLatin1(n.etykieta),
+            oczekiwane.insert(QString::fromLatin1(etykieta_wyniku(n.pole)),
                               QString::fromStdString(n.tekst));
         }
     }
@@ -187,6 +188,58 @@ TEST(UruchomPlik, NumbersReadBackExactly)
     sprawdz(o["mnk"].toObject(), p.mnk, pola_MNK);
     EXPECT_EQ(o["MEd1_MNS"].toDouble(), p.wyniki.MEd1_MNS);
     EXPECT_EQ(o["MEd2_MNK"].toDouble(), p.wyniki.MEd2_MNK);
+}
+
+// The general method's object has exactly the keys of its outcome.
+TEST(UruchomPlik, GeneralMethodKeysFollowItsOutcome)
+{
+    const QStringList z_momentem = {"M0", "M2", "MEd", "gamma_u", "v"};
+    const QStringList bez_rownowagi = {"M0", "gamma_u", "komunikat"};
+    const QStringList sam_komunikat = {"komunikat"};
+    const struct {
+        TPowodMO powod;
+        QStringList klucze;
+    } przypadki[] = {
+        {TPowodMO::brak, z_momentem},
+        {TPowodMO::brak_rownowagi, bez_rownowagi},
+        {TPowodMO::fck_poza_zakresem, sam_komunikat},
+        {TPowodMO::prawo_niewazne, sam_komunikat},
+        {TPowodMO::dane_poza_modelem, sam_komunikat},
+        {TPowodMO::blad_metody, sam_komunikat},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(int(p.powod));
+        TPrzebieg przebieg;
+        przebieg.rodzaj = TRodzajPrzebiegu::smukly;
+        przebieg.metoda_ogolna.emplace();
+        przebieg.metoda_ogolna->powod = p.powod;
+        przebieg.komunikat_metody_ogolnej = "tekst";
+        const QJsonObject o = obiekt_json(przebieg)["metoda_ogolna"].toObject();
+        EXPECT_EQ(klucze(o), p.klucze);
+        if (o.contains("komunikat")) {
+            EXPECT_EQ(o["komunikat"].toString(), "tekst");
+        }
+    }
+}
+
+// The worked example, braced: M0 = M0e_obl + NEd ei = 22 + 78,75 kNm; the
+// column carries the design load, MEd = M0 + NEd v. A run stopped by a
+// method's error carries that error as the general method's message.
+TEST(UruchomPlik, GeneralMethodOfTheWorkedExample)
+{
+    const QJsonObject o =
+        uruchom_plik(dane("przyklad_usztywniony.txt"), jezyk_polski);
+    const QJsonObject mo = o["metoda_ogolna"].toObject();
+    EXPECT_NEAR(mo["M0"].toDouble(), 100.75, 1e-9);
+    EXPECT_GE(mo["gamma_u"].toDouble(), 1);
+    EXPECT_GT(mo["M2"].toDouble(), 0);
+    EXPECT_NEAR(mo["MEd"].toDouble(), mo["M0"].toDouble() + mo["M2"].toDouble(),
+                1e-9);
+    EXPECT_NEAR(mo["M2"].toDouble(), 3000 * mo["v"].toDouble(), 1e-9);
+
+    const QJsonObject b =
+        uruchom_plik(dane("bez_zbrojenia_nieusztywniony.txt"), jezyk_polski);
+    EXPECT_EQ(b["metoda_ogolna"].toObject()["komunikat"], b["komunikat"]);
 }
 
 }  // namespace

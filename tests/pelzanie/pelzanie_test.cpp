@@ -248,8 +248,8 @@ TEST(KrokiPelzania, StepsOfTheStartUpRectangle)
     const auto kroki_n = kroki_pelzania(niska, ksztalt_prostokat, jezyk_polski);
     EXPECT_EQ(kroki_n[7].klauzula, "B.1 (1), (B.3a)");
     EXPECT_EQ(kroki_n[4].uwaga, "nie wchodzi do φ_RH, f_cm ≤ 35 MPa");
-    const TPelzanie s = oblicz_pelzanie(p, 20, {50, 1, TKlasaCementu::S, {}},
-                                        jezyk_polski);
+    const TPelzanie s =
+        oblicz_pelzanie(p, 20, {50, 1, TKlasaCementu::S, {}}, jezyk_polski);
     EXPECT_EQ(kroki_pelzania(s, ksztalt_prostokat, jezyk_polski)[9].wyrazenie,
               "t_0,T·(9/(2 + t_0,T^1,2) + 1)^α ≥ 0,5 = "
               "1,00·(9/(2 + 1,00^1,2) + 1)^(−1)");

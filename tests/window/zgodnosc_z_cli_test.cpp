@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "okno.h"
+#include "przebieg/etykiety_wynikow.h"
 #include "przebieg/przebieg.h"
 
 namespace kolvan::test {
@@ -34,9 +35,9 @@ TEST_F(Okno, PanelAndMessagesAreThoseOfTheCommandLineTool)
                     << ostatni_komunikat().toStdString();
                 ASSERT_FALSE(cli.napisy.empty());
                 for (const TNapis& n : cli.napisy) {
-                    EXPECT_EQ(tekst(n.etykieta),
+                    EXPECT_EQ(tekst(etykieta_wyniku(n.pole)),
                               QString::fromStdString(n.tekst))
-                        << n.etykieta;
+                        << etykieta_wyniku(n.pole);
                 }
             } else {
                 EXPECT_EQ(ostatni_komunikat(),

@@ -1,0 +1,102 @@
+#include "metoda_ogolna/metoda_ogolna.h"
+
+#include <cmath>
+
+#include "analysis/bledy.h"
+#include "analysis/metody.h"
+#include "metoda_ogolna/przekroj_zelbetowy.h"
+
+namespace kolvan {
+
+double M0_metody_ogolnej(const TDane& dane, const TWlasnosci& w)
+{
+    const TMomenty m = momenty_pierwszego_rzedu(dane, w);
+    return dane.usztywniony ? m.MEde : m.MEd2;
+}
+
+TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
+                            TUstawieniaSlupa u)
+{
+    TMetodaOgolna mo;
+    if (!(dane.fck > 0 && dane.fck <= 90)) {
+        mo.powod = TPowodMO::fck_poza_zakresem;
+        return mo;
+    }
+    mo.stal.fyd = dane.fyd;
+    mo.stal.Es = dane.Es;
+    mo.l0 = w.l0;
+    mo.NEd = dane.NEd;
+    if (!przekroj_w_modelu(dane.przekroj, dane.prety) || !(dane.fyd > 0) ||
+        !(dane.Es > 0) || !(w.l0 > 0) || !(dane.NEd > 0) || !(w.fcd > 0)) {
+        mo.powod = TPowodMO::dane_poza_modelem;
+        return mo;
+    }
+    mo.beton = prawo_betonu(dane.fck, w.fcd, w.Ecm, w.fi_ef);
+    if (!prawo_wazne(mo.beton)) {
+        mo.powod = TPowodMO::prawo_niewazne;
+        return mo;
+    }
+    mo.M0 = M0_metody_ogolnej(dane, w);
+
+    const TPrzekrojZelbetowy przekroj(dane.przekroj, w.e_c, dane.prety,
+                                      mo.beton, mo.stal);
+    mo.gora = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, 1, u).rozwiaz();
+    mo.dol = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, -1, u).rozwiaz();
+    mo.uruchomiona = true;
+    // The bottom governs when it is weaker by more than the solution's
+    // own precision; a doubly symmetric section names the top.
+    mo.zwrot = mo.dol.gamma_u < mo.gora.gamma_u * (1 - 1e-6) ? -1 : 1;
+    const TWynikSlupa& r = mo.zwrot == 1 ? mo.gora : mo.dol;
+    mo.gamma_u = r.gamma_u;
+    if (!r.przy_1.istnieje) {
+        mo.powod = TPowodMO::brak_rownowagi;
+        return mo;
+    }
+    mo.powod = TPowodMO::brak;
+    mo.v = r.przy_1.v;
+    mo.MEd = r.przy_1.M_srodek;
+    mo.M2 = mo.MEd - mo.M0;
+    // The solver works on plain reals from checked input; its results are
+    // checked as the rest of the core checks every operation.
+    for (double x : {mo.gamma_u, mo.v, mo.MEd, mo.M2}) {
+        if (!std::isfinite(x)) {
+            throw BladArytmetyczny(
+                BladArytmetyczny::Rodzaj::niedozwolona_operacja);
+        }
+    }
+    return mo;
+}
+
+std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
+{
+    const bool pl = jezyk == jezyk_polski;
+    switch (powod) {
+        case TPowodMO::fck_poza_zakresem:
+            return pl ? "metoda ogólna: fck poza zakresem (0, 90] MPa"
+                      : "general method: fck outside (0, 90] MPa";
+        case TPowodMO::prawo_niewazne:
+            return pl ? "metoda ogólna: związek σ-ε (3.14) nie opisuje tego "
+                        "betonu (k ≤ 1)"
+                      : "general method: the stress-strain relation (3.14) "
+                        "does not describe this concrete (k ≤ 1)";
+        case TPowodMO::dane_poza_modelem:
+            return pl ? "metoda ogólna: przekrój, stal lub obciążenie poza "
+                        "modelem metody"
+                      : "general method: section, steel or load outside the "
+                        "method's model";
+        case TPowodMO::brak_rownowagi:
+            return pl ? "metoda ogólna: słup nie przenosi obciążenia "
+                        "obliczeniowego (γu < 1)"
+                      : "general method: the column cannot carry the design "
+                        "load (γu < 1)";
+        default:
+            return "";
+    }
+}
+
+std::string naglowek_metody_ogolnej(TJezyk jezyk)
+{
+    return jezyk == jezyk_polski ? "Metoda ogólna" : "General method";
+}
+
+}  // namespace kolvan

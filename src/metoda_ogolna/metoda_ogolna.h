@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "analysis/unt_struktury.h"
+#include "language/unt_language.h"
+#include "metoda_ogolna/prawo_betonu.h"
+#include "metoda_ogolna/slup.h"
+
+namespace kolvan {
+
+// Why the general method gives no design moment.
+enum class TPowodMO {
+    brak,               // it ran and the column carries the design load
+    fck_poza_zakresem,  // fck outside (0, 90] MPa: Table 3.1 ends there
+    prawo_niewazne,     // (3.14) does not describe the concrete (k <= 1 ...)
+    dane_poza_modelem,  // a dimension, fyd, Es, l0 or NEd not positive,
+                        // flanges not thinner than h, a negative bar area
+    brak_rownowagi,     // γu < 1: the column cannot carry the design load
+    blad_metody,        // the run stopped with a nominal method's error
+                        // (its message is the run's, not one of these)
+};
+
+// The general method, EN 1992-1-1 5.8.6, on the model column (slup.h)
+// with the laws of prawo_betonu.h, solved for both senses of M0; the sense
+// with the smaller γu governs and its results are the method's.
+struct TMetodaOgolna {
+    TPowodMO powod = TPowodMO::dane_poza_modelem;
+    bool uruchomiona = false;  // the column was solved (γu known)
+    TPrawoBetonu beton;
+    TStal stal;
+    double l0 = 0;   // m
+    double NEd = 0;  // kN
+    // The first-order moment of the model: M0Ed of 5.8.8.2 (2) with NEd ei
+    // for a braced column, abs(M02) + NEd ei for an unbraced one [kNm].
+    double M0 = 0;
+    TWynikSlupa gora;  // M0 compressing the top
+    TWynikSlupa dol;   // M0 compressing the bottom
+    int zwrot = 1;     // the governing sense: +1 top, -1 bottom
+    double gamma_u = 0;
+    // At γ = 1 in the governing sense (when powod is brak):
+    double v = 0;    // deflection at mid-length [m]
+    double M2 = 0;   // NEd v [kNm]
+    double MEd = 0;  // M0 + M2 [kNm]
+};
+
+// The first-order moment of the model column [kNm].
+double M0_metody_ogolnej(const TDane& dane, const TWlasnosci& w);
+
+// Runs the method on a run's input and derived values (after analiza,
+// for a slender column). Raises nothing of its own: a refusal is `powod`.
+TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
+                            TUstawieniaSlupa u = {});
+
+// The message of a refusal in the given language ("" for brak and
+// blad_metody).
+std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk);
+
+// "Metoda ogólna" / "General method".
+std::string naglowek_metody_ogolnej(TJezyk jezyk);
+
+}  // namespace kolvan

@@ -1,0 +1,43 @@
+#pragma once
+
+// A step of the core (its TKrokWzoru) as a line of the report.
+
+#include <string>
+#include <string_view>
+
+#include "analysis/krok_wzoru.h"
+#include "language/unt_language.h"
+#include "raport/kroki.h"
+
+namespace kolvan {
+
+// The step's clause in the report's language: "Table 3.1" is "Tablica 3.1"
+// in Polish; a clause of the standard reads the same in both.
+inline std::string klauzula(const TKrokWzoru& k, TJezyk j)
+{
+    constexpr std::string_view tablica = "Table ";
+    if (j != jezyk_angielski && k.klauzula.starts_with(tablica)) {
+        return "Tablica " + std::string(k.klauzula.substr(tablica.size()));
+    }
+    return std::string(k.klauzula);
+}
+
+// The line of a step with the numbers put in: its symbol, its clause and
+// "expression = numbers".
+inline TKrok krok(const TKrokWzoru& k, TJezyk j, const std::string& liczby,
+                  std::string wartosc)
+{
+    return {std::string(k.symbol), klauzula(k, j),
+            std::string(k.wyrazenie) + " = " + liczby, std::move(wartosc)};
+}
+
+// The line of a step whose expression column is a text of its own (a
+// comparison, a typed value, the expression alone).
+inline TKrok krok_wlasny(const TKrokWzoru& k, TJezyk j, std::string wyrazenie,
+                         std::string wartosc)
+{
+    return {std::string(k.symbol), klauzula(k, j), std::move(wyrazenie),
+            std::move(wartosc)};
+}
+
+}  // namespace kolvan
