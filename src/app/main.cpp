@@ -1,12 +1,18 @@
 // The desktop program: one window, one event loop.
 
+#include <QByteArray>
+#include <QList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
+#include "app/argumenty_okna.h"
 #include "language/unt_language.h"
 #include "window/komunikaty.h"
 #include "window/obrazki.h"
 #include "window/obsluga_bledu.h"
+#include "window/po_pokazaniu.h"
 #include "window/unt_kolvan.h"
 
 namespace {
@@ -25,10 +31,58 @@ bool jest_ekran()
     return false;
 }
 
+QList<QByteArray> argumenty(int argc, char** argv)
+{
+    QList<QByteArray> lista;
+    for (int i = 1; i < argc; ++i) {
+        lista.append(QByteArray(argv[i]));
+    }
+    return lista;
+}
+
+bool wypisz(std::FILE* strumien, const std::string& tekst)
+{
+    return std::fputs(tekst.c_str(), strumien) >= 0 &&
+           std::fflush(strumien) == 0;
+}
+
+// The exit code when the command line asks for no window: the help, the
+// version or a usage error; nothing when it asks for the window.
+std::optional<int> bez_okna(const kolvan::TArgumentyOkna& wywolanie)
+{
+    using Rodzaj = kolvan::TArgumentyOkna::Rodzaj;
+    switch (wywolanie.rodzaj) {
+        case Rodzaj::pomoc:
+            return wypisz(stdout, kolvan::tekst_pomocy_okna()) ? 0 : 1;
+        case Rodzaj::wersja:
+            return wypisz(stdout, kolvan::tekst_wersji_okna()) ? 0 : 1;
+        case Rodzaj::blad:
+            wypisz(stderr, "kolvan: " + wywolanie.blad + "\n" +
+                               kolvan::tekst_uzycia_okna() +
+                               "Try 'kolvan --help' for more information.\n");
+            return 2;
+        case Rodzaj::okno:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // The help and the version need no display. Qt's own options (such as
+    // -platform) are known only to Qt: the arguments are read in full once
+    // Qt has taken those out.
+    // Without a display Qt takes nothing, and a usage error is said as such.
+    const kolvan::TArgumentyOkna przed_qt =
+        kolvan::czytaj_argumenty_okna(argumenty(argc, argv));
+    if (przed_qt.rodzaj != kolvan::TArgumentyOkna::Rodzaj::blad ||
+        !jest_ekran()) {
+        if (const std::optional<int> kod = bez_okna(przed_qt)) {
+            return *kod;
+        }
+    }
     if (!jest_ekran()) {
         std::fprintf(stderr,
                      "kolvan: no display (DISPLAY is not set); to run it "
@@ -42,6 +96,11 @@ int main(int argc, char** argv)
     kolvan::zainstaluj_obsluge_bledow(&obsluga);
 
     kolvan::TAplikacja aplikacja(argc, argv);
+    const kolvan::TArgumentyOkna wywolanie =
+        kolvan::czytaj_argumenty_okna(argumenty(argc, argv));
+    if (const std::optional<int> kod = bez_okna(wywolanie)) {
+        return *kod;
+    }
     kolvan::TAplikacja::setStyle(QStringLiteral("Fusion"));
     // The menu entry (kolvan.desktop) and its icon, also for dialogs.
     kolvan::TAplikacja::setDesktopFileName(QStringLiteral("kolvan"));
@@ -51,6 +110,11 @@ int main(int argc, char** argv)
 
     kolvan::Tfrm_Kolvan okno;
     okno.show();
+    // The file of the command line ("Open with" in a file manager), loaded
+    // as "Wczytaj dane" loads it once the window is on the screen.
+    if (wywolanie.plik) {
+        kolvan::wczytaj_po_pokazaniu(okno, *wywolanie.plik);
+    }
     const int kod = aplikacja.exec();
     kolvan::zainstaluj_obsluge_bledow(nullptr);
     return kod == 0 ? 0 : kod;

@@ -9,6 +9,7 @@
 
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
+#include "window/skroty.h"
 #include "window/unt_kolvan.h"
 
 namespace kolvan {
@@ -38,6 +39,7 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     gbx_Wyniki_->setTitle(t(para_wyniki));
 
     img_LogoDombrel_->setToolTip(t(para_podpowiedz_logo));
+    skroty_->zastosuj_jezyk(jezyk_);
 
     napis(lbl_Beton_, t(para_beton));
     napis(lbl_Stal_, t(para_stal));

@@ -19,6 +19,8 @@ void Tfrm_Kolvan::btn_Nosnosc_Click()
         okno_nosnosci_ =
             new TOknoNosnosci(sfd_NosnoscPng_, sfd_NosnoscSvg_, this);
     }
+    folder_.ustaw(sfd_NosnoscPng_);
+    folder_.ustaw(sfd_NosnoscSvg_);
     okno_nosnosci_->pokaz(*przebieg, jezyk_);
     okno_nosnosci_->show();
     okno_nosnosci_->raise();

@@ -17,6 +17,7 @@
 
 #include "analysis/bledy.h"
 #include "analysis/format.h"
+#include "language/teksty_dodatkowe.h"
 #include "nosnosc/napisy.h"
 #include "window/obsluga_bledu.h"
 #include "window/raport_okno.h"
@@ -120,8 +121,11 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
         ->setText(tr2("Zapisz PNG…", "Save PNG…", j));
     findChild<QPushButton*>(QStringLiteral("btn_NosnoscSvg_"))
         ->setText(tr2("Zapisz SVG…", "Save SVG…", j));
-    findChild<QPushButton*>(QStringLiteral("btn_NosnoscZamknij_"))
-        ->setText(tr2("Zamknij", "Close", j));
+    auto* zamknij =
+        findChild<QPushButton*>(QStringLiteral("btn_NosnoscZamknij_"));
+    zamknij->setText(tr2("Zamknij", "Close", j));
+    // Esc closes the dialog as any dialog's.
+    zamknij->setToolTip(QString::fromUtf8(tekst(para_podpowiedz_zamknij, j)));
 
     auto* wykres = new QChart;
     wykres->setTitle(qs(tytul_nosnosci(j)));

@@ -10,6 +10,7 @@
 
 #include "analysis/format.h"
 #include "analysis/skladnia.h"
+#include "language/teksty_dodatkowe.h"
 #include "pelzanie/kroki_pelzania.h"
 #include "pelzanie/obwod.h"
 #include "raport/znaczniki.h"
@@ -133,6 +134,8 @@ TOknoPelzania::TOknoPelzania(std::uint8_t ksztalt, const TTekstyDanych& teksty,
     ok->setDefault(true);
     auto* anuluj = new QPushButton(t("Anuluj", "Cancel", jezyk), this);
     anuluj->setObjectName(QStringLiteral("btn_PelzanieAnuluj_"));
+    // Esc closes the dialog as any dialog's, as this button does.
+    anuluj->setToolTip(QString::fromUtf8(tekst(para_podpowiedz_anuluj, jezyk)));
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
     przyciski->addWidget(ok);

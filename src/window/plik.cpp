@@ -35,9 +35,11 @@ void Tfrm_Kolvan::btn_Zapisz_Click()
 {
     sfd_Zapisz_.przycisk =
         QString::fromUtf8(tekst(para_przycisk_zapisu, jezyk_));
+    folder_.ustaw(sfd_Zapisz_);
     if (!wybierz_plik(this, sfd_Zapisz_)) {
         return;
     }
+    folder_.zapamietaj(sfd_Zapisz_.nazwa);
     // Whatever filter is chosen, the file is written as a data file; a
     // failure leaves any earlier file under that name as it was.
     zapisz_plik(sfd_Zapisz_.nazwa, stan_wejscia(), jezyk_);
@@ -45,12 +47,19 @@ void Tfrm_Kolvan::btn_Zapisz_Click()
 
 void Tfrm_Kolvan::btn_Wczytaj_Click()
 {
+    folder_.ustaw(ofd_Wczytaj_);
     if (!wybierz_plik(this, ofd_Wczytaj_)) {
         return;
     }
+    wczytaj(ofd_Wczytaj_.nazwa);
+}
+
+void Tfrm_Kolvan::wczytaj(const TSciezka& sciezka)
+{
+    folder_.zapamietaj(sciezka);
     // The whole file is read and checked first: a refused file changes
     // nothing in the window.
-    pokaz_stan(wczytaj_stan(ofd_Wczytaj_.nazwa, stan_wejscia(), jezyk_));
+    pokaz_stan(wczytaj_stan(sciezka, stan_wejscia(), jezyk_));
 }
 
 void Tfrm_Kolvan::zastosuj_plik(const TPlikDanych& plik)

@@ -2,6 +2,7 @@
 
 #include "raport/raport.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -44,8 +45,15 @@ void Tfrm_Kolvan::btn_Raport_Click()
         tekst_raportu("Zapisywanie raportu", "Saving the report", jezyk_);
     sfd_Raport_.przycisk =
         QString::fromUtf8(tekst(para_przycisk_zapisu, jezyk_));
+    folder_.ustaw(sfd_Raport_);
     auto* okno =
         new TOknoRaportu(dokument_raportu(przebieg), jezyk_, sfd_Raport_, this);
+    // A PDF saved from the report moves the dialogs' folder there too.
+    connect(okno, &QDialog::finished, this, [this] {
+        if (QFileInfo(sfd_Raport_.nazwa).isAbsolute()) {
+            folder_.zapamietaj(sfd_Raport_.nazwa);
+        }
+    });
     okno->open();
 }
 

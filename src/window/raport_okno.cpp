@@ -9,6 +9,7 @@
 
 #include "raport/raport.h"
 #include "window/obsluga_bledu.h"
+#include "window/skroty.h"
 
 namespace kolvan {
 
@@ -60,6 +61,14 @@ TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
     connect(drukuj, &QPushButton::clicked, this,
             [this] { bezpiecznie(this, [this] { drukuj_click(); }); });
     connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Esc closes the dialog as any dialog's; the hints say so.
+    auto* skroty = new TSkroty(this);
+    skroty->dodaj(pdf, {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                  para_podpowiedz_pdf, jezyk);
+    skroty->dodaj(drukuj, {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                  para_podpowiedz_drukuj, jezyk);
+    skroty->dodaj(zamknij, {}, para_podpowiedz_zamknij, jezyk);
 }
 
 TOknoRaportu::~TOknoRaportu() = default;

@@ -22,6 +22,7 @@ Tfrm_Kolvan::Tfrm_Kolvan(TStruktury& struktury, QWidget* rodzic)
     zbuduj_okno();
     polacz();
     bezpiecznie(this, [this] { FormCreate(); });
+    przygotuj_pulpit();
 }
 
 Tfrm_Kolvan::~Tfrm_Kolvan() = default;

@@ -16,6 +16,7 @@
 #include "language/unt_language.h"
 #include "przebieg/przebieg.h"
 #include "window/dialogi.h"
+#include "window/folder_plikow.h"
 #include "window/nosnosc_okno.h"
 #include "window/odsloniecie.h"
 #include "window/pelzanie_okno.h"
@@ -37,6 +38,7 @@ class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
 class TObrazPrzekroju;
+class TSkroty;
 
 // The main window: input of the column, the section picture, the results.
 class Tfrm_Kolvan : public QWidget {
@@ -77,6 +79,12 @@ public:
         return przebieg_;
     }
 
+    // Loads the data file as "Wczytaj dane" does once its dialog has given
+    // the path (the command line's file and a dropped file come here too):
+    // read and checked whole, then applied; a refused file raises its
+    // error and changes nothing.
+    void wczytaj(const TSciezka& plik);
+
     // The creep dialog's outcome while "wsp. pełzania" still holds the
     // value it wrote; forgotten at any other change of that field.
     const std::optional<TPelzanieOkna>& pelzanie_z_okna() const
@@ -104,6 +112,8 @@ private:
                              int y, bool czysci = true);
 
     void FormCreate();
+    // The keyboard shortcuts and the drops of files (pulpit.cpp).
+    void przygotuj_pulpit();
 
     // Option handlers; they also run when the program changes the state.
     void Zmiana_Danych_Click();
@@ -269,6 +279,8 @@ private:
     TDialogPliku sfd_Raport_ = dialog_pdf();
     TDialogPliku sfd_NosnoscPng_ = dialog_png();
     TDialogPliku sfd_NosnoscSvg_ = dialog_svg();
+    TOstatniFolder folder_;  // where the file dialogs open
+    TSkroty* skroty_ = nullptr;
 
     std::optional<TPelzanieOkna> pelzanie_okna_;
     std::optional<TPrzebieg> przebieg_;           // the last Calculate's run

@@ -4,9 +4,13 @@
 // would cause really happens. The offscreen platform produces none of them.
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -15,7 +19,9 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "datafile/plik_danych.h"
 #include "okno.h"
+#include "window/po_pokazaniu.h"
 
 namespace kolvan::test {
 namespace {
@@ -246,6 +252,271 @@ TEST_F(Ekran, TabChangeDrawsTheStoredDimensionsNotTheTypedOnes)
     EXPECT_DOUBLE_EQ(struktury.dane.przekroj.bs, 0.3);
     EXPECT_EQ(obraz().pixelColor(242, 150), QColor(Qt::white));
     EXPECT_EQ(pokazane_komunikaty(), QStringList());
+}
+
+// The keyboard shortcuts, pressed while the cursor is in a field holding a
+// text typed halfway ("30" on the way to "300"): each does its job with
+// that text, and the field keeps its text and the focus.
+TEST_F(Ekran, AShortcutFromAFieldWithAHalfTypedTextDoesItsJob)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const char* nazwa = "lbe_NEd_";
+    auto* pole = w<QLineEdit>(nazwa);
+    const char* wyniki[] = {"lbl_lambda1_",  "lbl_nierownosc_",
+                            "lbl_lambda2_",  "lbl_MNS_Med1_",
+                            "lbl_MNS_Med2_", "lbl_MNS_Mede_"};
+    const auto pokazane_wyniki = [&] {
+        QStringList t;
+        for (const char* w : wyniki) {
+            t << tekst(w);
+        }
+        return t;
+    };
+    // What "Obliczenia" shows for the half-typed input.
+    pisz(nazwa, "30");
+    odsun_mysz();
+    kliknij_powoli(w("btn_Obliczenia_"));
+    const QStringList oczekiwane = pokazane_wyniki();
+    ASSERT_NE(tekst("lbl_MNS_Med2_"), "MEd2 = 0,00 kNm");
+
+    const struct {
+        const char* nazwa;
+        int klawisz;
+        Qt::KeyboardModifiers modyfikatory;
+    } obliczenia[] = {
+        {"F9", Qt::Key_F9, Qt::NoModifier},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Enter on the keypad", Qt::Key_Enter,
+         Qt::ControlModifier | Qt::KeypadModifier},
+    };
+    for (const auto& o : obliczenia) {
+        SCOPED_TRACE(o.nazwa);
+        pisz(nazwa, "30");  // the click into the field clears the results
+        ASSERT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 = 0,00 kNm");
+        QTest::keyClick(pole, static_cast<Qt::Key>(o.klawisz), o.modyfikatory);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return pokazane_wyniki() == oczekiwane; }, limit_ms));
+        EXPECT_EQ(pole->text(), "30");
+        EXPECT_TRUE(pole->hasFocus());
+    }
+
+    // Ctrl+S saves the typed text.
+    const QString plik = katalog.filePath("dane.txt");
+    pliki.odpowiedzi = {{plik}};
+    QTest::keyClick(pole, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(pliki.pokazane.size(), 1U);
+    EXPECT_EQ(pliki.pokazane.back().tytul, "Zapisywanie danych");
+    EXPECT_EQ(czytaj_plik(plik).pola[14], "30");  // line 19, NEd
+
+    // Ctrl+O opens the load dialog in that folder (cancelled here).
+    pliki.odpowiedzi = {{}};
+    QTest::keyClick(pole, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(pliki.pokazane.size(), 2U);
+    EXPECT_EQ(pliki.pokazane.back().tytul, "Wczytywanie danych");
+    EXPECT_EQ(QFileInfo(pliki.pokazane.back().nazwa).absolutePath(),
+              QFileInfo(plik).absolutePath());
+
+    // Ctrl+P shows the report of the last run; Esc closes it.
+    const auto raport = [&] {
+        return okno->findChild<QDialog*>(QStringLiteral("dlg_Raport_"));
+    };
+    QTest::keyClick(pole, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raport() != nullptr; }, limit_ms));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(raport()));
+    QTest::keyClick(raport(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return raport() == nullptr; }, limit_ms));
+    // Xvfb has no window manager to give the window back its activation.
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    EXPECT_TRUE(pole->hasFocus());
+
+    // Once the input changes the report is disabled, and so is Ctrl+P.
+    pisz(nazwa, "30");
+    ASSERT_FALSE(w("btn_Raport_")->isEnabled());
+    QTest::keyClick(pole, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raport(), nullptr);
+
+    EXPECT_EQ(pole->text(), "30");
+    EXPECT_TRUE(pole->hasFocus());
+    EXPECT_EQ(pokazane_komunikaty(), QStringList());
+}
+
+// Esc closes each dialog of the window, also from inside a field of the
+// dialog; the window's input stays as it was.
+TEST_F(Ekran, EscClosesTheDialogs)
+{
+    const struct {
+        const char* przycisk;
+        const char* dialog;
+    } dialogi[] = {
+        {"btn_Pelzanie_", "dlg_Pelzanie_"},
+        {"btn_Raport_", "dlg_Raport_"},
+        {"btn_Nosnosc_", "dlg_Nosnosc_"},
+    };
+    for (const auto& d : dialogi) {
+        SCOPED_TRACE(d.dialog);
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        odsun_mysz();
+        kliknij_powoli(w("btn_Obliczenia_"));  // enables the report and N-M
+        const QStringList przed = stan_jako_tekst();
+        kliknij_powoli(w(d.przycisk));
+        QPointer<QDialog> otwarty;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                otwarty =
+                    okno->findChild<QDialog*>(QString::fromLatin1(d.dialog));
+                return otwarty != nullptr && otwarty->isVisible();
+            },
+            limit_ms));
+        QWidget* cel = otwarty;
+        if (auto* pole_dialogu = otwarty->findChild<QLineEdit*>()) {
+            pole_dialogu->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(pole_dialogu, "4");
+            cel = pole_dialogu;
+        }
+        QTest::keyClick(cel, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return otwarty.isNull() || !otwarty->isVisible(); },
+            limit_ms));
+        EXPECT_EQ(stan_jako_tekst(), przed);
+    }
+    EXPECT_EQ(pokazane_komunikaty(), QStringList());
+}
+
+class Upuszczanie : public Ekran {
+public:
+    // Drags the files over `cel` and drops them there, as a file manager
+    // does; true when the drop was taken.
+    bool upusc(QWidget* cel, const QList<QUrl>& adresy)
+    {
+        QMimeData dane;
+        dane.setUrls(adresy);
+        dane.setText(adresy.isEmpty() ? QString() : adresy.front().toString());
+        const QPoint srodek = cel->rect().center();
+        QDragEnterEvent wejscie(srodek, Qt::CopyAction | Qt::MoveAction, &dane,
+                                Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cel, &wejscie);
+        if (!wejscie.isAccepted()) {
+            return false;
+        }
+        QDropEvent upuszczenie(QPointF(srodek), Qt::CopyAction | Qt::MoveAction,
+                               &dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cel, &upuszczenie);
+        // Copied, never moved: the file stays where it was.
+        EXPECT_EQ(upuszczenie.dropAction(), Qt::CopyAction);
+        return upuszczenie.isAccepted();
+    }
+
+    static QUrl dane(const char* nazwa)
+    {
+        return QUrl::fromLocalFile(QStringLiteral(KOLVAN_CLI_DANE "/") +
+                                   QString::fromLatin1(nazwa));
+    }
+};
+
+// A data file dropped onto a field is loaded; the field does not take the
+// file's address as its text.
+TEST_F(Upuszczanie, ADroppedDataFileIsLoaded)
+{
+    ASSERT_TRUE(upusc(w("lbe_fck_"), {dane("przyklad_usztywniony.txt")}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tekst("lbe_NEd_") == "3000"; }, limit_ms));
+    EXPECT_EQ(tekst("lbe_fck_"), "30");
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "2");
+    EXPECT_EQ(pokazane_komunikaty(), QStringList());
+    // The file dialogs open in its folder now.
+    pliki.odpowiedzi = {{}};
+    kliknij_powoli(w("btn_Zapisz_"));
+    ASSERT_EQ(pliki.pokazane.size(), 1U);
+    EXPECT_EQ(QFileInfo(pliki.pokazane.back().nazwa).absolutePath(),
+              QFileInfo(QStringLiteral(KOLVAN_CLI_DANE)).absoluteFilePath());
+}
+
+// A refused file, several files, a folder and an address that is not a
+// file each give their message and load nothing.
+TEST_F(Upuszczanie, ADropThatIsNotOneDataFileLoadsNothing)
+{
+    const QStringList przed = stan_jako_tekst();
+    const struct {
+        const char* opis;
+        QList<QUrl> adresy;
+        QString komunikat;
+    } przypadki[] = {
+        {"a refused file",
+         {dane("zla_flaga.txt")},
+         "Podczas działania programu wystąpił błąd: \r\n'tak' is not a valid "
+         "boolean value"},
+        {"two files",
+         {dane("okno_startowe.txt"), dane("przyklad_usztywniony.txt")},
+         "Upuść na okno jeden plik danych, nie kilka naraz. Nic nie wczytano."},
+        {"a folder",
+         {QUrl::fromLocalFile(QStringLiteral(KOLVAN_CLI_DANE))},
+         "Upuść na okno plik danych, nie folder. Nic nie wczytano."},
+        {"a web address",
+         {QUrl(QStringLiteral("https://example.com/dane.txt"))},
+         "Upuść na okno plik danych z dysku. Nic nie wczytano."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.pokazane.clear();
+        for (const char* cel : {"img_Przekroj_", "edt_pret_1_1"}) {
+            SCOPED_TRACE(cel);
+            const std::size_t bylo = komunikaty.pokazane.size();
+            ASSERT_TRUE(upusc(w(cel), p.adresy));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return komunikaty.pokazane.size() > bylo; }, limit_ms));
+            EXPECT_EQ(ostatni_komunikat(), p.komunikat);
+            EXPECT_EQ(stan_jako_tekst(), przed);
+        }
+    }
+}
+
+// kolvan FILE: the window is shown fresh, then the file is loaded as
+// "Wczytaj dane" loads it, or its message says why it was not.
+TEST_F(Ekran, AFileOnTheCommandLineIsLoadedOnceTheWindowIsShown)
+{
+    const QString brak = QStringLiteral(KOLVAN_CLI_DANE "/nie_ma_takiego.txt");
+    const struct {
+        const char* plik;
+        QString komunikat;  // empty: loaded
+        const char* NEd;    // lbe_NEd_ after it
+    } przypadki[] = {
+        {KOLVAN_CLI_DANE "/przyklad_usztywniony.txt", "", "3000"},
+        {KOLVAN_CLI_DANE "/zla_flaga.txt",
+         "Podczas działania programu wystąpił błąd: \r\n'tak' is not a valid "
+         "boolean value",
+         "300"},
+        {KOLVAN_CLI_DANE "/nie_ma_takiego.txt",
+         "Podczas działania programu wystąpił błąd: \r\nNie można odczytać "
+         "pliku '" +
+             brak + "': Nie ma takiego pliku ani katalogu",
+         "300"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        okno.reset();
+        komunikaty.pokazane.clear();
+        okno = std::make_unique<Tfrm_Kolvan>(struktury);
+        okno->show();
+        wczytaj_po_pokazaniu(*okno, TSciezka::z_bajtow(p.plik));
+        // Nothing before the window is on the screen.
+        EXPECT_EQ(tekst("lbe_NEd_"), "300");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        if (p.komunikat.isEmpty()) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return tekst("lbe_NEd_") == p.NEd; }, limit_ms));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(pokazane_komunikaty(), QStringList());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !komunikaty.pokazane.empty(); }, limit_ms));
+            EXPECT_EQ(pokazane_komunikaty(), QStringList{p.komunikat});
+            EXPECT_EQ(tekst("lbe_NEd_"), p.NEd);
+        }
+    }
 }
 
 }  // namespace
