@@ -15,6 +15,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/plotno.h"
 #include "drawing/rysunek.h"
+#include "metoda_ogolna/wykresy.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
@@ -107,6 +108,8 @@ void oblicz(TJezyk jezyk, TPrzebieg& p)
             p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
             p.komunikat_metody_ogolnej =
                 komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
+            p.krzywa_mk =
+                krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;
