@@ -60,6 +60,9 @@ const TTekstyDanych& teksty_startowe()
     return teksty_okna;
 }
 
+// Points of the general method's load path kept for the N–M dialog.
+constexpr int punkty_sciezki = 21;
+
 // Calculate on the input state already in `p.wejscie`; `p` keeps whatever
 // the steps reached.
 void oblicz(TJezyk jezyk, TPrzebieg& p)
@@ -110,6 +113,8 @@ void oblicz(TJezyk jezyk, TPrzebieg& p)
                 komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
             p.krzywa_mk =
                 krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
+            p.sciezka_mo = sciezka_metody_ogolnej(
+                dane, p.wlasnosci, *p.metoda_ogolna, punkty_sciezki);
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;

@@ -396,9 +396,9 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
     } else if (por.brak_rownowagi) {
         html += QStringLiteral("<b>") +
                 html_tekstu(pl ? "Decyduje metoda ogólna: słup nie przenosi "
-                                 "obciążenia obliczeniowego (γu < 1)."
+                                 "obciążenia obliczeniowego (γ_u < 1)."
                                : "The general method governs: the column "
-                                 "cannot carry the design load (γu < 1).") +
+                                 "cannot carry the design load (γ_u < 1).") +
                 QStringLiteral("</b>");
     } else {
         html += QStringLiteral("<b>") +
@@ -413,12 +413,12 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
                        "drugiego rzędu (metody z §5.8.5 są równorzędne); "
                        "M_Ed metody ogólnej nie jest sprawdzany nośnością "
                        "z wykresu parabola-prostokąt (inne związki "
-                       "materiałowe): jej werdyktem jest γu."
+                       "materiałowe): jej werdyktem jest γ_u."
                      : "The largest design moment among the second-order "
                        "methods governs (the methods of §5.8.5 are "
                        "alternatives); the general method's M_Ed is not "
                        "checked against the parabola-rectangle resistance (the "
-                       "laws differ): its verdict is γu.") +
+                       "laws differ): its verdict is γ_u.") +
         QStringLiteral("</p>");
     return html;
 }
