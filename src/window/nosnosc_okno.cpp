@@ -284,8 +284,10 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
         // The load path in the governing sense: M > 0 compresses the top.
         auto* sciezka = new QLineSeries;
         sciezka->setName(tr2("MO: ścieżka 0…γu", "GM: path 0…γu", j));
+        // γ = 0: the unloaded column.
+        sciezka->append(0, 0);
         for (const TRownowagaSlupa& r : p.sciezka_mo) {
-            if (r.istnieje) {
+            if (r.istnieje && r.gamma > 0) {
                 sciezka->append(mo->zwrot * r.M_srodek, r.N);
             }
         }
