@@ -15,6 +15,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/plotno.h"
 #include "drawing/rysunek.h"
+#include "metoda_ogolna/wykresy.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
@@ -58,6 +59,9 @@ const TTekstyDanych& teksty_startowe()
     static const TTekstyDanych teksty_okna;
     return teksty_okna;
 }
+
+// Points of the general method's load path kept for the N–M dialog.
+constexpr int punkty_sciezki = 21;
 
 // Calculate on the input state already in `p.wejscie`; `p` keeps whatever
 // the steps reached.
@@ -108,6 +112,10 @@ void oblicz(TJezyk jezyk, TPrzebieg& p)
             p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
             p.komunikat_metody_ogolnej =
                 komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
+            p.krzywa_mk =
+                krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
+            p.sciezka_mo = sciezka_metody_ogolnej(
+                dane, p.wlasnosci, *p.metoda_ogolna, punkty_sciezki);
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;

@@ -69,6 +69,12 @@ struct TPrzebieg {
     // message why in the run's language (for blad the run's own message).
     std::optional<TMetodaOgolna> metoda_ogolna;
     std::string komunikat_metody_ogolnej;
+    // smukly, when the general method ran: its moment–curvature curve at
+    // NEd in the governing sense, traced to its end (for the report's plot).
+    std::vector<TPunktMK> krzywa_mk;
+    // ... and its load path: the mid-length equilibrium for load factors
+    // evenly from 0 to γu (for the N–M dialog).
+    std::vector<TRownowagaSlupa> sciezka_mo;
     // The Annex B calculation that gave the creep coefficient of the input,
     // when the window's dialog wrote it and it has not been edited since;
     // the report shows its steps beside the coefficient.

@@ -16,6 +16,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/qt/plotno_qt.h"
 #include "drawing/rysunek.h"
+#include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
 #include "raport/tresc.h"
 
@@ -27,6 +28,8 @@ namespace {
 const QString nazwa_obrazu = QStringLiteral("przekroj.png");
 // ... and of the N–M diagram.
 const QString nazwa_krzywej = QStringLiteral("nosnosc.png");
+// ... and of the moment–curvature curve of the general method.
+const QString nazwa_krzywej_mk = QStringLiteral("krzywa_mk.png");
 
 QString png_base64(const QImage& obraz)
 {
@@ -87,14 +90,18 @@ std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p)
                           obraz_przekroju(p));
     dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_krzywej),
                           obraz_krzywej(p));
-    dokument->setHtml(html_dokumentu(p, nazwa_obrazu, nazwa_krzywej));
+    dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_krzywej_mk),
+                          obraz_krzywej_mk(p));
+    dokument->setHtml(
+        html_dokumentu(p, nazwa_obrazu, nazwa_krzywej, nazwa_krzywej_mk));
     return dokument;
 }
 
 QString html_raportu(const TPrzebieg& p)
 {
     return html_dokumentu(p, png_base64(obraz_przekroju(p)),
-                          png_base64(obraz_krzywej(p)));
+                          png_base64(obraz_krzywej(p)),
+                          png_base64(obraz_krzywej_mk(p)));
 }
 
 QByteArray bajty_pdf(QTextDocument& dokument)

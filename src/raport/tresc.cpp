@@ -1,6 +1,7 @@
 #include "raport/tresc.h"
 
 #include "raport/kroki.h"
+#include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
 #include "raport/teksty_raportu.h"
 #include "raport/wejscie.h"
@@ -149,7 +150,8 @@ QString tytul_raportu(const TPrzebieg& p)
 }
 
 QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
-                       const QString& obraz_krzywej)
+                       const QString& obraz_krzywej,
+                       const QString& obraz_krzywej_mk)
 {
     const TJezyk j = p.jezyk;
     const QString tytul = tytul_raportu(p).toHtmlEscaped();
@@ -169,7 +171,8 @@ QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
     }
     html += QStringLiteral("</p>\n") + wynik(p) + u'\n' +
             html_wejscia(p, obraz) + u'\n' + tabela_krokow(p) + u'\n' +
-            html_nosnosci(p, obraz_krzywej) +
+            html_nosnosci(p, obraz_krzywej) + u'\n' +
+            html_metody_ogolnej(p, obraz_krzywej_mk) +
             QStringLiteral("\n</body></html>\n");
     return html;
 }

@@ -68,11 +68,14 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
 {
     setObjectName(QStringLiteral("dlg_Nosnosc_"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(720, 620);
+    resize(1180, 620);
 
     widok_ = new QChartView(new QChart, this);
     widok_->setObjectName(QStringLiteral("chv_Nosnosc_"));
     widok_->setRenderHint(QPainter::Antialiasing);
+    widok_mk_ = new QChartView(new QChart, this);
+    widok_mk_->setObjectName(QStringLiteral("chv_KrzywaMK_"));
+    widok_mk_->setRenderHint(QPainter::Antialiasing);
     podsumowanie_ = new QLabel(this);
     podsumowanie_->setObjectName(QStringLiteral("lbl_Nosnosc_"));
     podsumowanie_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -90,7 +93,10 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     przyciski->addStretch();
     przyciski->addWidget(zamknij);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(widok_, 1);
+    auto* wykresy = new QHBoxLayout;
+    wykresy->addWidget(widok_, 3);
+    wykresy->addWidget(widok_mk_, 2);
+    uklad->addLayout(wykresy, 1);
     uklad->addWidget(podsumowanie_);
     uklad->addLayout(przyciski);
 
@@ -104,6 +110,11 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
 const QChart& TOknoNosnosci::wykres() const
 {
     return *widok_->chart();
+}
+
+const QChart& TOknoNosnosci::wykres_mk() const
+{
+    return *widok_mk_->chart();
 }
 
 QString TOknoNosnosci::podsumowanie() const
@@ -146,6 +157,15 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
             Mmax = std::max(Mmax, wytezenie(s, r).MEd);
             Nlo = std::min(Nlo, s.NEd);
             Nhi = std::max(Nhi, s.NEd);
+        }
+    }
+    const TMetodaOgolna* mo = p.metoda_ogolna && p.metoda_ogolna->uruchomiona
+                                  ? &*p.metoda_ogolna
+                                  : nullptr;
+    for (const TRownowagaSlupa& r : p.sciezka_mo) {
+        if (r.istnieje) {
+            Mmax = std::max(Mmax, std::fabs(r.M_srodek));
+            Nhi = std::max(Nhi, r.N);
         }
     }
     Mmax *= 1.1;
@@ -264,10 +284,128 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
         tekst = tr2("Brak wyników: najpierw Obliczenia.",
                     "No results: Calculate first.", j);
     }
+    if (mo != nullptr && !p.sciezka_mo.empty()) {
+        // The load path in the governing sense: M > 0 compresses the top.
+        auto* sciezka = new QLineSeries;
+        sciezka->setName(tr2("MO: ścieżka 0…γu", "GM: path 0…γu", j));
+        // γ = 0: the unloaded column.
+        sciezka->append(0, 0);
+        for (const TRownowagaSlupa& r : p.sciezka_mo) {
+            if (r.istnieje && r.gamma > 0) {
+                sciezka->append(mo->zwrot * r.M_srodek, r.N);
+            }
+        }
+        sciezka->setPen(QPen(QColor(0x6a, 0x3d, 0x9a), 2, Qt::DashDotLine));
+        dodaj(sciezka);
+    }
+    if (mo != nullptr && mo->powod == TPowodMO::brak) {
+        auto* punkt = new QScatterSeries;
+        const QString skrot = tr2("MO", "GM", j);
+        punkt->setName(skrot + QStringLiteral(": γu = ") +
+                       liczba(mo->gamma_u, 3));
+        punkt->append(mo->zwrot * mo->MEd, mo->NEd);
+        punkt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        punkt->setMarkerSize(10);
+        punkt->setColor(QColor(0x6a, 0x3d, 0x9a));
+        punkt->setPointLabelsVisible(true);
+        punkt->setPointLabelsFormat(skrot);
+        punkt->setPointLabelsClipping(false);
+        podpowiedz(punkt, qs(naglowek_metody_ogolnej(j)) +
+                              QStringLiteral("\nMEd = ") + liczba(mo->MEd) +
+                              QStringLiteral(" kNm\nNEd = ") + liczba(mo->NEd) +
+                              QStringLiteral(" kN\nγu = ") +
+                              liczba(mo->gamma_u, 3));
+        dodaj(punkt);
+    }
+    if (p.metoda_ogolna) {
+        const TMetodaOgolna& m = *p.metoda_ogolna;
+        QString linia = qs(naglowek_metody_ogolnej(j)) + QStringLiteral(": ");
+        if (m.powod == TPowodMO::brak) {
+            linia += QStringLiteral("M0 = ") + liczba(m.M0) +
+                     QStringLiteral(" kNm, M2 = ") + liczba(m.M2) +
+                     QStringLiteral(" kNm, MEd = ") + liczba(m.MEd) +
+                     QStringLiteral(" kNm, v = ") + liczba(m.v * 1000, 1) +
+                     QStringLiteral(" mm, γu = ") + liczba(m.gamma_u, 3);
+        } else {
+            linia += qs(p.komunikat_metody_ogolnej);
+        }
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\n")) + linia;
+    }
     podsumowanie_->setText(tekst);
 
     QChart* stary = widok_->chart();
     widok_->setChart(wykres);
+    delete stary;
+    pokaz_krzywa_mk(p, j);
+}
+
+void TOknoNosnosci::pokaz_krzywa_mk(const TPrzebieg& p, TJezyk j)
+{
+    auto* wykres = new QChart;
+    wykres->setTitle(tr2("Moment–krzywizna przy NEd (metoda ogólna)",
+                         "Moment–curvature at NEd (general method)", j));
+    wykres->legend()->setAlignment(Qt::AlignBottom);
+    const TMetodaOgolna* mo = p.metoda_ogolna && p.metoda_ogolna->uruchomiona
+                                  ? &*p.metoda_ogolna
+                                  : nullptr;
+    if (mo != nullptr && !p.krzywa_mk.empty()) {
+        const TRownowagaSlupa& r =
+            mo->zwrot == 1 ? mo->gora.przy_1 : mo->dol.przy_1;
+        const bool punkt_pracy = mo->powod == TPowodMO::brak;
+        // Curvature in 1/km, so the axis reads in whole numbers.
+        double kmin = 0, kmax = 0, Mmin = 0, Mmax = mo->M0;
+        auto* krzywa = new QLineSeries;
+        krzywa->setName(QStringLiteral("M(κ)"));
+        for (const TPunktMK& q : p.krzywa_mk) {
+            krzywa->append(q.kappa * 1000, q.M);
+            kmax = std::max(kmax, q.kappa * 1000);
+            Mmin = std::min(Mmin, q.M);
+            Mmax = std::max(Mmax, q.M);
+        }
+        if (punkt_pracy) {
+            kmin = std::min(kmin, r.kappa * 1000);
+            kmax = std::max(kmax, r.kappa * 1000);
+            Mmin = std::min(Mmin, r.M_srodek);
+        }
+        kmax = std::max(kmax * 1.05, kmin + 1e-3);
+        Mmax = std::max(Mmax * 1.1, Mmin + 1);
+        auto* osK = new QValueAxis;
+        osK->setTitleText(QStringLiteral("κ [1/km]"));
+        osK->setRange(kmin, kmax);
+        osK->setLabelFormat(QStringLiteral("%.1f"));
+        auto* osM = new QValueAxis;
+        osM->setTitleText(QStringLiteral("M [kNm]"));
+        osM->setRange(Mmin, Mmax);
+        osM->setLabelFormat(QStringLiteral("%.0f"));
+        wykres->addAxis(osK, Qt::AlignBottom);
+        wykres->addAxis(osM, Qt::AlignLeft);
+        const auto dodaj = [&](QAbstractSeries* seria) {
+            wykres->addSeries(seria);
+            seria->attachAxis(osK);
+            seria->attachAxis(osM);
+        };
+        krzywa->setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+        dodaj(krzywa);
+        auto* m0 = new QLineSeries;
+        m0->setName(QStringLiteral("M0 = ") + liczba(mo->M0) +
+                    QStringLiteral(" kNm"));
+        m0->append(kmin, mo->M0);
+        m0->append(kmax, mo->M0);
+        m0->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+        dodaj(m0);
+        if (punkt_pracy) {
+            auto* punkt = new QScatterSeries;
+            punkt->setName(QStringLiteral("MEd = ") + liczba(r.M_srodek) +
+                           QStringLiteral(" kNm, κm = ") +
+                           liczba(r.kappa * 1000, 3) + QStringLiteral(" 1/km"));
+            punkt->append(r.kappa * 1000, r.M_srodek);
+            punkt->setMarkerSize(10);
+            punkt->setColor(QColor(0xc0, 0x39, 0x2b));
+            dodaj(punkt);
+        }
+    }
+    QChart* stary = widok_mk_->chart();
+    widok_mk_->setChart(wykres);
     delete stary;
 }
 

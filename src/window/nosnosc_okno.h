@@ -16,7 +16,11 @@ namespace kolvan {
 // the closed curve (M across, N upward, both senses), NRd,max and NRd,min,
 // MRd at NEd in both senses and the design point of each outcome as a
 // labelled marker whose tooltip gives its values; below it MRd and η of
-// each outcome with its verdict, or the reason why there is none. Not
+// each outcome with its verdict, or the reason why there is none. The
+// general method adds its load path (N, M0 + N·v at mid-length for γ from
+// 0 to γu, in its governing sense) and design point to that diagram, and a
+// second chart beside it: the moment–curvature curve at NEd with the
+// mid-length point at the design load; its MEd and γu below. Not
 // modal: the window calls `pokaz` after each Calculate while it is open.
 // "Zapisz PNG…" / "Zapisz SVG…" save the diagram through the file-dialog
 // seam.
@@ -34,13 +38,16 @@ public:
     void zapisz_svg(const QString& sciezka);
 
     const QChart& wykres() const;
+    const QChart& wykres_mk() const;
     QString podsumowanie() const;
 
 private:
+    void pokaz_krzywa_mk(const TPrzebieg& p, TJezyk jezyk);
     void zapisz_png_click();
     void zapisz_svg_click();
 
     QChartView* widok_ = nullptr;
+    QChartView* widok_mk_ = nullptr;
     QLabel* podsumowanie_ = nullptr;
     TDialogPliku& dialog_png_;
     TDialogPliku& dialog_svg_;

@@ -88,12 +88,13 @@ TEST(ZapiszRaport, PdfOfTheWorkedExampleIsAValidA4Pdf)
         ASSERT_TRUE(tekst.waitForFinished(30000));
         // pdftotext drops the blanks around the slash of "1 / 3".
         const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-        for (const char* napis : {"Raport obliczeń smukłości słupa",
-                                  "21,43 MPa", "308,71 kNm", "347,62 kNm"}) {
+        for (const char* napis :
+             {"Raport obliczeń smukłości słupa", "21,43 MPa", "308,71 kNm",
+              "347,62 kNm", "179,84 kNm"}) {
             EXPECT_TRUE(wynik.contains(QString::fromUtf8(napis))) << napis;
         }
-        EXPECT_TRUE(wynik.contains(QStringLiteral("1/4")));
-        EXPECT_TRUE(wynik.contains(QStringLiteral("4/4")));
+        EXPECT_TRUE(wynik.contains(QStringLiteral("1/6")));
+        EXPECT_TRUE(wynik.contains(QStringLiteral("6/6")));
     }
 }
 

@@ -509,5 +509,43 @@ TEST(Raport, WorkedExampleHasTheSectionResistance)
     });
 }
 
+// The general method after the resistance: the model, the laws, the
+// column at the design load, and the four outcomes side by side with the
+// one that governs, the same numbers kolvan-cli gives.
+TEST(Raport, WorkedExampleHasTheGeneralMethodBesideTheNominalOnes)
+{
+    sprawdz({
+        {"pl",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_polski); },
+         {"4. Metoda ogólna", wiersz({"M0", "§5.8.8.2(2), §5.2(7)"}),
+          "100,75 kNm", wiersz({"k", "§3.1.5(1), (3.14)"}), "7,175 ‰",
+          wiersz(
+              {"MEd", "§5.8.6", "MEd = M0 + M2 = 100,8 + 79,09", "179,84 kNm"}),
+          "1,231 ≥ 1: spełnione",
+          wiersz({"metoda nominalnej krzywizny", "347,62 kNm",
+                  "η = 0,6104 ≤ 1: spełnione", "1,933"}),
+          wiersz({"metoda ogólna", "179,84 kNm", "γu = 1,231 ≥ 1: spełnione",
+                  "1,000"}),
+          "Decyduje: metoda nominalnej krzywizny, MEd = 347,62 kNm"},
+         {}},
+        {"en",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_angielski); },
+         {"4. General method", "Materials for overall analysis", "26,36 mm",
+          "γu = 1,231 ≥ 1: passes",
+          "Governs: nominal curvature method, MEd = 347,62 kNm"},
+         {"Decyduje"}},
+        {"not slender: no general method",
+         [] { return przebieg("okno_startowe.txt", jezyk_polski); },
+         {},
+         {"4. Metoda ogólna"}},
+        {"a method's error: the run's message",
+         [] {
+             return przebieg("bez_zbrojenia_nieusztywniony.txt", jezyk_polski);
+         },
+         {"4. Metoda ogólna", "ro < 0,002"},
+         {"Porównanie metod"}},
+    });
+}
+
 }  // namespace
 }  // namespace kolvan

@@ -63,9 +63,15 @@ TEST_F(Nosnosc, DiagramShowsTheRunAndFollowsCalculate)
     EXPECT_TRUE(
         d->podsumowanie().contains(QStringLiteral("MRd,góra =   569,46 kNm")));
     EXPECT_TRUE(d->podsumowanie().contains(QStringLiteral("η = 0,610 <= 1")));
-    // Curve, NRd,max, NRd,min, MRd, and the two methods' points.
-    EXPECT_EQ(d->wykres().series().size(), 6);
+    // Curve, NRd,max, NRd,min, MRd, the two methods' points, and the
+    // general method's load path and design point.
+    EXPECT_EQ(d->wykres().series().size(), 8);
     EXPECT_EQ(d->wykres().axes().size(), 2);
+    EXPECT_TRUE(d->podsumowanie().contains(
+        QStringLiteral("Metoda ogólna: M0 = 100,75 kNm, M2 = 79,09 kNm, "
+                       "MEd = 179,84 kNm, v = 26,4 mm, γu = 1,231")));
+    // The moment–curvature chart: the curve, M0 and the point at NEd.
+    EXPECT_EQ(d->wykres_mk().series().size(), 3);
 
     wpisz("lbe_NEd_", "2000");
     oblicz();

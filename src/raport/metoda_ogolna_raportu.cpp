@@ -1,0 +1,426 @@
+#include "raport/metoda_ogolna_raportu.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "metoda_ogolna/porownanie.h"
+#include "nosnosc/napisy.h"
+#include "raport/wyrazenia.h"
+#include "raport/znaczniki.h"
+
+namespace kolvan {
+
+namespace {
+
+constexpr int szerokosc = 640;
+constexpr int wysokosc = 440;
+
+constexpr const char* ramka =
+    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+    "style=\"border-color: #8c8c8c; border-style: solid;\"";
+
+QString wiersz_html(const std::string& symbol, const std::string& klauzula,
+                    const std::string& wyrazenie, const std::string& wartosc)
+{
+    return QStringLiteral("<tr><td>") + znaczniki(symbol) +
+           QStringLiteral("</td><td>") + znaczniki(klauzula) +
+           QStringLiteral("</td><td>") + znaczniki(wyrazenie) +
+           QStringLiteral("</td><td>") + html_tekstu(wartosc) +
+           QStringLiteral("</td></tr>");
+}
+
+QString grupa_html(std::string_view tytul)
+{
+    return QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"#f1f1f1\"><b>") +
+           znaczniki(tytul) + QStringLiteral("</b></td></tr>");
+}
+
+QString komorka(const std::string& tekst, bool pogrubiona = false)
+{
+    const QString t = znaczniki(tekst);
+    return QStringLiteral("<td>") +
+           (pogrubiona ? QStringLiteral("<b>") + t + QStringLiteral("</b>")
+                       : t) +
+           QStringLiteral("</td>");
+}
+
+std::string promile(double e)
+{
+    return z_jednostka(liczba(e, 4), "‰");
+}
+
+std::string granica(TGranicaSlupa g, bool pl)
+{
+    switch (g) {
+        case TGranicaSlupa::punkt_graniczny:
+            return pl ? "punkt graniczny ścieżki (γ przestaje rosnąć)"
+                      : "limit point of the path (γ stops rising)";
+        case TGranicaSlupa::beton:
+            return pl ? "beton w środku długości osiąga ε_cu1 (1 + φ_ef)"
+                      : "concrete at mid-length reaches ε_cu1 (1 + φ_ef)";
+        case TGranicaSlupa::stal:
+            return pl ? "pręt w środku długości osiąga ε_ud"
+                      : "a bar at mid-length reaches ε_ud";
+        case TGranicaSlupa::brak_plaszczyzny:
+            return pl ? "żadna płaszczyzna nie przenosi siły podłużnej"
+                      : "no strain plane carries the axial force";
+        case TGranicaSlupa::szczyt_momentu:
+            return pl ? "szczyt momentu przekroju w środku długości"
+                      : "the peak moment of the section at mid-length";
+    }
+    return {};
+}
+
+std::string nazwa_metody(TDecydujaca m, bool pl)
+{
+    switch (m) {
+        case TDecydujaca::MNS:
+            return pl ? "metoda nominalnej sztywności"
+                      : "nominal stiffness method";
+        case TDecydujaca::MNK:
+            return pl ? "metoda nominalnej krzywizny"
+                      : "nominal curvature method";
+        case TDecydujaca::ogolna:
+            return pl ? "metoda ogólna" : "general method";
+        case TDecydujaca::brak:
+            break;
+    }
+    return "—";
+}
+
+const TWynikSlupa& wynik_zwrotu(const TMetodaOgolna& mo)
+{
+    return mo.zwrot == 1 ? mo.gora : mo.dol;
+}
+
+}  // namespace
+
+QImage obraz_krzywej_mk(const TPrzebieg& p)
+{
+    QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    if (p.krzywa_mk.empty() || !p.metoda_ogolna) {
+        return obraz;
+    }
+    const TMetodaOgolna& mo = *p.metoda_ogolna;
+    const bool punkt_pracy = mo.powod == TPowodMO::brak;
+    const TRownowagaSlupa& r = wynik_zwrotu(mo).przy_1;
+    double kmin = 0, kmax = 0, Mmin = 0, Mmax = mo.M0;
+    for (const TPunktMK& q : p.krzywa_mk) {
+        kmax = std::max(kmax, q.kappa);
+        Mmin = std::min(Mmin, q.M);
+        Mmax = std::max(Mmax, q.M);
+    }
+    if (punkt_pracy) {
+        kmin = std::min(kmin, r.kappa);
+        kmax = std::max(kmax, r.kappa);
+        Mmin = std::min(Mmin, r.M_srodek);
+        Mmax = std::max(Mmax, r.M_srodek);
+    }
+    if (!(kmax > kmin) || !(Mmax > Mmin)) {
+        return obraz;
+    }
+    kmax += (kmax - kmin) * 0.05;
+    Mmax += (Mmax - Mmin) * 0.1;
+    const QRectF pole(80, 20, szerokosc - 100, wysokosc - 60);
+    const auto punkt = [&](double k, double M) {
+        return QPointF(
+            pole.left() + (k - kmin) / (kmax - kmin) * pole.width(),
+            pole.bottom() - (M - Mmin) / (Mmax - Mmin) * pole.height());
+    };
+    QPainter malarz(&obraz);
+    malarz.setRenderHint(QPainter::Antialiasing);
+    QFont czcionka(QStringLiteral("DejaVu Sans"));
+    czcionka.setPixelSize(11);
+    malarz.setFont(czcionka);
+    const auto napis = [](double x, int cyfry) {
+        return QString::fromUtf8(liczba(x, cyfry).c_str());
+    };
+    // Axes, their titles with units and the ends of the ranges.
+    malarz.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    malarz.drawRect(pole);
+    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, pole.width(), 16),
+                    Qt::AlignHCenter, QStringLiteral("κ [1/m]"));
+    malarz.drawText(QRectF(4, pole.top(), 70, 16), Qt::AlignLeft,
+                    QStringLiteral("M [kNm]"));
+    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, 80, 16),
+                    Qt::AlignLeft, napis(kmin, 3));
+    malarz.drawText(QRectF(pole.right() - 80, pole.bottom() + 4, 80, 16),
+                    Qt::AlignRight, napis(kmax, 3));
+    malarz.drawText(QRectF(2, pole.top() + 16, 74, 16), Qt::AlignRight,
+                    napis(Mmax, 4));
+    malarz.drawText(QRectF(2, pole.bottom() - 16, 74, 16), Qt::AlignRight,
+                    napis(Mmin, 3));
+    // M0: the moment at the column's ends.
+    malarz.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+    malarz.drawLine(punkt(kmin, mo.M0), punkt(kmax, mo.M0));
+    malarz.drawText(punkt(kmin, mo.M0) + QPointF(4, -3),
+                    QStringLiteral("M0 = ") + napis(mo.M0, 4));
+    // The curve, straight between its traced points.
+    QPainterPath krzywa;
+    krzywa.moveTo(punkt(p.krzywa_mk.front().kappa, p.krzywa_mk.front().M));
+    for (const TPunktMK& q : p.krzywa_mk) {
+        krzywa.lineTo(punkt(q.kappa, q.M));
+    }
+    malarz.setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+    malarz.drawPath(krzywa);
+    // The mid-length section at the design load.
+    if (punkt_pracy) {
+        const QPointF q = punkt(r.kappa, r.M_srodek);
+        malarz.setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1, Qt::DotLine));
+        malarz.drawLine(punkt(kmin, r.M_srodek), q);
+        malarz.drawLine(punkt(r.kappa, Mmin), q);
+        malarz.setPen(QPen(QColor(0xc0, 0x39, 0x2b), 2));
+        malarz.drawLine(q + QPointF(-5, -5), q + QPointF(5, 5));
+        malarz.drawLine(q + QPointF(-5, 5), q + QPointF(5, -5));
+        malarz.drawText(q + QPointF(8, 14),
+                        QStringLiteral("MEd = ") + napis(r.M_srodek, 4) +
+                            QStringLiteral(", κm = ") + napis(r.kappa, 4));
+    }
+    return obraz;
+}
+
+QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
+{
+    if (!p.metoda_ogolna) {
+        return {};
+    }
+    const TJezyk j = p.jezyk;
+    const bool pl = j == jezyk_polski;
+    const TMetodaOgolna& mo = *p.metoda_ogolna;
+    QString html = naglowek_rozdzialu("4. " + naglowek_metody_ogolnej(j));
+    if (!mo.uruchomiona) {
+        return html + QStringLiteral("<p><b>") +
+               html_tekstu(p.komunikat_metody_ogolnej) +
+               QStringLiteral("</b></p>");
+    }
+    html += html_tekstu(
+        pl ? "Słup modelowy przegubowy o długości l0, obciążony siłą NEd i "
+             "stałym na długości momentem pierwszego rzędu M0 (tym, który "
+             "powiększa metoda nominalnej krzywizny, z imperfekcją NEd·ei); "
+             "ugięcie v(z): v(0) = v(l0) = 0, v'' = −κ(M0 + N·v), κ(M) z "
+             "zależności moment–krzywizna przekroju przy danej sile. "
+             "Obciążenie proporcjonalne γ·NEd, γ·M0 od γ = 0; γu to pierwsza "
+             "utrata równowagi statecznej. Oba zwroty M0, decyduje mniejsze "
+             "γu."
+           : "Pin-ended model column of length l0 under NEd and a "
+             "first-order moment M0 constant along the length (the one the "
+             "nominal curvature method magnifies, with the imperfection "
+             "NEd·ei); deflection v(z): v(0) = v(l0) = 0, "
+             "v'' = −κ(M0 + N·v), κ(M) from the section's moment–curvature "
+             "curve at that axial force. Proportional loading γ·NEd, γ·M0 "
+             "from γ = 0; γu is the first loss of stable equilibrium. Both "
+             "senses of M0 are solved; the smaller γu governs.");
+    html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") + ramka +
+            QStringLiteral(
+                "><thead><tr><th width=\"12%\">Symbol</th>"
+                "<th width=\"18%\">EN 1992-1-1</th>"
+                "<th width=\"51%\">") +
+            html_tekstu(pl ? "Wyrażenie" : "Expression") +
+            QStringLiteral("</th><th width=\"19%\">") +
+            html_tekstu(pl ? "Wartość" : "Value") +
+            QStringLiteral("</th></tr></thead>");
+
+    html += grupa_html(pl ? "Model" : "Model");
+    html += wiersz_html("l_0", "§5.8.3.2",
+                        pl ? "długość efektywna" : "effective length",
+                        z_jednostka(liczba(mo.l0), "m"));
+    html += wiersz_html("N_Ed", "§5.8.6", pl ? "siła podłużna" : "axial force",
+                        z_jednostka(liczba(mo.NEd, 5), "kN"));
+    html += wiersz_html(
+        "M_0", p.usztywniony ? "§5.8.8.2(2), §5.2(7)" : "§5.2(7)",
+        p.usztywniony ? "M_0 = M_0e + N_Ed e_i" : "M_0 = |M_02| + N_Ed e_i",
+        moment(mo.M0));
+
+    const TPrawoBetonu& b = mo.beton;
+    const std::string tabl = pl ? "§3.1.3, tabl. 3.1" : "§3.1.3, Table 3.1";
+    html += grupa_html(pl ? "Materiały do analizy globalnej"
+                          : "Materials for overall analysis");
+    html += wiersz_html("f_cd", "§5.8.6(3)", "f_cd = f_ck / γ_c",
+                        z_jednostka(liczba(b.fcd), "MPa"));
+    html +=
+        wiersz_html("E_cd", "§5.8.6(3), (5.20)",
+                    "E_cd = E_cm / γ_cE = " + obl(p.wlasnosci.Ecm) + " / 1,2",
+                    z_jednostka(liczba(b.Ecd), "GPa"));
+    html += wiersz_html("ε_c1", tabl, "ε_c1 = min(0,7 f_cm^0,31; 2,8)",
+                        promile(b.eps_c1));
+    html +=
+        wiersz_html("ε_cu1", tabl,
+                    b.eps_cu1 == 3.5 ? "ε_cu1 = 3,5 (f_ck ≤ 50 MPa)"
+                                     : "ε_cu1 = 2,8 + 27 [(98 − f_cm)/100]^4",
+                    promile(b.eps_cu1));
+    html += wiersz_html("k", "§3.1.5(1), (3.14)",
+                        "k = 1,05 E_cd |ε_c1| / f_cd = 1,05 · " + obl(b.Ecd) +
+                            " · " + obl(b.eps_c1) + " / " + obl(b.fcd),
+                        liczba(b.k));
+    html += wiersz_html(
+        "φ_ef", "§5.8.4(2), (5.19)",
+        pl ? "efektywny współczynnik pełzania" : "effective creep ratio",
+        liczba(b.fi_ef));
+    html += wiersz_html(
+        "σ_c", "§3.1.5(1), (3.14), §5.8.6(4)",
+        "σ_c = f_cd (k η − η²) / (1 + (k − 2) η), η = ε_c / (ε_c1 (1 + φ_ef))",
+        pl ? "bez rozciągania" : "no tension");
+    html += wiersz_html("ε_cu1 (1 + φ_ef)", "§5.8.6(4)",
+                        obl(b.eps_cu1) + " · (1 + " + obl(b.fi_ef) + ")",
+                        promile(b.eps_graniczne() * 1000));
+    html += wiersz_html(
+        "σ_s", "§3.2.7(2)",
+        "σ_s = E_s ε_s, |σ_s| ≤ f_yd; E_s = " + obl(mo.stal.Es) + " GPa",
+        z_jednostka(liczba(mo.stal.fyd), "MPa"));
+    html += wiersz_html("ε_ud", "§3.2.7(2)", "ε_ud",
+                        promile(mo.stal.eps_ud * 1000));
+
+    html += grupa_html(pl ? "Słup w obu zwrotach M_0"
+                          : "The column in both senses of M_0");
+    for (const int zwrot : {1, -1}) {
+        const TWynikSlupa& w = zwrot == 1 ? mo.gora : mo.dol;
+        html += wiersz_html(
+            zwrot == 1 ? "γ_u,top" : "γ_u,bot", "§5.8.6",
+            (zwrot == 1 ? (pl ? "ściskana góra: " : "top compressed: ")
+                        : (pl ? "ściskany dół: " : "bottom compressed: ")) +
+                granica(w.granica, pl),
+            liczba(w.gamma_u) + (zwrot == mo.zwrot
+                                     ? (pl ? " (decyduje)" : " (governs)")
+                                     : std::string()));
+    }
+    if (!p.krzywa_mk.empty()) {
+        html += QStringLiteral("</table><p>") +
+                znaczniki(pl ? "Zależność moment–krzywizna przy N_Ed "
+                               "(zwrot decydujący):"
+                             : "Moment–curvature curve at N_Ed (governing "
+                               "sense):") +
+                QStringLiteral("<br><img src=\"") + obraz.toHtmlEscaped() +
+                QStringLiteral("\" width=\"480\"></p>") +
+                QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
+                ramka + QStringLiteral(">");
+        const TPunktMK& k = p.krzywa_mk.back();
+        html += wiersz_html(
+            "κ_u, M_u", "§5.8.6",
+            pl ? "koniec krzywej przy N_Ed" : "end of the curve at N_Ed",
+            z_jednostka(liczba(k.kappa), "1/m") + "; " + moment(k.M));
+    }
+    html += grupa_html(pl ? "Przy obciążeniu obliczeniowym (γ = 1)"
+                          : "At the design load (γ = 1)");
+    if (mo.powod == TPowodMO::brak) {
+        const TRownowagaSlupa& r = wynik_zwrotu(mo).przy_1;
+        html += wiersz_html(
+            "κ_m", "§5.8.6",
+            pl ? "krzywizna w środku długości" : "curvature at mid-length",
+            z_jednostka(liczba(r.kappa), "1/m"));
+        html += wiersz_html("v", "§5.8.6",
+                            pl ? "ugięcie w środku długości, v(l_0/2)"
+                               : "deflection at mid-length, v(l_0/2)",
+                            z_jednostka(liczba(mo.v * 1000), "mm"));
+        html += wiersz_html("M_2", "§5.8.6",
+                            "M_2 = N_Ed v = " + obl(mo.NEd) + " · " + obl(mo.v),
+                            moment(mo.M2));
+        html +=
+            wiersz_html("M_Ed", "§5.8.6",
+                        "M_Ed = M_0 + M_2 = " + obl(mo.M0) + " + " + obl(mo.M2),
+                        moment(mo.MEd));
+    }
+    html += wiersz_html(
+        "γ_u", "§5.8.6",
+        pl ? "mnożnik obciążenia granicznego" : "ultimate load factor",
+        liczba(mo.gamma_u) +
+            (mo.gamma_u >= 1 ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
+                             : (pl ? " < 1: niespełnione" : " < 1: fails")));
+    html += QStringLiteral("</table>");
+    if (mo.powod != TPowodMO::brak) {
+        html += QStringLiteral("<p><b>") +
+                html_tekstu(p.komunikat_metody_ogolnej) +
+                QStringLiteral("</b></p>");
+    }
+
+    // The methods side by side.
+    const TSprawdzenieNosnosci& s = p.nosnosc;
+    const TPorownanieMetod por = porownaj_metody(s, mo);
+    html += QStringLiteral("<h3>") +
+            html_tekstu(pl ? "Porównanie metod" : "The methods compared") +
+            QStringLiteral("</h3><table class=\"kroki\" width=\"100%\" ") +
+            ramka + QStringLiteral("><thead><tr><th width=\"34%\">") +
+            html_tekstu(pl ? "Metoda" : "Method") +
+            QStringLiteral(
+                "</th><th width=\"16%\">M<sub>Ed</sub></th>"
+                "<th width=\"34%\">") +
+            html_tekstu(pl ? "Sprawdzenie" : "Check") +
+            QStringLiteral(
+                "</th><th width=\"16%\">M<sub>Ed</sub> / "
+                "M<sub>Ed,MO</sub></th></tr></thead>");
+    const bool jest_MEd_MO = mo.powod == TPowodMO::brak;
+    const auto stosunek = [&](double MEd) {
+        return jest_MEd_MO ? liczba(MEd / mo.MEd) : std::string("—");
+    };
+    html += QStringLiteral("<tr>") +
+            komorka(pl ? "pierwszy rząd, M_0" : "first order, M_0") +
+            komorka(moment(mo.M0)) + komorka("—") + komorka(stosunek(mo.M0)) +
+            QStringLiteral("</tr>");
+    for (const auto& [wynik, metoda] :
+         {std::pair{TWynikNosnosci::MNS, TDecydujaca::MNS},
+          std::pair{TWynikNosnosci::MNK, TDecydujaca::MNK}}) {
+        const TWytezenie& w = wytezenie(s, wynik);
+        if (!w.obecne) {
+            continue;
+        }
+        const bool d = por.decyduje == metoda;
+        html += QStringLiteral("<tr>") + komorka(nazwa_metody(metoda, pl), d) +
+                komorka(moment(w.MEd), d) +
+                komorka(w.ma_eta ? "η = " + liczba(w.eta) +
+                                       (w.eta <= 1 ? (pl ? " ≤ 1: spełnione"
+                                                         : " ≤ 1: passes")
+                                                   : (pl ? " > 1: niespełnione"
+                                                         : " > 1: fails"))
+                                 : std::string("—")) +
+                komorka(stosunek(w.MEd)) + QStringLiteral("</tr>");
+    }
+    {
+        const bool d = por.decyduje == TDecydujaca::ogolna;
+        html += QStringLiteral("<tr>") +
+                komorka(nazwa_metody(TDecydujaca::ogolna, pl), d) +
+                komorka(jest_MEd_MO ? moment(mo.MEd) : std::string("—"), d) +
+                komorka("γ_u = " + liczba(mo.gamma_u) +
+                        (mo.gamma_u >= 1
+                             ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
+                             : (pl ? " < 1: niespełnione" : " < 1: fails"))) +
+                komorka(jest_MEd_MO ? liczba(1.0) : std::string("—")) +
+                QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table><p>");
+    if (por.decyduje == TDecydujaca::brak) {
+        html += html_tekstu(pl ? "Żadna metoda nie dała momentu."
+                               : "No method gave a design moment.");
+    } else if (por.brak_rownowagi) {
+        html += QStringLiteral("<b>") +
+                html_tekstu(pl ? "Decyduje metoda ogólna: słup nie przenosi "
+                                 "obciążenia obliczeniowego (γ_u < 1)."
+                               : "The general method governs: the column "
+                                 "cannot carry the design load (γ_u < 1).") +
+                QStringLiteral("</b>");
+    } else {
+        html += QStringLiteral("<b>") +
+                znaczniki((pl ? "Decyduje: " : "Governs: ") +
+                          nazwa_metody(por.decyduje, pl) +
+                          ", M_Ed = " + moment(por.MEd)) +
+                QStringLiteral("</b>");
+    }
+    html +=
+        QStringLiteral("<br>") +
+        znaczniki(pl ? "Decyduje największy moment obliczeniowy spośród metod "
+                       "drugiego rzędu (metody z §5.8.5 są równorzędne); "
+                       "M_Ed metody ogólnej nie jest sprawdzany nośnością "
+                       "z wykresu parabola-prostokąt (inne związki "
+                       "materiałowe): jej werdyktem jest γ_u."
+                     : "The largest design moment among the second-order "
+                       "methods governs (the methods of §5.8.5 are "
+                       "alternatives); the general method's M_Ed is not "
+                       "checked against the parabola-rectangle resistance (the "
+                       "laws differ): its verdict is γ_u.") +
+        QStringLiteral("</p>");
+    return html;
+}
+
+}  // namespace kolvan
