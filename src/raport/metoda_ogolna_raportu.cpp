@@ -224,7 +224,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
             html_tekstu(pl ? "Wartość" : "Value") +
             QStringLiteral("</th></tr></thead>");
 
-    html += grupa_html(pl ? "Model" : "Model");
+    html += grupa_html("Model");
     html += wiersz_html("l_0", "§5.8.3.2",
                         pl ? "długość efektywna" : "effective length",
                         z_jednostka(liczba(mo.l0), "m"));
