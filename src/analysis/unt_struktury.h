@@ -131,18 +131,14 @@ struct TWyniki {
     std::string komunikat;
 };
 
-// The shared records: one input set with its derived values and the
-// intermediate values of both methods.
+// The records of one analysis together: one input set with its derived
+// values and the intermediate values of both methods. Each run has its
+// own; the program keeps no set of its own.
 struct TStruktury {
     TDane dane;
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
 };
-
-// The one set of shared records of the desktop program, alive from start
-// to end. The core never reads it: its operations take the records they
-// need as arguments; the program hands this set to its window.
-TStruktury& struktury_programu();
 
 }  // namespace kolvan

@@ -106,6 +106,24 @@ void TGoraDol::krok(int o)
     emit klikniecie();
 }
 
+void TCzujnikKlikniec::obserwuj(QWidget* pole)
+{
+    pole->installEventFilter(this);
+}
+
+bool TCzujnikKlikniec::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::MouseButtonRelease) {
+        auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        auto* pole = static_cast<QWidget*>(obiekt);
+        if (mysz->button() == Qt::LeftButton &&
+            pole->rect().contains(mysz->position().toPoint())) {
+            emit klikniecie();
+        }
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
 TObraz::TObraz(const QString& nazwa, QWidget* rodzic) : QLabel(rodzic)
 {
     setObjectName(nazwa);

@@ -69,6 +69,22 @@ private:
     int maksimum_ = 20;
 };
 
+// Watches input fields for a left click released inside them: a click
+// into a field makes the shown results stale, typing does not.
+class TCzujnikKlikniec : public QObject {
+    Q_OBJECT
+public:
+    explicit TCzujnikKlikniec(QObject* rodzic) : QObject(rodzic) {}
+
+    void obserwuj(QWidget* pole);
+
+signals:
+    void klikniecie();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+};
+
 // A picture that shows a hint and can be clicked.
 class TObraz : public QLabel {
     Q_OBJECT

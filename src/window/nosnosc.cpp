@@ -26,18 +26,6 @@ void Tfrm_Kolvan::btn_Nosnosc_Click()
     okno_nosnosci_->raise();
 }
 
-void Tfrm_Kolvan::napisy_nosnosci()
-{
-    const bool en = jezyk_ == jezyk_angielski;
-    btn_Nosnosc_->setText(en ? QStringLiteral("N–M resistance")
-                             : QStringLiteral("Nośność N–M"));
-    btn_Nosnosc_->setToolTip(
-        en ? QStringLiteral("Interaction diagram of the section, MRd at NEd "
-                            "and the utilisation η (EN 1992-1-1 6.1)")
-           : QStringLiteral("Wykres interakcji przekroju, MRd przy NEd i "
-                            "wytężenie η (EN 1992-1-1 6.1)"));
-}
-
 void Tfrm_Kolvan::nosnosc_po_obliczeniach()
 {
     btn_Nosnosc_->setEnabled(true);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "window/kontrolki.h"
+#include "window/panel_danych.h"
 #include "window/pelzanie_okno.h"
 #include "window/unt_kolvan.h"
 
@@ -11,8 +12,9 @@ namespace kolvan {
 
 void Tfrm_Kolvan::btn_Pelzanie_Click()
 {
-    auto* okno = new TOknoPelzania(s_.dane.przekroj.ksztalt, teksty_danych(),
-                                   dane_pelzania_, jezyk_, this);
+    auto* okno =
+        new TOknoPelzania(static_cast<std::uint8_t>(ksztalt()), teksty_danych(),
+                          dane_pelzania_, jezyk_, this);
     connect(okno, &QDialog::accepted, this, [this, okno] {
         if (okno->wynik()) {
             przyjmij_pelzanie(*okno->wynik());
@@ -26,7 +28,7 @@ void Tfrm_Kolvan::btn_Pelzanie_Click()
 // is kept.
 void Tfrm_Kolvan::przyjmij_pelzanie(const TPelzanieOkna& wynik)
 {
-    lbe_pelz_->setText(wynik.tekst);
+    dane_->pole_pelzania()->setText(wynik.tekst);
     pelzanie_okna_ = wynik;
     dane_pelzania_ = wynik.dane;
 }

@@ -13,11 +13,16 @@
 #include "datafile/uklad_pliku.h"
 #include "window/kontrolki.h"
 #include "window/obsluga_bledu.h"
+#include "window/panel_betonu.h"
+#include "window/panel_danych.h"
+#include "window/panel_przekroju.h"
+#include "window/panel_stali.h"
+#include "window/panel_usztywnienia.h"
+#include "window/panel_wynikow.h"
 
 namespace kolvan {
 
-Tfrm_Kolvan::Tfrm_Kolvan(TStruktury& struktury, QWidget* rodzic)
-    : QWidget(rodzic), s_(struktury)
+Tfrm_Kolvan::Tfrm_Kolvan(QWidget* rodzic) : QWidget(rodzic)
 {
     zbuduj_okno();
     polacz();
@@ -35,23 +40,21 @@ void Tfrm_Kolvan::polacz()
         return
             [this, metoda] { bezpiecznie(this, [&] { (this->*metoda)(); }); };
     };
-    connect(rdb_Usztywn_, &QRadioButton::toggled, this,
-            [=, this](bool zaznaczony) {
-                if (zaznaczony) {
-                    wejscie (&Tfrm_Kolvan::rdb_Usztywn_Click)();
-                }
+    connect(usztywnienie_, &TPanelUsztywnienia::zmiana, this,
+            [this](bool usztywniony) {
+                bezpiecznie(this, [&] { zmiana_usztywnienia(usztywniony); });
             });
-    connect(rdb_Nieusztywn_, &QRadioButton::toggled, this,
-            [=, this](bool zaznaczony) {
-                if (zaznaczony) {
-                    wejscie (&Tfrm_Kolvan::rdb_Nieusztywn_Click)();
-                }
-            });
-    connect(chb_K1_K2_, &QCheckBox::toggled, this,
-            wejscie(&Tfrm_Kolvan::chb_K1_K2_Click));
-    connect(chb_M0e_, &QCheckBox::toggled, this,
-            wejscie(&Tfrm_Kolvan::chb_M0e_Click));
-    connect(btn_Pokaz_, &QPushButton::clicked, this,
+    connect(dane_, &TPanelDanych::zmiana_k1k2, this,
+            wejscie(&Tfrm_Kolvan::wyczysc_wyniki));
+    // A click into a field clears the shown results (typing does not); M0e
+    // is no such field.
+    connect(beton_, &TPanelBetonu::pole_klikniete, this,
+            wejscie(&Tfrm_Kolvan::Zmiana_Danych_Click));
+    connect(stal_, &TPanelStali::pole_klikniete, this,
+            wejscie(&Tfrm_Kolvan::Zmiana_Danych_Click));
+    connect(dane_, &TPanelDanych::pole_klikniete, this,
+            wejscie(&Tfrm_Kolvan::Zmiana_Danych_Click));
+    connect(stal_->przycisk_pokaz(), &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Pokaz_Click));
     connect(btn_Zapisz_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Zapisz_Click));
@@ -65,15 +68,15 @@ void Tfrm_Kolvan::polacz()
             wejscie(&Tfrm_Kolvan::img_English_Click));
     connect(img_LogoDombrel_, &TObraz::klikniety, this,
             wejscie(&Tfrm_Kolvan::img_LogoDombrel_Click));
-    connect(lbe_licz_pret_, &QLineEdit::textChanged, this,
+    connect(stal_->licznik(), &QLineEdit::textChanged, this,
             wejscie(&Tfrm_Kolvan::lbe_licz_pret_Change));
-    connect(upd_licz_pret_, &TGoraDol::klikniecie, this,
+    connect(stal_->gora_dol(), &TGoraDol::klikniecie, this,
             wejscie(&Tfrm_Kolvan::upd_licz_pret_Click));
     connect(btn_Raport_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Raport_Click));
-    connect(btn_Pelzanie_, &QPushButton::clicked, this,
+    connect(dane_->przycisk_pelzania(), &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Pelzanie_Click));
-    connect(lbe_pelz_, &QLineEdit::textChanged, this,
+    connect(dane_->pole_pelzania(), &QLineEdit::textChanged, this,
             &Tfrm_Kolvan::zmiana_pelzania);
     connect(btn_Nosnosc_, &QPushButton::clicked, this,
             wejscie(&Tfrm_Kolvan::btn_Nosnosc_Click));
@@ -89,10 +92,11 @@ void Tfrm_Kolvan::polacz()
                 &Tfrm_Kolvan::zmiana_wejscia);
         pole->setMaxLength(najdluzszy_tekst);
     }
-    for (QAbstractButton* opcja : std::initializer_list<QAbstractButton*>{
-             rdb_Usztywn_, rdb_Nieusztywn_, chb_K1_K2_, chb_M0e_}) {
-        connect(opcja, &QAbstractButton::toggled, this,
-                &Tfrm_Kolvan::zmiana_wejscia);
+    for (QAbstractButton* opcja : findChildren<QAbstractButton*>()) {
+        if (opcja->isCheckable()) {
+            connect(opcja, &QAbstractButton::toggled, this,
+                    &Tfrm_Kolvan::zmiana_wejscia);
+        }
     }
     connect(pgc_Zakladki_, &QTabWidget::currentChanged, this,
             &Tfrm_Kolvan::zmiana_wejscia);
@@ -112,68 +116,43 @@ void Tfrm_Kolvan::FormCreate()
     //    (dialogs, standard buttons) follow.
     jezyk_ = jezyk_polski;
     tlumaczenia_qt_.ustaw(jezyk_);
-    // 3. The rectangle's sheet, highlighted.
+    // 3. The rectangle's sheet, highlighted; the concrete panel starts
+    //    with the rectangle's b and h.
     ustaw_zakladke(0);
     for (std::size_t i = 0; i < arkusze_.size(); ++i) {
         arkusze_[i]->setProperty("podswietlona", i == 0);
     }
-    // 4. The radius takes the first dimension slot.
-    lbe_r_->przesun(15, 145);
-    // 5. The rectangle shows b and h only.
-    for (TEdycjaZEtykieta* e : {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_}) {
-        e->hide();
-    }
-    // 6. Option flags as the check boxes start.
-    bez_obc_poprz_ = true;
-    k1k2_podane_ = false;
-    // 7 to 9. The drawing state, the 50 bar rows, the first refresh.
+    // 4. The drawing state and the first refresh.
     inicjuj_rysunek();
-    utworz_wiersze_pretow();
     odswiez_przekroj();
+}
+
+bool Tfrm_Kolvan::k1k2_podane() const
+{
+    return dane_->k1k2_podane();
+}
+
+bool Tfrm_Kolvan::bez_obc_poprz() const
+{
+    return dane_->bez_obc_poprz();
+}
+
+const TPrzekroj& Tfrm_Kolvan::przekroj_rysunku() const
+{
+    return przekroj_->przekroj();
 }
 
 TTekstyDanych Tfrm_Kolvan::teksty_danych() const
 {
-    const auto tekst = [](const QLineEdit* e) {
-        return e->text().toStdString();
-    };
     TTekstyDanych t;
-    t.bd1 = tekst(lbe_bd1_);
-    t.bd2 = tekst(lbe_bd2_);
-    t.bs = tekst(lbe_bs_);
-    t.h = tekst(lbe_h_);
-    t.t1 = tekst(lbe_t1_);
-    t.t2 = tekst(lbe_t2_);
-    t.r = tekst(lbe_r_);
-    t.fck = tekst(lbe_fck_);
-    t.wsp = tekst(lbe_wsp_);
-    t.fyd = tekst(lbe_fyd_);
-    t.Es = tekst(lbe_Es_);
-    t.M01 = tekst(lbe_M01_);
-    t.M02 = tekst(lbe_M02_);
-    t.Teta1_K1 = tekst(lbe_Teta1_K1_);
-    t.Teta2_K2 = tekst(lbe_Teta2_K2_);
-    t.L = tekst(lbe_L_);
-    t.NEd = tekst(lbe_NEd_);
-    t.pelz = tekst(lbe_pelz_);
-    t.Md_Mc = tekst(lbe_Md_Mc_);
-    t.M0e = tekst(lbe_M0e_);
-    t.licz_pret = tekst(lbe_licz_pret_);
-    for (std::size_t i = 0; i < pola_pretow.size(); ++i) {
-        if (pola_pretow[i][0] != nullptr) {
-            t.prety[i] = {tekst(pola_pretow[i][0]), tekst(pola_pretow[i][1]),
-                          tekst(pola_pretow[i][2])};
-        }
-    }
-    t.k1k2_podane = k1k2_podane_;
-    t.bez_obc_poprz = bez_obc_poprz_;
+    beton_->czytaj(t);
+    stal_->czytaj(t);
+    dane_->czytaj(t);
     t.jezyk = jezyk_;
     return t;
 }
 
-// A click into an input field or a bar field clears the shown results
-// (typing does not); the arrow keys in the bar count move its up-down; the
-// exposure of the window's own native window refreshes the section.
+// The exposure of the window's own native window refreshes the section.
 bool Tfrm_Kolvan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if (zdarzenie->type() == QEvent::Expose && obiekt == windowHandle()) {
@@ -195,23 +174,6 @@ bool Tfrm_Kolvan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             odsloniecie_.zapomnij();
             bezpiecznie(this, [this] { FormPaint(); });
         }
-    } else if (zdarzenie->type() == QEvent::MouseButtonRelease &&
-               obiekt->property("czysci").toBool()) {
-        auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
-        auto* pole = static_cast<QWidget*>(obiekt);
-        if (mysz->button() == Qt::LeftButton &&
-            pole->rect().contains(mysz->position().toPoint())) {
-            bezpiecznie(this, [this] { Zmiana_Danych_Click(); });
-        }
-    } else if (zdarzenie->type() == QEvent::KeyPress &&
-               obiekt == lbe_licz_pret_) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
-            bezpiecznie(this, [&] {
-                upd_licz_pret_->krok(klawisz == Qt::Key_Up ? 1 : -1);
-            });
-            return true;
-        }
     }
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
@@ -223,7 +185,7 @@ void Tfrm_Kolvan::keyPressEvent(QKeyEvent* zdarzenie)
     if (zdarzenie->key() == Qt::Key_Return ||
         zdarzenie->key() == Qt::Key_Enter) {
         auto* przycisk = qobject_cast<QPushButton*>(focusWidget());
-        (przycisk != nullptr ? przycisk : btn_Pokaz_)->click();
+        (przycisk != nullptr ? przycisk : stal_->przycisk_pokaz())->click();
         return;
     }
     QWidget::keyPressEvent(zdarzenie);
@@ -256,49 +218,13 @@ void Tfrm_Kolvan::wyczysc_wyniki()
 {
     // The panel no longer shows the last run: nothing left to report.
     btn_Raport_->setEnabled(false);
-    const struct {
-        QLabel* etykieta;
-        const char* tekst;
-    } zera[] = {
-        {lbl_MNS_Med1_, "MEd1 = 0,00 kNm"}, {lbl_MNS_Med2_, "MEd2 = 0,00 kNm"},
-        {lbl_MNS_Mede_, "MEde = 0,00 kNm"}, {lbl_MNK_Med1_, "MEd1 = 0,00 kNm"},
-        {lbl_MNK_Med2_, "MEd2 = 0,00 kNm"}, {lbl_MNK_Mede_, "MEde = 0,00 kNm"}};
-    for (const auto& z : zera) {
-        z.etykieta->setText(QString::fromLatin1(z.tekst));
-        z.etykieta->adjustSize();
-    }
+    wyniki_->wyczysc();
 }
 
-void Tfrm_Kolvan::rdb_Usztywn_Click()
+void Tfrm_Kolvan::zmiana_usztywnienia(bool usztywniony)
 {
     wyczysc_wyniki();
-    s_.dane.usztywniony = true;
-    lbl_MNS_Mede_->show();
-    lbl_MNK_Mede_->show();
-}
-
-void Tfrm_Kolvan::rdb_Nieusztywn_Click()
-{
-    wyczysc_wyniki();
-    s_.dane.usztywniony = false;
-    lbl_MNS_Mede_->hide();
-    lbl_MNK_Mede_->hide();
-}
-
-void Tfrm_Kolvan::chb_K1_K2_Click()
-{
-    wyczysc_wyniki();
-    k1k2_podane_ = chb_K1_K2_->isChecked();
-    lbe_Teta1_K1_->ustaw_podpis(k1k2_podane_ ? "k1 [-]" : "teta1 [rad]");
-    lbe_Teta2_K2_->ustaw_podpis(k1k2_podane_ ? "k2 [-]" : "teta2 [rad]");
-    lbe_Teta1_K1_->setText(QStringLiteral("0,1"));
-    lbe_Teta2_K2_->setText(QStringLiteral("0,1"));
-}
-
-void Tfrm_Kolvan::chb_M0e_Click()
-{
-    bez_obc_poprz_ = chb_M0e_->isChecked();
-    lbe_M0e_->setEnabled(!bez_obc_poprz_);
+    wyniki_->ustaw_usztywnienie(usztywniony);
 }
 
 void Tfrm_Kolvan::btn_Pokaz_Click()

@@ -1,27 +1,17 @@
 // Calculate and the results panel.
 
-#include <QLabel>
 #include <QPushButton>
 #include <exception>
 #include <stdexcept>
 
-#include "analysis/format.h"
 #include "przebieg/przebieg.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
+#include "window/panel_danych.h"
+#include "window/panel_wynikow.h"
 #include "window/unt_kolvan.h"
 
 namespace kolvan {
-
-namespace {
-
-void napis(QLabel* etykieta, const std::string& tekst)
-{
-    etykieta->setText(QString::fromStdString(tekst));
-    etykieta->adjustSize();
-}
-
-}  // namespace
 
 void Tfrm_Kolvan::btn_Obliczenia_Click()
 {
@@ -49,11 +39,10 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
 {
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly:
-            pokaz_pierwszy_rzad(p.wyniki);
+            wyniki_->pokaz_pierwszy_rzad(p.wyniki);
             break;
         case TRodzajPrzebiegu::smukly:
-            pokaz_MNS(p.wyniki, p.usztywniony);
-            pokaz_MNK(p.wyniki, p.usztywniony);
+            wyniki_->pokaz_metody(p.wyniki, p.usztywniony);
             break;
         case TRodzajPrzebiegu::blad:
             pokaz_komunikat(QString::fromStdString(p.komunikat));
@@ -61,7 +50,7 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
         case TRodzajPrzebiegu::odrzucenie:
             pokaz_komunikat(QString::fromStdString(p.komunikat));
             if (p.fokus == TFokus::M0e) {
-                lbe_M0e_->setFocus(Qt::OtherFocusReason);
+                dane_->pole_M0e()->setFocus(Qt::OtherFocusReason);
             }
             break;
         case TRodzajPrzebiegu::wyjatek:
@@ -70,70 +59,6 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
             // stays as it was.
             throw std::runtime_error(p.komunikat_bledu);
     }
-}
-
-QLabel* Tfrm_Kolvan::etykieta_pola(TPoleWyniku pole) const
-{
-    switch (pole) {
-        case TPoleWyniku::nierownosc:
-            return lbl_nierownosc_;
-        case TPoleWyniku::MNS_Med1:
-            return lbl_MNS_Med1_;
-        case TPoleWyniku::MNS_Med2:
-            return lbl_MNS_Med2_;
-        case TPoleWyniku::MNS_Mede:
-            return lbl_MNS_Mede_;
-        case TPoleWyniku::MNK_Med1:
-            return lbl_MNK_Med1_;
-        case TPoleWyniku::MNK_Med2:
-            return lbl_MNK_Med2_;
-        case TPoleWyniku::MNK_Mede:
-            break;
-    }
-    return lbl_MNK_Mede_;
-}
-
-void Tfrm_Kolvan::pokaz_napisy(const std::vector<TNapis>& napisy)
-{
-    for (const TNapis& n : napisy) {
-        napis(etykieta_pola(n.pole), n.tekst);
-    }
-}
-
-void Tfrm_Kolvan::pokaz_pierwszy_rzad(const TWyniki& w)
-{
-    lbl_tekst_MNS_->hide();
-    lbl_tekst_MNK_->hide();
-    lbl_MNS_Med1_->show();
-    lbl_MNS_Med2_->show();
-    for (QLabel* l :
-         {lbl_MNS_Mede_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_}) {
-        l->hide();
-    }
-    pokaz_napisy(napisy_pierwszego_rzedu(w));
-}
-
-void Tfrm_Kolvan::pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
-                               QLabel* mede, const std::vector<TNapis>& napisy,
-                               bool usztywniony)
-{
-    naglowek->show();
-    med1->show();
-    med2->show();
-    mede->setVisible(usztywniony);  // an unbraced column has no MEde
-    pokaz_napisy(napisy);
-}
-
-void Tfrm_Kolvan::pokaz_MNS(const TWyniki& w, bool usztywniony)
-{
-    pokaz_metode(lbl_tekst_MNS_, lbl_MNS_Med1_, lbl_MNS_Med2_, lbl_MNS_Mede_,
-                 napisy_MNS(w), usztywniony);
-}
-
-void Tfrm_Kolvan::pokaz_MNK(const TWyniki& w, bool usztywniony)
-{
-    pokaz_metode(lbl_tekst_MNK_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_,
-                 napisy_MNK(w), usztywniony);
 }
 
 }  // namespace kolvan

@@ -1,12 +1,13 @@
 // The four section shape tabs: one set of panels moved onto the active
-// sheet, one set of dimension fields relabelled and shown per shape.
+// sheet, the concrete panel showing the shape's dimension fields.
 
-#include <QFrame>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "window/kontrolki.h"
+#include "window/panel_betonu.h"
+#include "window/panel_stali.h"
+#include "window/panel_usztywnienia.h"
 #include "window/unt_kolvan.h"
 
 namespace kolvan {
@@ -17,6 +18,11 @@ void Tfrm_Kolvan::ustaw_zakladke(int indeks)
     zmiana_zakladki_programowa_ = true;
     pgc_Zakladki_->setCurrentIndex(indeks);
     zmiana_zakladki_programowa_ = false;
+}
+
+int Tfrm_Kolvan::ksztalt() const
+{
+    return pgc_Zakladki_->currentIndex();
 }
 
 void Tfrm_Kolvan::pgc_Zakladki_Change()
@@ -35,49 +41,13 @@ void Tfrm_Kolvan::pgc_Zakladki_Change()
 
     QWidget* arkusz = arkusze_[aktywna];
     for (QWidget* w : std::initializer_list<QWidget*>{
-             pnl_Beton_, pnl_Stal_, pnl_Usztywn_, btn_Wczytaj_, btn_Zapisz_}) {
+             beton_, stal_, usztywnienie_, btn_Wczytaj_, btn_Zapisz_}) {
         if (w->parentWidget() != arkusz) {
             w->setParent(arkusz);
             w->show();
         }
     }
-
-    const auto pokaz = [](std::initializer_list<TEdycjaZEtykieta*> widoczne,
-                          std::initializer_list<TEdycjaZEtykieta*> ukryte) {
-        for (TEdycjaZEtykieta* e : widoczne) {
-            e->show();
-        }
-        for (TEdycjaZEtykieta* e : ukryte) {
-            e->hide();
-        }
-    };
-    switch (aktywna) {
-        case ksztalt_prostokat:
-            s_.dane.przekroj.ksztalt = ksztalt_prostokat;
-            lbe_bd1_->ustaw_podpis(QStringLiteral("b [m]"));
-            pokaz({lbe_bd1_, lbe_h_},
-                  {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_});
-            break;
-        case ksztalt_teownik:
-            s_.dane.przekroj.ksztalt = ksztalt_teownik;
-            lbe_bd1_->ustaw_podpis(QStringLiteral("bd [m]"));
-            lbe_t1_->ustaw_podpis(QStringLiteral("t [m]"));
-            pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_},
-                  {lbe_bd2_, lbe_t2_, lbe_r_});
-            break;
-        case ksztalt_dwuteownik:
-            s_.dane.przekroj.ksztalt = ksztalt_dwuteownik;
-            lbe_bd1_->ustaw_podpis(QStringLiteral("bd1 [m]"));
-            lbe_t1_->ustaw_podpis(QStringLiteral("t1 [m]"));
-            pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_},
-                  {lbe_r_});
-            break;
-        default:
-            s_.dane.przekroj.ksztalt = ksztalt_kolo;
-            pokaz({lbe_r_},
-                  {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_});
-            break;
-    }
+    beton_->ustaw_ksztalt(aktywna);
     // The new shape is drawn at once from the dimensions last stored; the
     // fields are read again only by the next full refresh.
     rysuj_zapisany_ksztalt();

@@ -155,7 +155,7 @@ TEST_F(Ekran, TypingADimensionThroughZeroCommaAndMinusShowsNoBox)
         EXPECT_EQ(po.pixelColor(x, 250), QColor(Qt::black));
     }
     EXPECT_EQ(po.pixelColor(83, 250), QColor(Qt::white));
-    EXPECT_DOUBLE_EQ(struktury.dane.przekroj.bd1, 0.35);
+    EXPECT_DOUBLE_EQ(przekroj().bd1, 0.35);
 }
 
 TEST_F(Ekran, HoveringEveryButtonWithABadBarTextShowsNoBox)
@@ -241,15 +241,15 @@ TEST_F(Ekran, TabChangeDrawsTheStoredDimensionsNotTheTypedOnes)
 {
     auto* pasek = w<QTabWidget>("pgc_Zakladki_")->tabBar();
     QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(1).center());
-    ASSERT_EQ(struktury.dane.przekroj.ksztalt, 1);
+    ASSERT_EQ(przekroj().ksztalt, 1);
     pisz("lbe_bs_", "0,3");
     QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(2).center());
-    ASSERT_EQ(struktury.dane.przekroj.ksztalt, 2);
-    EXPECT_DOUBLE_EQ(struktury.dane.przekroj.bs, 0.2);
+    ASSERT_EQ(przekroj().ksztalt, 2);
+    EXPECT_DOUBLE_EQ(przekroj().bs, 0.2);
     // The I-section's web drawn with the stored 0,2: its right side at 242.
     EXPECT_EQ(obraz().pixelColor(242, 150), QColor(Qt::black));
     kliknij_powoli(w("btn_Pokaz_"));
-    EXPECT_DOUBLE_EQ(struktury.dane.przekroj.bs, 0.3);
+    EXPECT_DOUBLE_EQ(przekroj().bs, 0.3);
     EXPECT_EQ(obraz().pixelColor(242, 150), QColor(Qt::white));
     EXPECT_EQ(pokazane_komunikaty(), QStringList());
 }
@@ -499,7 +499,7 @@ TEST_F(Ekran, AFileOnTheCommandLineIsLoadedOnceTheWindowIsShown)
         SCOPED_TRACE(p.plik);
         okno.reset();
         komunikaty.pokazane.clear();
-        okno = std::make_unique<Tfrm_Kolvan>(struktury);
+        okno = std::make_unique<Tfrm_Kolvan>();
         okno->show();
         wczytaj_po_pokazaniu(*okno, TSciezka::z_bajtow(p.plik));
         // Nothing before the window is on the screen.

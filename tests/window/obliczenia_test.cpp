@@ -206,7 +206,7 @@ TEST_F(Obliczenia, EachShapeShowsItsFieldsWithItsCaptions)
         SCOPED_TRACE(z.zakladka);
         oblicz();
         zakladki->setCurrentIndex(z.zakladka);
-        EXPECT_EQ(struktury.dane.przekroj.ksztalt, z.zakladka);
+        EXPECT_EQ(przekroj().ksztalt, z.zakladka);
         EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");  // cleared
         for (const char* pole_ : wszystkie) {
             bool widoczne = false;
@@ -241,12 +241,12 @@ TEST_F(Obliczenia, TabChangeDrawsTheStoredDimensionsUntilTheNextRefresh)
     EXPECT_EQ(tekst("lbe_bs_"), "0,2");
     wpisz("lbe_bs_", "0,3");
     zakladki->setCurrentIndex(2);
-    EXPECT_EQ(struktury.dane.przekroj.bs, 0.2);
+    EXPECT_EQ(przekroj().bs, 0.2);
     // The I-section drawn with the stored web: its right side at x = 242.
     const QImage& obraz = w<TObrazPrzekroju>("img_Przekroj_")->bitmapa();
     EXPECT_EQ(obraz.pixelColor(242, 150), QColor(Qt::black));
     kliknij("btn_Pokaz_");
-    EXPECT_EQ(struktury.dane.przekroj.bs, 0.3);
+    EXPECT_EQ(przekroj().bs, 0.3);
     EXPECT_EQ(obraz.pixelColor(242, 150), QColor(Qt::white));
 
     // Typed values survive every change of tab.
@@ -275,7 +275,7 @@ TEST_F(Obliczenia, EveryShapeCalculates)
         oblicz();
         EXPECT_TRUE(komunikaty.pokazane.empty());
         EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
-        EXPECT_EQ(struktury.dane.przekroj.ksztalt, i);
+        EXPECT_EQ(przekroj().ksztalt, i);
         ASSERT_TRUE(okno->ostatni_przebieg());
         EXPECT_EQ(okno->ostatni_przebieg()->wejscie.ksztalt, i);
         pola.insert(okno->ostatni_przebieg()->wlasnosci.Ac);

@@ -105,7 +105,7 @@ public:
         ustaw_komunikaty(&komunikaty);
         ustaw_dialogi(&pliki);
         ustaw_tytul_aplikacji(QStringLiteral("Wpływ smukłości"));
-        okno = std::make_unique<Tfrm_Kolvan>(struktury);
+        okno = std::make_unique<Tfrm_Kolvan>();
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     }
@@ -196,9 +196,11 @@ public:
                                            : komunikaty.pokazane.back().tekst;
     }
 
+    // The geometry the section picture was last drawn from.
+    const TPrzekroj& przekroj() const { return okno->przekroj_rysunku(); }
+
     ZapisKomunikatow komunikaty;
     WyborPlikow pliki;
-    TStruktury struktury;
     std::unique_ptr<Tfrm_Kolvan> okno;
 };
 

@@ -128,8 +128,8 @@ TEST_F(Okno, StartStateOfEveryControl)
     EXPECT_EQ(okno->jezyk(), jezyk_polski);
     EXPECT_TRUE(okno->bez_obc_poprz());
     EXPECT_FALSE(okno->k1k2_podane());
-    EXPECT_TRUE(struktury.dane.usztywniony);
-    EXPECT_EQ(struktury.dane.przekroj.ksztalt, 0);
+    EXPECT_TRUE(okno->stan_wejscia().usztywniony);
+    EXPECT_EQ(przekroj().ksztalt, 0);
 }
 
 TEST_F(Okno, LabelledEditsCarryTheirCaptionJustAbove)
@@ -274,16 +274,16 @@ TEST_F(Okno, OptionHandlersAndClicksClearTheResultsOrNot)
 TEST_F(Okno, BracingShowsOrHidesTheEquivalentMoments)
 {
     kliknij("rdb_Nieusztywn_");
-    EXPECT_FALSE(struktury.dane.usztywniony);
+    EXPECT_FALSE(okno->stan_wejscia().usztywniony);
     EXPECT_FALSE(w("lbl_MNS_Mede_")->isVisible());
     EXPECT_FALSE(w("lbl_MNK_Mede_")->isVisible());
     kliknij("rdb_Usztywn_");
-    EXPECT_TRUE(struktury.dane.usztywniony);
+    EXPECT_TRUE(okno->stan_wejscia().usztywniony);
     EXPECT_TRUE(w("lbl_MNS_Mede_")->isVisible());
     EXPECT_EQ(tekst("lbl_MNK_Mede_"), "MEde = 0,00 kNm");
     // A change made by the program runs the handler too.
     w<QRadioButton>("rdb_Nieusztywn_")->setChecked(true);
-    EXPECT_FALSE(struktury.dane.usztywniony);
+    EXPECT_FALSE(okno->stan_wejscia().usztywniony);
 }
 
 TEST_F(Okno, K1K2BoxSwitchesCaptionsAndResetsBothTexts)

@@ -145,7 +145,7 @@ TEST_F(Plik, EverythingComesBackExactly)
     EXPECT_FALSE(w("lbl_MNS_Mede_")->isVisible());
     EXPECT_TRUE(w("edt_pret_50_3")->isVisible());
     EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");  // cleared
-    EXPECT_EQ(struktury.dane.przekroj.ksztalt, ksztalt_kolo);
+    EXPECT_EQ(przekroj().ksztalt, ksztalt_kolo);
 }
 
 TEST_F(Plik, ThetaTextsOfTheFileWinOverTheBoxsReset)

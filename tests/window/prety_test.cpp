@@ -138,9 +138,9 @@ TEST_F(Okno, PictureShowsTheSectionAndItsBarsToScale)
 TEST_F(Okno, EnterInAFieldRedrawsTheSection)
 {
     wpisz("lbe_bd1_", "0,8");
-    EXPECT_EQ(struktury.dane.przekroj.bd1, 0.4);
+    EXPECT_EQ(przekroj().bd1, 0.4);
     QTest::keyClick(w("lbe_fck_"), Qt::Key_Return);
-    EXPECT_EQ(struktury.dane.przekroj.bd1, 0.8);
+    EXPECT_EQ(przekroj().bd1, 0.8);
 }
 
 TEST_F(Okno, DrawingFailureMetWhileExposingIsReportedOnce)
@@ -155,7 +155,7 @@ TEST_F(Okno, DrawingFailureMetWhileExposingIsReportedOnce)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(komunikaty.pokazane.size(), 0u);
-    EXPECT_EQ(struktury.dane.przekroj.bd1, 0.4);
+    EXPECT_EQ(przekroj().bd1, 0.4);
 
     for (int i = 0; i < 5; ++i) {
         odslon();

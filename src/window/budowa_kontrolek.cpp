@@ -1,0 +1,67 @@
+#include "window/budowa_kontrolek.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "window/czcionki.h"
+#include "window/kontrolki.h"
+
+namespace kolvan {
+
+QLabel* nowa_etykieta(const char* nazwa, const QString& tekst, QWidget* rodzic,
+                      int x, int y)
+{
+    auto* l = new QLabel(tekst, rodzic);
+    l->setObjectName(QString::fromLatin1(nazwa));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QFrame* nowa_ramka(const char* nazwa, QWidget* rodzic, int x, int y, int w,
+                   int h)
+{
+    auto* p = new QFrame(rodzic);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(1);
+    p->setGeometry(x, y, w, h);
+    return p;
+}
+
+QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,
+                           QWidget* rodzic, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(tekst, rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    return b;
+}
+
+TEdycjaZEtykieta* nowa_edycja(const char* nazwa, const QString& podpis,
+                              const QString& tekst, QWidget* rodzic, int x,
+                              int y)
+{
+    auto* e =
+        new TEdycjaZEtykieta(QString::fromLatin1(nazwa), podpis, tekst, rodzic);
+    e->przesun(x, y);
+    return e;
+}
+
+QString po_polsku(TPara para)
+{
+    return QString::fromUtf8(tekst(para, jezyk_polski));
+}
+
+QLabel* nowy_tytul(const char* nazwa, TPara para, QWidget* rodzic, int x, int y)
+{
+    QLabel* l = nowa_etykieta(nazwa, po_polsku(para), rodzic, x, y);
+    l->setFont(czcionka_okna(11, true));
+    l->adjustSize();
+    return l;
+}
+
+}  // namespace kolvan

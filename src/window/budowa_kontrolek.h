@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "language/unt_language.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace kolvan {
+
+class TEdycjaZEtykieta;
+
+// The small builders every panel of the window uses: each control gets
+// its objectName, text, position and size, as the window has them.
+
+QLabel* nowa_etykieta(const char* nazwa, const QString& tekst, QWidget* rodzic,
+                      int x, int y);
+
+// A raised panel with a one-pixel frame.
+QFrame* nowa_ramka(const char* nazwa, QWidget* rodzic, int x, int y, int w,
+                   int h);
+
+// A push button that Enter does not press unless it has the focus.
+QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,
+                           QWidget* rodzic, int x, int y, int w, int h);
+
+// An input field with its caption above it.
+TEdycjaZEtykieta* nowa_edycja(const char* nazwa, const QString& podpis,
+                              const QString& tekst, QWidget* rodzic, int x,
+                              int y);
+
+// The Polish text of a pair: the window is built in Polish.
+QString po_polsku(TPara para);
+
+// A bold panel title ("Beton", "Stal").
+QLabel* nowy_tytul(const char* nazwa, TPara para, QWidget* rodzic, int x,
+                   int y);
+
+}  // namespace kolvan

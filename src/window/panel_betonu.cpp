@@ -1,0 +1,121 @@
+#include "window/panel_betonu.h"
+
+#include <QLabel>
+
+#include "window/budowa_kontrolek.h"
+#include "window/kontrolki.h"
+
+namespace kolvan {
+
+namespace {
+
+QString z(const std::string& tekst)
+{
+    return QString::fromStdString(tekst);
+}
+
+}  // namespace
+
+TPanelBetonu::TPanelBetonu(QWidget* rodzic)
+    : QFrame(rodzic), czujnik_(new TCzujnikKlikniec(this))
+{
+    setObjectName(QStringLiteral("pnl_Beton_"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setGeometry(3, 6, 110, 420);
+    lbl_Beton_ = nowy_tytul("lbl_Beton_", para_beton, this, 38, 8);
+    lbe_fck_ = nowa_edycja("lbe_fck_", "fck [MPa]", "50", this, 15, 45);
+    lbe_wsp_ = nowa_edycja("lbe_wsp_", po_polsku(para_wsp_czesciowy), "1,4",
+                           this, 15, 90);
+    lbe_bd1_ = nowa_edycja("lbe_bd1_", "b [m]", "0,4", this, 15, 145);
+    lbe_h_ = nowa_edycja("lbe_h_", "h [m]", "0,6", this, 15, 192);
+    lbe_bs_ = nowa_edycja("lbe_bs_", "bs [m]", "0,2", this, 15, 240);
+    lbe_t1_ = nowa_edycja("lbe_t1_", "t1 [m]", "0,1", this, 15, 288);
+    lbe_bd2_ = nowa_edycja("lbe_bd2_", "bd2 [m]", "0,4", this, 15, 336);
+    lbe_t2_ = nowa_edycja("lbe_t2_", "t2 [m]", "0,1", this, 15, 384);
+    // The radius takes the first dimension slot: only the circle shows it.
+    lbe_r_ = nowa_edycja("lbe_r_", "r [m]", "0,3", this, 15, 145);
+    for (TEdycjaZEtykieta* e : {lbe_fck_, lbe_wsp_, lbe_bd1_, lbe_h_, lbe_bs_,
+                                lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_}) {
+        czujnik_->obserwuj(e);
+    }
+    connect(czujnik_, &TCzujnikKlikniec::klikniecie, this,
+            &TPanelBetonu::pole_klikniete);
+    ustaw_ksztalt(ksztalt_prostokat);
+}
+
+void TPanelBetonu::czytaj(TTekstyDanych& t) const
+{
+    const auto tekst = [](const QLineEdit* e) {
+        return e->text().toStdString();
+    };
+    t.fck = tekst(lbe_fck_);
+    t.wsp = tekst(lbe_wsp_);
+    t.bd1 = tekst(lbe_bd1_);
+    t.h = tekst(lbe_h_);
+    t.bs = tekst(lbe_bs_);
+    t.t1 = tekst(lbe_t1_);
+    t.bd2 = tekst(lbe_bd2_);
+    t.t2 = tekst(lbe_t2_);
+    t.r = tekst(lbe_r_);
+}
+
+void TPanelBetonu::pokaz(const TTekstyDanych& t)
+{
+    lbe_fck_->setText(z(t.fck));
+    lbe_wsp_->setText(z(t.wsp));
+    lbe_bd1_->setText(z(t.bd1));
+    lbe_h_->setText(z(t.h));
+    lbe_bs_->setText(z(t.bs));
+    lbe_t1_->setText(z(t.t1));
+    lbe_bd2_->setText(z(t.bd2));
+    lbe_t2_->setText(z(t.t2));
+    lbe_r_->setText(z(t.r));
+}
+
+void TPanelBetonu::ustaw_ksztalt(int ksztalt)
+{
+    const auto pokaz = [](std::initializer_list<TEdycjaZEtykieta*> widoczne,
+                          std::initializer_list<TEdycjaZEtykieta*> ukryte) {
+        for (TEdycjaZEtykieta* e : widoczne) {
+            e->show();
+        }
+        for (TEdycjaZEtykieta* e : ukryte) {
+            e->hide();
+        }
+    };
+    switch (ksztalt) {
+        case ksztalt_prostokat:
+            lbe_bd1_->ustaw_podpis(QStringLiteral("b [m]"));
+            pokaz({lbe_bd1_, lbe_h_},
+                  {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_});
+            break;
+        case ksztalt_teownik:
+            lbe_bd1_->ustaw_podpis(QStringLiteral("bd [m]"));
+            lbe_t1_->ustaw_podpis(QStringLiteral("t [m]"));
+            pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_},
+                  {lbe_bd2_, lbe_t2_, lbe_r_});
+            break;
+        case ksztalt_dwuteownik:
+            lbe_bd1_->ustaw_podpis(QStringLiteral("bd1 [m]"));
+            lbe_t1_->ustaw_podpis(QStringLiteral("t1 [m]"));
+            pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_},
+                  {lbe_r_});
+            break;
+        default:
+            pokaz({lbe_r_},
+                  {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_});
+            break;
+    }
+}
+
+void TPanelBetonu::zastosuj_jezyk(TJezyk jezyk)
+{
+    lbl_Beton_->setText(QString::fromUtf8(tekst(para_beton, jezyk)));
+    lbl_Beton_->adjustSize();
+    lbe_wsp_->ustaw_podpis(QString::fromUtf8(tekst(para_wsp_czesciowy, jezyk)));
+    // The bold title differs in width between the languages.
+    lbl_Beton_->move(jezyk == jezyk_polski ? 39 : 30, lbl_Beton_->y());
+}
+
+}  // namespace kolvan

@@ -1,0 +1,154 @@
+#include "window/panel_danych.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "window/budowa_kontrolek.h"
+#include "window/kontrolki.h"
+
+namespace kolvan {
+
+TPanelDanych::TPanelDanych(QWidget* rodzic)
+    : QGroupBox(po_polsku(para_dane), rodzic),
+      czujnik_(new TCzujnikKlikniec(this))
+{
+    setObjectName(QStringLiteral("gbx_Dane_"));
+    setGeometry(410, 5, 573, 130);
+
+    chb_K1_K2_ = new QCheckBox(po_polsku(para_k1_k2), this);
+    chb_K1_K2_->setObjectName(QStringLiteral("chb_K1_K2_"));
+    chb_K1_K2_->setGeometry(30, 20, 200, 17);
+    lbe_M01_ = nowa_edycja("lbe_M01_", "M01 [kNm]", "10", this, 5, 60);
+    lbe_M02_ = nowa_edycja("lbe_M02_", "M02 [kNm]", "30", this, 5, 105);
+    lbe_Teta1_K1_ =
+        nowa_edycja("lbe_Teta1_K1_", "teta1 [rad]", "0,1", this, 101, 60);
+    lbe_Teta2_K2_ =
+        nowa_edycja("lbe_Teta2_K2_", "teta2 [rad]", "0,1", this, 101, 105);
+    lbe_L_ = nowa_edycja("lbe_L_", "L [m]", "5", this, 197, 60);
+    lbe_NEd_ = nowa_edycja("lbe_NEd_", "NEd [kN]", "300", this, 197, 105);
+    lbe_Md_Mc_ =
+        nowa_edycja("lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7", this, 293, 60);
+    lbe_pelz_ = nowa_edycja("lbe_pelz_", po_polsku(para_pelzanie), "1,5", this,
+                            293, 104);
+    // The creep coefficient from Annex B: a small button in the gap between
+    // the field and "Raport".
+    btn_Pelzanie_ = nowy_przycisk("btn_Pelzanie_", QStringLiteral("…"), this,
+                                  375, 104, 18, 21);
+    // The report of the last run, in the free space left of Calculate.
+    btn_Raport_ = nowy_przycisk("btn_Raport_", QStringLiteral("Raport"), this,
+                                395, 95, 75, 25);
+    btn_Raport_->setEnabled(false);
+    // The N–M diagram, in the free space between the two check boxes.
+    btn_Nosnosc_ =
+        nowy_przycisk("btn_Nosnosc_", QString(), this, 270, 14, 100, 24);
+    btn_Nosnosc_->setEnabled(false);
+    btn_Obliczenia_ = nowy_przycisk(
+        "btn_Obliczenia_", po_polsku(para_obliczenia), this, 483, 95, 75, 25);
+    chb_M0e_ = new QCheckBox(po_polsku(para_bez_obciazenia), this);
+    chb_M0e_->setObjectName(QStringLiteral("chb_M0e_"));
+    chb_M0e_->setGeometry(400, 20, 160, 17);
+    chb_M0e_->setChecked(true);
+    lbe_M0e_ = nowa_edycja("lbe_M0e_", "M0e [kNm]", "0", this, 480, 60);
+    lbe_M0e_->setEnabled(false);
+    zastosuj_jezyk(jezyk_polski);
+
+    for (TEdycjaZEtykieta* e :
+         {lbe_M01_, lbe_M02_, lbe_Teta1_K1_, lbe_Teta2_K2_, lbe_L_, lbe_NEd_,
+          lbe_Md_Mc_, lbe_pelz_}) {
+        czujnik_->obserwuj(e);
+    }
+    connect(czujnik_, &TCzujnikKlikniec::klikniecie, this,
+            &TPanelDanych::pole_klikniete);
+    connect(chb_K1_K2_, &QCheckBox::toggled, this,
+            &TPanelDanych::chb_K1_K2_Click);
+    connect(chb_M0e_, &QCheckBox::toggled, this, &TPanelDanych::chb_M0e_Click);
+}
+
+void TPanelDanych::czytaj(TTekstyDanych& t) const
+{
+    const auto tekst = [](const QLineEdit* e) {
+        return e->text().toStdString();
+    };
+    t.M01 = tekst(lbe_M01_);
+    t.M02 = tekst(lbe_M02_);
+    t.Teta1_K1 = tekst(lbe_Teta1_K1_);
+    t.Teta2_K2 = tekst(lbe_Teta2_K2_);
+    t.L = tekst(lbe_L_);
+    t.NEd = tekst(lbe_NEd_);
+    t.Md_Mc = tekst(lbe_Md_Mc_);
+    t.pelz = tekst(lbe_pelz_);
+    t.M0e = tekst(lbe_M0e_);
+    t.k1k2_podane = k1k2_podane();
+    t.bez_obc_poprz = bez_obc_poprz();
+}
+
+void TPanelDanych::pokaz(const TTekstyDanych& t)
+{
+    chb_M0e_->setChecked(t.bez_obc_poprz);
+    // The k1, k2 box first: its handler writes "0,1" into the two theta/k
+    // fields, and the texts replace it.
+    chb_K1_K2_->setChecked(t.k1k2_podane);
+    const auto z = [](const std::string& tekst) {
+        return QString::fromStdString(tekst);
+    };
+    lbe_M01_->setText(z(t.M01));
+    lbe_M02_->setText(z(t.M02));
+    lbe_Teta1_K1_->setText(z(t.Teta1_K1));
+    lbe_Teta2_K2_->setText(z(t.Teta2_K2));
+    lbe_L_->setText(z(t.L));
+    lbe_NEd_->setText(z(t.NEd));
+    lbe_Md_Mc_->setText(z(t.Md_Mc));
+    lbe_pelz_->setText(z(t.pelz));
+    lbe_M0e_->setText(z(t.M0e));
+}
+
+bool TPanelDanych::k1k2_podane() const
+{
+    return chb_K1_K2_->isChecked();
+}
+
+bool TPanelDanych::bez_obc_poprz() const
+{
+    return chb_M0e_->isChecked();
+}
+
+void TPanelDanych::chb_K1_K2_Click()
+{
+    const bool k = k1k2_podane();
+    lbe_Teta1_K1_->ustaw_podpis(k ? "k1 [-]" : "teta1 [rad]");
+    lbe_Teta2_K2_->ustaw_podpis(k ? "k2 [-]" : "teta2 [rad]");
+    lbe_Teta1_K1_->setText(QStringLiteral("0,1"));
+    lbe_Teta2_K2_->setText(QStringLiteral("0,1"));
+    emit zmiana_k1k2();
+}
+
+void TPanelDanych::chb_M0e_Click()
+{
+    lbe_M0e_->setEnabled(!bez_obc_poprz());
+}
+
+void TPanelDanych::zastosuj_jezyk(TJezyk jezyk)
+{
+    const auto t = [jezyk](TPara para) {
+        return QString::fromUtf8(tekst(para, jezyk));
+    };
+    const bool en = jezyk == jezyk_angielski;
+    setTitle(t(para_dane));
+    btn_Obliczenia_->setText(t(para_obliczenia));
+    btn_Raport_->setText(en ? QStringLiteral("Report")
+                            : QStringLiteral("Raport"));
+    btn_Pelzanie_->setToolTip(en ? QStringLiteral("Compute from Annex B")
+                                 : QStringLiteral("Oblicz z załącznika B"));
+    btn_Nosnosc_->setText(en ? QStringLiteral("N–M resistance")
+                             : QStringLiteral("Nośność N–M"));
+    btn_Nosnosc_->setToolTip(
+        en ? QStringLiteral("Interaction diagram of the section, MRd at NEd "
+                            "and the utilisation η (EN 1992-1-1 6.1)")
+           : QStringLiteral("Wykres interakcji przekroju, MRd przy NEd i "
+                            "wytężenie η (EN 1992-1-1 6.1)"));
+    chb_K1_K2_->setText(t(para_k1_k2));
+    chb_M0e_->setText(t(para_bez_obciazenia));
+    lbe_pelz_->ustaw_podpis(t(para_pelzanie));
+}
+
+}  // namespace kolvan

@@ -1,0 +1,141 @@
+#include "window/panel_wynikow.h"
+
+#include <QLabel>
+
+#include "window/budowa_kontrolek.h"
+#include "window/czcionki.h"
+
+namespace kolvan {
+
+namespace {
+
+void napis(QLabel* etykieta, const QString& tekst)
+{
+    etykieta->setText(tekst);
+    etykieta->adjustSize();
+}
+
+}  // namespace
+
+TPanelWynikow::TPanelWynikow(QWidget* rodzic)
+    : QGroupBox(po_polsku(para_wyniki), rodzic)
+{
+    setObjectName(QStringLiteral("gbx_Wyniki_"));
+    setGeometry(805, 150, 180, 250);
+
+    const auto wiersz = [this](const char* nazwa, const QString& tekst, int x,
+                               int y, const QFont& czcionka) {
+        QLabel* l = nowa_etykieta(nazwa, tekst, this, x, y);
+        l->setFont(czcionka);
+        l->adjustSize();
+        return l;
+    };
+    const QFont okno = czcionka_okna();
+    const QString lambda = QStringLiteral("λ");
+    lbl_lambda1_ = wiersz("lbl_lambda1_", lambda, 50, 20, czcionka_lambdy(16));
+    lbl_nierownosc_ =
+        wiersz("lbl_nierownosc_", " >", 70, 20, czcionka_okna(16));
+    lbl_lambda2_ = wiersz("lbl_lambda2_", lambda, 105, 20, czcionka_lambdy(16));
+    lbl_lim_symbol_ =
+        wiersz("lbl_lim_symbol_", "lim", 115, 25, czcionka_okna(13));
+    lbl_tekst_MNS_ =
+        wiersz("lbl_tekst_MNS_", po_polsku(para_metoda_mns), 18, 50, okno);
+    lbl_MNS_Med1_ = wiersz("lbl_MNS_Med1_", "MEd1 = 0,00 kNm", 30, 75, okno);
+    lbl_MNS_Med2_ = wiersz("lbl_MNS_Med2_", "MEd2 =  0,00 kNm", 30, 100, okno);
+    lbl_MNS_Mede_ = wiersz("lbl_MNS_Mede_", "MEde =  0,00 kNm", 30, 125, okno);
+    lbl_tekst_MNK_ =
+        wiersz("lbl_tekst_MNK_", po_polsku(para_metoda_mnk), 18, 150, okno);
+    lbl_MNK_Med1_ = wiersz("lbl_MNK_Med1_", "MEd1 =  0,00 kNm", 30, 175, okno);
+    lbl_MNK_Med2_ = wiersz("lbl_MNK_Med2_", "MEd2 =  0,00 kNm", 30, 200, okno);
+    lbl_MNK_Mede_ = wiersz("lbl_MNK_Mede_", "MEde =  0,00 kNm", 30, 225, okno);
+}
+
+void TPanelWynikow::wyczysc()
+{
+    const struct {
+        QLabel* etykieta;
+        const char* tekst;
+    } zera[] = {
+        {lbl_MNS_Med1_, "MEd1 = 0,00 kNm"}, {lbl_MNS_Med2_, "MEd2 = 0,00 kNm"},
+        {lbl_MNS_Mede_, "MEde = 0,00 kNm"}, {lbl_MNK_Med1_, "MEd1 = 0,00 kNm"},
+        {lbl_MNK_Med2_, "MEd2 = 0,00 kNm"}, {lbl_MNK_Mede_, "MEde = 0,00 kNm"}};
+    for (const auto& z : zera) {
+        napis(z.etykieta, QString::fromLatin1(z.tekst));
+    }
+}
+
+void TPanelWynikow::ustaw_usztywnienie(bool usztywniony)
+{
+    lbl_MNS_Mede_->setVisible(usztywniony);
+    lbl_MNK_Mede_->setVisible(usztywniony);
+}
+
+QLabel* TPanelWynikow::etykieta_pola(TPoleWyniku pole) const
+{
+    switch (pole) {
+        case TPoleWyniku::nierownosc:
+            return lbl_nierownosc_;
+        case TPoleWyniku::MNS_Med1:
+            return lbl_MNS_Med1_;
+        case TPoleWyniku::MNS_Med2:
+            return lbl_MNS_Med2_;
+        case TPoleWyniku::MNS_Mede:
+            return lbl_MNS_Mede_;
+        case TPoleWyniku::MNK_Med1:
+            return lbl_MNK_Med1_;
+        case TPoleWyniku::MNK_Med2:
+            return lbl_MNK_Med2_;
+        case TPoleWyniku::MNK_Mede:
+            break;
+    }
+    return lbl_MNK_Mede_;
+}
+
+void TPanelWynikow::pokaz_napisy(const std::vector<TNapis>& napisy)
+{
+    for (const TNapis& n : napisy) {
+        napis(etykieta_pola(n.pole), QString::fromStdString(n.tekst));
+    }
+}
+
+void TPanelWynikow::pokaz_pierwszy_rzad(const TWyniki& w)
+{
+    lbl_tekst_MNS_->hide();
+    lbl_tekst_MNK_->hide();
+    lbl_MNS_Med1_->show();
+    lbl_MNS_Med2_->show();
+    for (QLabel* l :
+         {lbl_MNS_Mede_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_}) {
+        l->hide();
+    }
+    pokaz_napisy(napisy_pierwszego_rzedu(w));
+}
+
+void TPanelWynikow::pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
+                                 QLabel* mede,
+                                 const std::vector<TNapis>& napisy,
+                                 bool usztywniony)
+{
+    naglowek->show();
+    med1->show();
+    med2->show();
+    mede->setVisible(usztywniony);  // an unbraced column has no MEde
+    pokaz_napisy(napisy);
+}
+
+void TPanelWynikow::pokaz_metody(const TWyniki& w, bool usztywniony)
+{
+    pokaz_metode(lbl_tekst_MNS_, lbl_MNS_Med1_, lbl_MNS_Med2_, lbl_MNS_Mede_,
+                 napisy_MNS(w), usztywniony);
+    pokaz_metode(lbl_tekst_MNK_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_,
+                 napisy_MNK(w), usztywniony);
+}
+
+void TPanelWynikow::zastosuj_jezyk(TJezyk jezyk)
+{
+    setTitle(QString::fromUtf8(tekst(para_wyniki, jezyk)));
+    napis(lbl_tekst_MNS_, QString::fromUtf8(tekst(para_metoda_mns, jezyk)));
+    napis(lbl_tekst_MNK_, QString::fromUtf8(tekst(para_metoda_mnk, jezyk)));
+}
+
+}  // namespace kolvan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGroupBox>
+#include <vector>
+
+#include "analysis/format.h"
+#include "analysis/unt_struktury.h"
+#include "language/unt_language.h"
+
+class QLabel;
+
+namespace kolvan {
+
+// The results (gbx_Wyniki_): λ against λlim, and the design moments of
+// the first-order result or of both nominal methods.
+class TPanelWynikow : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TPanelWynikow(QWidget* rodzic = nullptr);
+
+    // A column that is not slender: its two first-order moments.
+    void pokaz_pierwszy_rzad(const TWyniki& wyniki);
+    // A slender column: both methods, MEde only for a braced column.
+    void pokaz_metody(const TWyniki& wyniki, bool usztywniony);
+    // The six moments back to zero: the panel no longer shows a run.
+    void wyczysc();
+    // MEde belongs to a braced column only.
+    void ustaw_usztywnienie(bool usztywniony);
+    void zastosuj_jezyk(TJezyk jezyk);
+
+    // The label that shows a result field.
+    QLabel* etykieta_pola(TPoleWyniku pole) const;
+
+private:
+    void pokaz_napisy(const std::vector<TNapis>& napisy);
+    void pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
+                      QLabel* mede, const std::vector<TNapis>& napisy,
+                      bool usztywniony);
+
+    QLabel* lbl_lambda1_;
+    QLabel* lbl_nierownosc_;
+    QLabel* lbl_lambda2_;
+    QLabel* lbl_lim_symbol_;
+    QLabel* lbl_tekst_MNS_;
+    QLabel* lbl_MNS_Med1_;
+    QLabel* lbl_MNS_Med2_;
+    QLabel* lbl_MNS_Mede_;
+    QLabel* lbl_tekst_MNK_;
+    QLabel* lbl_MNK_Med1_;
+    QLabel* lbl_MNK_Med2_;
+    QLabel* lbl_MNK_Mede_;
+};
+
+}  // namespace kolvan
