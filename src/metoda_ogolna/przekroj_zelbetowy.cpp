@@ -75,6 +75,30 @@ static bool czesc_sciskana(double& a, double& b, double eps0, double kappa,
     return b > a;
 }
 
+// Adds a fibre at z from the centroid, with its force `sigma` and tangent
+// stiffness `d` (stress and modulus times its area, in kN), to the
+// resultants and their derivatives.
+static void dodaj_wlokno(TStanPrzekroju& s, double sigma, double d, double z)
+{
+    s.N += sigma;
+    s.M += sigma * z;
+    s.N_eps += d;
+    s.N_kappa += d * z;
+    s.M_kappa += d * z * z;
+}
+
+// Adds the concrete at one integration point: z from the centroid, weight
+// `w` (the point's share of the area times 1000, MN -> kN).
+void TPrzekrojZelbetowy::dodaj_punkt_betonu(TStanPrzekroju& s, double eps0,
+                                            double kappa, double z,
+                                            double w) const
+{
+    const double eps = eps0 + kappa * z;
+    double sigma, d;
+    beton_.naprezenie_i_sztywnosc(eps, sigma, d);
+    dodaj_wlokno(s, sigma * w, d * w, z);
+}
+
 void TPrzekrojZelbetowy::dodaj_pas(TStanPrzekroju& s, const TPas& pas,
                                    double eps0, double kappa) const
 {
@@ -85,18 +109,8 @@ void TPrzekrojZelbetowy::dodaj_pas(TStanPrzekroju& s, const TPas& pas,
     const double srodek = (a + b) / 2, pol = (b - a) / 2;
     for (const gauss::TPunkt& g : gauss::punkty8) {
         const double y = srodek + pol * g.x;
-        const double z = y - e_c_;
-        const double eps = eps0 + kappa * z;
         const double w = g.w * pol * pas.b * 1000;  // MN -> kN
-        double sigma, d;
-        beton_.naprezenie_i_sztywnosc(eps, sigma, d);
-        sigma *= w;
-        d *= w;
-        s.N += sigma;
-        s.M += sigma * z;
-        s.N_eps += d;
-        s.N_kappa += d * z;
-        s.M_kappa += d * z * z;
+        dodaj_punkt_betonu(s, eps0, kappa, y - e_c_, w);
     }
 }
 
@@ -120,18 +134,8 @@ void TPrzekrojZelbetowy::dodaj_kolo(TStanPrzekroju& s, double eps0,
             const double t = s0 + p0 * g.x;
             const double c = std::cos(t);
             const double y = r * std::sin(t);
-            const double z = y - e_c_;
-            const double eps = eps0 + kappa * z;
             const double w = g.w * p0 * 2 * r * r * c * c * 1000;
-            double sigma, d;
-            beton_.naprezenie_i_sztywnosc(eps, sigma, d);
-            sigma *= w;
-            d *= w;
-            s.N += sigma;
-            s.M += sigma * z;
-            s.N_eps += d;
-            s.N_kappa += d * z;
-            s.M_kappa += d * z * z;
+            dodaj_punkt_betonu(s, eps0, kappa, y - e_c_, w);
         }
     }
 }
@@ -159,11 +163,7 @@ TStanPrzekroju TPrzekrojZelbetowy::stan(double eps0, double kappa) const
         }
         sigma *= pret.pole * 1000;
         d *= pret.pole * 1000;
-        s.N += sigma;
-        s.M += sigma * z;
-        s.N_eps += d;
-        s.N_kappa += d * z;
-        s.M_kappa += d * z * z;
+        dodaj_wlokno(s, sigma, d, z);
     }
     s.M_eps = s.N_kappa;
     return s;

@@ -44,6 +44,8 @@ private:
     void dodaj_pas(TStanPrzekroju& s, const TPas& pas, double eps0,
                    double kappa) const;
     void dodaj_kolo(TStanPrzekroju& s, double eps0, double kappa) const;
+    void dodaj_punkt_betonu(TStanPrzekroju& s, double eps0, double kappa,
+                            double z, double w) const;
 
     TGeometria g_;
     double e_c_ = 0;

@@ -3,6 +3,7 @@
 #include "analysis/liczba.h"
 #include "analysis/przekroj.h"
 #include "analysis/skladnia.h"
+#include "analysis/wzory_materialow.h"
 #include "pelzanie/obwod.h"
 #include "pelzanie/teksty_pelzania.h"
 
@@ -58,12 +59,6 @@ namespace {
 Liczba h0(Liczba Ac, Liczba u)
 {
     return 2 * Ac / u * 1000;
-}
-
-// EN 1992-1-1 Table 3.1: fcm = fck + 8 MPa.
-Liczba fcm(Liczba fck)
-{
-    return fck + 8;
 }
 
 // EN 1992-1-1 B.1 (1), expression (B.8c): alpha1 = (35/fcm)^0.7,
@@ -163,7 +158,7 @@ TPelzanie pelzanie_z_h0(double h0_, double fck, const TDanePelzania& d)
     w.dane = d;
     w.fck = fck;
     w.h0 = h0_;
-    w.fcm = fcm(fck).v();
+    w.fcm = wzory::fcm(fck).v();
     w.alfa1 = alfa1(w.fcm).v();
     w.alfa2 = alfa2(w.fcm).v();
     w.alfa3 = alfa3(w.fcm).v();

@@ -6,6 +6,7 @@
 #include "analysis/bledy.h"
 #include "analysis/unt_struktury.h"
 #include "analysis/wczytaj_dane.h"
+#include "analysis/wzory_materialow.h"
 #include "language/unt_language.h"
 
 namespace kolvan {
@@ -100,7 +101,9 @@ namespace krok_pelzania {
 inline constexpr TOpisKroku Ac{"A_c", "—", "", "m²"};
 inline constexpr TOpisKroku u{"u", "B.1 (1)", "", "m"};
 inline constexpr TOpisKroku h0{"h_0", "B.1 (1), (B.6)", "2·A_c/u", "mm"};
-inline constexpr TOpisKroku fcm{"f_cm", "Tab. 3.1", "f_ck + 8", "MPa"};
+// The core's step (wzory::fcm), cited in the creep printout's short form.
+inline constexpr TOpisKroku fcm{wzory::krok_fcm.symbol, "Tab. 3.1",
+                                wzory::krok_fcm.wyrazenie, "MPa"};
 inline constexpr TOpisKroku alfa1{"α_1", "B.1 (1), (B.8c)", "(35/f_cm)^0,7",
                                   ""};
 inline constexpr TOpisKroku alfa2{"α_2", "B.1 (1), (B.8c)", "(35/f_cm)^0,2",

@@ -2,20 +2,12 @@
 
 #include <string_view>
 
-#include "language/unt_language.h"
+#include "language/tekst_dwujezyczny.h"
 
 namespace kolvan {
 
 // A text of the creep calculation in Polish and in English.
-struct TTekstPelzania {
-    std::string_view pl;
-    std::string_view en;
-
-    std::string_view operator()(TJezyk jezyk) const
-    {
-        return jezyk == jezyk_angielski ? en : pl;
-    }
-};
+using TTekstPelzania = TTekstDwujezyczny;
 
 namespace pelzanie_tekst {
 

@@ -8,6 +8,7 @@
 
 #include "metoda_ogolna/porownanie.h"
 #include "nosnosc/napisy.h"
+#include "raport/html_krokow.h"
 #include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
 
@@ -17,26 +18,6 @@ namespace {
 
 constexpr int szerokosc = 640;
 constexpr int wysokosc = 440;
-
-constexpr const char* ramka =
-    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-    "style=\"border-color: #8c8c8c; border-style: solid;\"";
-
-QString wiersz_html(const std::string& symbol, const std::string& klauzula,
-                    const std::string& wyrazenie, const std::string& wartosc)
-{
-    return QStringLiteral("<tr><td>") + znaczniki(symbol) +
-           QStringLiteral("</td><td>") + znaczniki(klauzula) +
-           QStringLiteral("</td><td>") + znaczniki(wyrazenie) +
-           QStringLiteral("</td><td>") + html_tekstu(wartosc) +
-           QStringLiteral("</td></tr>");
-}
-
-QString grupa_html(std::string_view tytul)
-{
-    return QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"#f1f1f1\"><b>") +
-           znaczniki(tytul) + QStringLiteral("</b></td></tr>");
-}
 
 QString komorka(const std::string& tekst, bool pogrubiona = false)
 {
@@ -214,71 +195,63 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
              "curve at that axial force. Proportional loading γ·NEd, γ·M0 "
              "from γ = 0; γu is the first loss of stable equilibrium. Both "
              "senses of M0 are solved; the smaller γu governs.");
-    html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") + ramka +
-            QStringLiteral(
-                "><thead><tr><th width=\"12%\">Symbol</th>"
-                "<th width=\"18%\">EN 1992-1-1</th>"
-                "<th width=\"51%\">") +
-            html_tekstu(pl ? "Wyrażenie" : "Expression") +
-            QStringLiteral("</th><th width=\"19%\">") +
-            html_tekstu(pl ? "Wartość" : "Value") +
-            QStringLiteral("</th></tr></thead>");
+    html += poczatek_tabeli_krokow(j, 12, 18);
 
-    html += grupa_html("Model");
-    html += wiersz_html("l_0", "§5.8.3.2",
-                        pl ? "długość efektywna" : "effective length",
-                        z_jednostka(liczba(mo.l0), "m"));
-    html += wiersz_html("N_Ed", "§5.8.6", pl ? "siła podłużna" : "axial force",
-                        z_jednostka(liczba(mo.NEd, 5), "kN"));
-    html += wiersz_html(
+    html += wiersz_grupy("Model");
+    html += wiersz_kroku("l_0", "§5.8.3.2",
+                         pl ? "długość efektywna" : "effective length",
+                         z_jednostka(liczba(mo.l0), "m"));
+    html += wiersz_kroku("N_Ed", "§5.8.6", pl ? "siła podłużna" : "axial force",
+                         z_jednostka(liczba(mo.NEd, 5), "kN"));
+    html += wiersz_kroku(
         "M_0", p.usztywniony ? "§5.8.8.2(2), §5.2(7)" : "§5.2(7)",
         p.usztywniony ? "M_0 = M_0e + N_Ed e_i" : "M_0 = |M_02| + N_Ed e_i",
         moment(mo.M0));
 
     const TPrawoBetonu& b = mo.beton;
     const std::string tabl = pl ? "§3.1.3, tabl. 3.1" : "§3.1.3, Table 3.1";
-    html += grupa_html(pl ? "Materiały do analizy globalnej"
-                          : "Materials for overall analysis");
-    html += wiersz_html("f_cd", "§5.8.6(3)", "f_cd = f_ck / γ_c",
-                        z_jednostka(liczba(b.fcd), "MPa"));
+    html += wiersz_grupy(pl ? "Materiały do analizy globalnej"
+                            : "Materials for overall analysis");
+    html += wiersz_kroku("f_cd", "§5.8.6(3)", "f_cd = f_ck / γ_c",
+                         z_jednostka(liczba(b.fcd), "MPa"));
     html +=
-        wiersz_html("E_cd", "§5.8.6(3), (5.20)",
-                    "E_cd = E_cm / γ_cE = " + obl(p.wlasnosci.Ecm) + " / 1,2",
-                    z_jednostka(liczba(b.Ecd), "GPa"));
-    html += wiersz_html("ε_c1", tabl, "ε_c1 = min(0,7 f_cm^0,31; 2,8)",
-                        promile(b.eps_c1));
+        wiersz_kroku("E_cd", "§5.8.6(3), (5.20)",
+                     "E_cd = E_cm / γ_cE = " + obl(p.wlasnosci.Ecm) + " / 1,2",
+                     z_jednostka(liczba(b.Ecd), "GPa"));
+    html += wiersz_kroku("ε_c1", tabl, "ε_c1 = min(0,7 f_cm^0,31; 2,8)",
+                         promile(b.eps_c1));
     html +=
-        wiersz_html("ε_cu1", tabl,
-                    b.eps_cu1 == 3.5 ? "ε_cu1 = 3,5 (f_ck ≤ 50 MPa)"
-                                     : "ε_cu1 = 2,8 + 27 [(98 − f_cm)/100]^4",
-                    promile(b.eps_cu1));
-    html += wiersz_html("k", "§3.1.5(1), (3.14)",
-                        "k = 1,05 E_cd |ε_c1| / f_cd = 1,05 · " + obl(b.Ecd) +
-                            " · " + obl(b.eps_c1) + " / " + obl(b.fcd),
-                        liczba(b.k));
-    html += wiersz_html(
+        wiersz_kroku("ε_cu1", tabl,
+                     b.eps_cu1 == 3.5 ? "ε_cu1 = 3,5 (f_ck ≤ 50 MPa)"
+                                      : "ε_cu1 = 2,8 + 27 [(98 − f_cm)/100]^4",
+                     promile(b.eps_cu1));
+    html += wiersz_kroku("k", "§3.1.5(1), (3.14)",
+                         "k = 1,05 E_cd |ε_c1| / f_cd = 1,05 · " + obl(b.Ecd) +
+                             " · " + obl(b.eps_c1) + " / " + obl(b.fcd),
+                         liczba(b.k));
+    html += wiersz_kroku(
         "φ_ef", "§5.8.4(2), (5.19)",
         pl ? "efektywny współczynnik pełzania" : "effective creep ratio",
         liczba(b.fi_ef));
-    html += wiersz_html(
+    html += wiersz_kroku(
         "σ_c", "§3.1.5(1), (3.14), §5.8.6(4)",
         "σ_c = f_cd (k η − η²) / (1 + (k − 2) η), η = ε_c / (ε_c1 (1 + φ_ef))",
         pl ? "bez rozciągania" : "no tension");
-    html += wiersz_html("ε_cu1 (1 + φ_ef)", "§5.8.6(4)",
-                        obl(b.eps_cu1) + " · (1 + " + obl(b.fi_ef) + ")",
-                        promile(b.eps_graniczne() * 1000));
-    html += wiersz_html(
+    html += wiersz_kroku("ε_cu1 (1 + φ_ef)", "§5.8.6(4)",
+                         obl(b.eps_cu1) + " · (1 + " + obl(b.fi_ef) + ")",
+                         promile(b.eps_graniczne() * 1000));
+    html += wiersz_kroku(
         "σ_s", "§3.2.7(2)",
         "σ_s = E_s ε_s, |σ_s| ≤ f_yd; E_s = " + obl(mo.stal.Es) + " GPa",
         z_jednostka(liczba(mo.stal.fyd), "MPa"));
-    html += wiersz_html("ε_ud", "§3.2.7(2)", "ε_ud",
-                        promile(mo.stal.eps_ud * 1000));
+    html += wiersz_kroku("ε_ud", "§3.2.7(2)", "ε_ud",
+                         promile(mo.stal.eps_ud * 1000));
 
-    html += grupa_html(pl ? "Słup w obu zwrotach M_0"
-                          : "The column in both senses of M_0");
+    html += wiersz_grupy(pl ? "Słup w obu zwrotach M_0"
+                            : "The column in both senses of M_0");
     for (const int zwrot : {1, -1}) {
         const TWynikSlupa& w = zwrot == 1 ? mo.gora : mo.dol;
-        html += wiersz_html(
+        html += wiersz_kroku(
             zwrot == 1 ? "γ_u,top" : "γ_u,bot", "§5.8.6",
             (zwrot == 1 ? (pl ? "ściskana góra: " : "top compressed: ")
                         : (pl ? "ściskany dół: " : "bottom compressed: ")) +
@@ -296,34 +269,34 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
                 QStringLiteral("<br><img src=\"") + obraz.toHtmlEscaped() +
                 QStringLiteral("\" width=\"480\"></p>") +
                 QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
-                ramka + QStringLiteral(">");
+                ramka_tabeli + QStringLiteral(">");
         const TPunktMK& k = p.krzywa_mk.back();
-        html += wiersz_html(
+        html += wiersz_kroku(
             "κ_u, M_u", "§5.8.6",
             pl ? "koniec krzywej przy N_Ed" : "end of the curve at N_Ed",
             z_jednostka(liczba(k.kappa), "1/m") + "; " + moment(k.M));
     }
-    html += grupa_html(pl ? "Przy obciążeniu obliczeniowym (γ = 1)"
-                          : "At the design load (γ = 1)");
+    html += wiersz_grupy(pl ? "Przy obciążeniu obliczeniowym (γ = 1)"
+                            : "At the design load (γ = 1)");
     if (mo.powod == TPowodMO::brak) {
         const TRownowagaSlupa& r = wynik_zwrotu(mo).przy_1;
-        html += wiersz_html(
+        html += wiersz_kroku(
             "κ_m", "§5.8.6",
             pl ? "krzywizna w środku długości" : "curvature at mid-length",
             z_jednostka(liczba(r.kappa), "1/m"));
-        html += wiersz_html("v", "§5.8.6",
-                            pl ? "ugięcie w środku długości, v(l_0/2)"
-                               : "deflection at mid-length, v(l_0/2)",
-                            z_jednostka(liczba(mo.v * 1000), "mm"));
-        html += wiersz_html("M_2", "§5.8.6",
-                            "M_2 = N_Ed v = " + obl(mo.NEd) + " · " + obl(mo.v),
-                            moment(mo.M2));
-        html +=
-            wiersz_html("M_Ed", "§5.8.6",
-                        "M_Ed = M_0 + M_2 = " + obl(mo.M0) + " + " + obl(mo.M2),
-                        moment(mo.MEd));
+        html += wiersz_kroku("v", "§5.8.6",
+                             pl ? "ugięcie w środku długości, v(l_0/2)"
+                                : "deflection at mid-length, v(l_0/2)",
+                             z_jednostka(liczba(mo.v * 1000), "mm"));
+        html += wiersz_kroku(
+            "M_2", "§5.8.6",
+            "M_2 = N_Ed v = " + obl(mo.NEd) + " · " + obl(mo.v), moment(mo.M2));
+        html += wiersz_kroku(
+            "M_Ed", "§5.8.6",
+            "M_Ed = M_0 + M_2 = " + obl(mo.M0) + " + " + obl(mo.M2),
+            moment(mo.MEd));
     }
-    html += wiersz_html(
+    html += wiersz_kroku(
         "γ_u", "§5.8.6",
         pl ? "mnożnik obciążenia granicznego" : "ultimate load factor",
         liczba(mo.gamma_u) +
@@ -342,7 +315,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
     html += QStringLiteral("<h3>") +
             html_tekstu(pl ? "Porównanie metod" : "The methods compared") +
             QStringLiteral("</h3><table class=\"kroki\" width=\"100%\" ") +
-            ramka + QStringLiteral("><thead><tr><th width=\"34%\">") +
+            ramka_tabeli + QStringLiteral("><thead><tr><th width=\"34%\">") +
             html_tekstu(pl ? "Metoda" : "Method") +
             QStringLiteral(
                 "</th><th width=\"16%\">M<sub>Ed</sub></th>"

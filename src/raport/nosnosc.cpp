@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "nosnosc/napisy.h"
+#include "raport/html_krokow.h"
 #include "raport/teksty_raportu.h"
 #include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
@@ -16,32 +17,6 @@ namespace {
 
 constexpr int szerokosc = 640;
 constexpr int wysokosc = 440;
-
-constexpr const char* ramka =
-    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-    "style=\"border-color: #8c8c8c; border-style: solid;\"";
-
-struct Wiersz {
-    std::string symbol;
-    std::string klauzula;
-    std::string wyrazenie;
-    std::string wartosc;
-};
-
-QString wiersz_html(const Wiersz& w)
-{
-    return QStringLiteral("<tr><td>") + znaczniki(w.symbol) +
-           QStringLiteral("</td><td>") + znaczniki(w.klauzula) +
-           QStringLiteral("</td><td>") + znaczniki(w.wyrazenie) +
-           QStringLiteral("</td><td>") + html_tekstu(w.wartosc) +
-           QStringLiteral("</td></tr>");
-}
-
-QString grupa_html(std::string_view tytul)
-{
-    return QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"#f1f1f1\"><b>") +
-           znaczniki(tytul) + QStringLiteral("</b></td></tr>");
-}
 
 std::string sila(double N)
 {
@@ -184,99 +159,90 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
         html += QStringLiteral("<p><img src=\"") + obraz.toHtmlEscaped() +
                 QStringLiteral("\" width=\"480\"></p>");
     }
-    html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") + ramka +
-            QStringLiteral("><thead><tr><th width=\"12%\">") +
-            html_tekstu("Symbol") +
-            QStringLiteral(
-                "</th><th width=\"18%\">EN 1992-1-1</th>"
-                "<th width=\"51%\">") +
-            html_tekstu(pl ? "Wyrażenie" : "Expression") +
-            QStringLiteral("</th><th width=\"19%\">") +
-            html_tekstu(pl ? "Wartość" : "Value") +
-            QStringLiteral("</th></tr></thead>");
+    html += poczatek_tabeli_krokow(j, 12, 18);
     if (n.ma_parametry) {
         const TParametryBetonu& b = n.beton;
-        html += grupa_html(pl ? "Materiały" : "Materials");
-        html += wiersz_html({"f_cd", "§3.1.6(1), (3.15)",
+        html += wiersz_grupy(pl ? "Materiały" : "Materials");
+        html += wiersz_kroku("f_cd", "§3.1.6(1), (3.15)",
                              "f_cd = f_ck / γ_c, α_cc = 1",
-                             z_jednostka(liczba(b.fcd), "MPa")});
-        html += wiersz_html(
-            {"ε_c2", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
-             b.eps_c2_wzor == b.eps_c2
-                 ? std::string("ε_c2")
-                 : "ε_c2 = min(" + liczba(b.eps_c2_wzor) + "; ε_cu2)",
-             promile(b.eps_c2)});
-        html += wiersz_html({"ε_cu2",
+                             z_jednostka(liczba(b.fcd), "MPa"));
+        html += wiersz_kroku(
+            "ε_c2", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
+            b.eps_c2_wzor == b.eps_c2
+                ? std::string("ε_c2")
+                : "ε_c2 = min(" + liczba(b.eps_c2_wzor) + "; ε_cu2)",
+            promile(b.eps_c2));
+        html += wiersz_kroku("ε_cu2",
                              pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
-                             "ε_cu2", promile(b.eps_cu2)});
+                             "ε_cu2", promile(b.eps_cu2));
         html +=
-            wiersz_html({"n", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
-                         "n", liczba(b.n)});
+            wiersz_kroku("n", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
+                         "n", liczba(b.n));
         if (n.ma_zakres) {
-            html += wiersz_html(
-                {"ε_yd", "§3.2.7(2)", "ε_yd = f_yd / E_s", promile(n.eps_yd)});
-            html += wiersz_html(
-                {"ε_ud", "§3.2.7(2)", "ε_ud = 0,9 ε_uk", promile(n.eps_ud)});
+            html += wiersz_kroku("ε_yd", "§3.2.7(2)", "ε_yd = f_yd / E_s",
+                                 promile(n.eps_yd));
+            html += wiersz_kroku("ε_ud", "§3.2.7(2)", "ε_ud = 0,9 ε_uk",
+                                 promile(n.eps_ud));
         }
     }
     if (n.ma_zakres) {
         html +=
-            grupa_html(pl ? "Zakres sił podłużnych" : "Range of axial force");
+            wiersz_grupy(pl ? "Zakres sił podłużnych" : "Range of axial force");
         html +=
-            wiersz_html({"N_Rd,min", "§6.1(3)",
-                         "N_Rd,min = −f_yd ΣA_s (ε = −ε_ud)", sila(n.NRd_min)});
-        html += wiersz_html({"N_Rd,max", "§6.1(3)",
+            wiersz_kroku("N_Rd,min", "§6.1(3)",
+                         "N_Rd,min = −f_yd ΣA_s (ε = −ε_ud)", sila(n.NRd_min));
+        html += wiersz_kroku("N_Rd,max", "§6.1(3)",
                              pl ? "N_Rd,max = min(max N rodziny górnej " +
                                       liczba(n.Nmax_gora, 5) + "; dolnej " +
                                       liczba(n.Nmax_dol, 5) + ")"
                                 : "N_Rd,max = min(max N top family " +
                                       liczba(n.Nmax_gora, 5) + "; bottom " +
                                       liczba(n.Nmax_dol, 5) + ")",
-                             sila(n.NRd_max)});
+                             sila(n.NRd_max));
     }
     if (n.ma_MRd) {
         for (const TKierunek k : {TKierunek::gora, TKierunek::dol}) {
             const bool g = k == TKierunek::gora;
             const TStanPlaszczyzny& st = g ? n.przy_NEd_gora : n.przy_NEd_dol;
-            html += grupa_html(
+            html += wiersz_grupy(
                 pl ? (g ? "Płaszczyzna przy N_Ed, ściskana góra"
                         : "Płaszczyzna przy N_Ed, ściskany dół")
                    : (g ? "Strain plane at N_Ed, top compressed"
                         : "Strain plane at N_Ed, bottom compressed"));
-            html += wiersz_html({pl ? "obszar" : "region",
+            html += wiersz_kroku(pl ? "obszar" : "region",
                                  pl ? "§6.1(3), rys. 6.1" : "§6.1(3), Fig. 6.1",
                                  std::string(1, st.obszar),
-                                 std::string(1, st.obszar)});
-            html += wiersz_html(
-                {"x", "§6.1(3)",
-                 pl ? "głębokość osi obojętnej" : "neutral axis depth",
-                 st.x_skonczone ? z_jednostka(liczba(st.x), "m")
-                                : std::string("∞")});
-            html += wiersz_html({"ε_top", "§6.1(3)",
+                                 std::string(1, st.obszar));
+            html += wiersz_kroku(
+                "x", "§6.1(3)",
+                pl ? "głębokość osi obojętnej" : "neutral axis depth",
+                st.x_skonczone ? z_jednostka(liczba(st.x), "m")
+                               : std::string("∞"));
+            html += wiersz_kroku("ε_top", "§6.1(3)",
                                  pl ? "włókno górne" : "top fibre",
-                                 promile(st.eps_gora)});
-            html += wiersz_html({"ε_bot", "§6.1(3)",
+                                 promile(st.eps_gora));
+            html += wiersz_kroku("ε_bot", "§6.1(3)",
                                  pl ? "włókno dolne" : "bottom fibre",
-                                 promile(st.eps_dol)});
-            html += wiersz_html({"F_c", "§3.1.7(1)",
+                                 promile(st.eps_dol));
+            html += wiersz_kroku("F_c", "§3.1.7(1)",
                                  pl ? "beton (bez otworów prętów)"
                                     : "concrete (less the bars' holes)",
-                                 sila(st.Fc)});
-            html += wiersz_html(
-                {"F_s", "§3.2.7(2)", pl ? "stal" : "steel", sila(st.Fs)});
+                                 sila(st.Fc));
+            html += wiersz_kroku("F_s", "§3.2.7(2)", pl ? "stal" : "steel",
+                                 sila(st.Fs));
             html +=
-                wiersz_html({"N", "§6.1", "N = F_c + F_s = N_Ed", sila(st.N)});
-            html += wiersz_html(
-                {g ? "M_Rd,top" : "M_Rd,bot", "§6.1",
-                 g ? "M_Rd,top = M_c + M_s = " + obl(st.Mc) + " + " + obl(st.Ms)
-                   : "M_Rd,bot = −(M_c + M_s) = −(" + obl(st.Mc) + " + " +
-                         obl(st.Ms) + ")",
-                 moment(g ? n.MRd_gora : n.MRd_dol)});
+                wiersz_kroku("N", "§6.1", "N = F_c + F_s = N_Ed", sila(st.N));
+            html += wiersz_kroku(
+                g ? "M_Rd,top" : "M_Rd,bot", "§6.1",
+                g ? "M_Rd,top = M_c + M_s = " + obl(st.Mc) + " + " + obl(st.Ms)
+                  : "M_Rd,bot = −(M_c + M_s) = −(" + obl(st.Mc) + " + " +
+                        obl(st.Ms) + ")",
+                moment(g ? n.MRd_gora : n.MRd_dol));
         }
     }
-    html += grupa_html(pl ? "Sprawdzenie" : "Check");
-    html += wiersz_html({"e_0", "§6.1(4)", "e_0 = max(h / 30; 0,02 m)",
-                         z_jednostka(liczba(s.e0), "m")});
+    html += wiersz_grupy(pl ? "Sprawdzenie" : "Check");
+    html += wiersz_kroku("e_0", "§6.1(4)", "e_0 = max(h / 30; 0,02 m)",
+                         z_jednostka(liczba(s.e0), "m"));
     for (const TWynikNosnosci r :
          {TWynikNosnosci::I, TWynikNosnosci::MNS, TWynikNosnosci::MNK}) {
         const TWytezenie& w = wytezenie(s, r);
@@ -285,21 +251,20 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
         }
         const std::string nazwa = nazwa_wyniku(r, j);
         html +=
-            wiersz_html({"M_Ed", "§6.1(4)",
+            wiersz_kroku("M_Ed", "§6.1(4)",
                          nazwa + (r != TWynikNosnosci::I && p.usztywniony
                                       ? ": max(|M_Ed1|, |M_Ed2|, |M_Ede|, "
                                         "N_Ed e_0)"
                                       : ": max(|M_Ed1|, |M_Ed2|, N_Ed e_0)"),
-                         moment(w.MEd)});
+                         moment(w.MEd));
         if (w.ma_eta) {
-            html += wiersz_html(
-                {"η", "—",
-                 "η = M_Ed / min(M_Rd,top; M_Rd,bot) = " + obl(w.MEd) + " / " +
-                     obl(std::min(n.MRd_gora, n.MRd_dol)),
-                 liczba(w.eta) +
-                     (w.eta <= 1
-                          ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
-                          : (pl ? " > 1: niespełnione" : " > 1: fails"))});
+            html += wiersz_kroku(
+                "η", "—",
+                "η = M_Ed / min(M_Rd,top; M_Rd,bot) = " + obl(w.MEd) + " / " +
+                    obl(std::min(n.MRd_gora, n.MRd_dol)),
+                liczba(w.eta) +
+                    (w.eta <= 1 ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
+                                : (pl ? " > 1: niespełnione" : " > 1: fails")));
         }
     }
     html += QStringLiteral("</table>");

@@ -2,20 +2,12 @@
 
 #include <string_view>
 
-#include "language/unt_language.h"
+#include "language/tekst_dwujezyczny.h"
 
 namespace kolvan {
 
 // A text of the report in Polish and in English.
-struct TTekstRaportu {
-    std::string_view pl;
-    std::string_view en;
-
-    std::string_view operator()(TJezyk jezyk) const
-    {
-        return jezyk == jezyk_angielski ? en : pl;
-    }
-};
+using TTekstRaportu = TTekstDwujezyczny;
 
 // The report's own texts; the window's texts come from the text table
 // (unt_language). A '_' in a text starts a subscript, a '^' a superscript

@@ -1,5 +1,6 @@
 #include "raport/tresc.h"
 
+#include "raport/html_krokow.h"
 #include "raport/kroki.h"
 #include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
@@ -28,10 +29,6 @@ p.werdykt { font-size: 13pt; font-weight: bold; margin-bottom: 2pt; }
 p.podtytul { color: #555555; margin-top: 0; }
 </style>)";
 
-constexpr const char* ramka =
-    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-    "style=\"border-color: #8c8c8c; border-style: solid;\"";
-
 bool zatrzymany(const TPrzebieg& p)
 {
     return p.rodzaj == TRodzajPrzebiegu::blad ||
@@ -42,8 +39,8 @@ bool zatrzymany(const TPrzebieg& p)
 // The message box text where the run stopped.
 QString ramka_zatrzymania(const TPrzebieg& p)
 {
-    return QStringLiteral("<table class=\"stop\" width=\"100%\" ") + ramka +
-           QStringLiteral("><tr><td bgcolor=\"#fbe3e0\"><b>") +
+    return QStringLiteral("<table class=\"stop\" width=\"100%\" ") +
+           ramka_tabeli + QStringLiteral("><tr><td bgcolor=\"#fbe3e0\"><b>") +
            html_tekstu(rt::zatrzymane(p.jezyk)) + QStringLiteral("</b><br>") +
            html_tekstu(p.komunikat) + QStringLiteral("</td></tr></table>");
 }
@@ -82,14 +79,14 @@ QString wynik(const TPrzebieg& p)
     };
     if (p.rodzaj == TRodzajPrzebiegu::niesmukly) {
         html += QStringLiteral("<table class=\"wynik\" width=\"100%\" ") +
-                ramka + QStringLiteral("><tr>") +
+                ramka_tabeli + QStringLiteral("><tr>") +
                 komorka(linie_momentow(rt::momenty_pierwszego_rzedu(j),
                                        w.MEd1_I, w.MEd2_I, nullptr)) +
                 QStringLiteral("</tr></table>");
     } else if (p.rodzaj == TRodzajPrzebiegu::smukly) {
         const bool z_mede = p.usztywniony;
         html += QStringLiteral("<table class=\"wynik\" width=\"100%\" ") +
-                ramka + QStringLiteral("><tr>") +
+                ramka_tabeli + QStringLiteral("><tr>") +
                 komorka(linie_momentow(tekst(para_metoda_mns, j), w.MEd1_MNS,
                                        w.MEd2_MNS,
                                        z_mede ? &w.MEde_MNS : nullptr)) +
@@ -110,26 +107,12 @@ QString tabela_krokow(const TPrzebieg& p)
     QString html = naglowek_rozdzialu(rt::kroki(j));
     const std::vector<TGrupaKrokow> grupy = kroki_przebiegu(p);
     if (!grupy.empty()) {
-        html += QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
-                ramka + QStringLiteral("><thead><tr><th width=\"10%\">") +
-                html_tekstu(rt::symbol(j)) +
-                QStringLiteral(
-                    "</th><th width=\"20%\">EN 1992-1-1</th>"
-                    "<th width=\"51%\">") +
-                html_tekstu(rt::wyrazenie(j)) +
-                QStringLiteral("</th><th width=\"19%\">") +
-                html_tekstu(rt::wartosc(j)) +
-                QStringLiteral("</th></tr></thead>");
+        html += poczatek_tabeli_krokow(j, 10, 20);
         for (const TGrupaKrokow& g : grupy) {
-            html += QStringLiteral(
-                        "<tr><td colspan=\"4\" bgcolor=\"#f1f1f1\"><b>") +
-                    znaczniki(g.tytul) + QStringLiteral("</b></td></tr>");
+            html += wiersz_grupy(g.tytul);
             for (const TKrok& k : g.kroki) {
-                html += QStringLiteral("<tr><td>") + znaczniki(k.symbol) +
-                        QStringLiteral("</td><td>") + znaczniki(k.klauzula) +
-                        QStringLiteral("</td><td>") + znaczniki(k.wyrazenie) +
-                        QStringLiteral("</td><td>") + html_tekstu(k.wartosc) +
-                        QStringLiteral("</td></tr>");
+                html +=
+                    wiersz_kroku(k.symbol, k.klauzula, k.wyrazenie, k.wartosc);
             }
         }
         html += QStringLiteral("</table>");

@@ -12,6 +12,9 @@
 namespace kolvan {
 namespace {
 
+using test::wykonaj;
+using test::Wynik;
+
 TEST(CzytajPelzanie, ValuesInTheProgramsOwnSyntax)
 {
     const struct {
@@ -75,30 +78,13 @@ TEST(CzytajPelzanie, WrongValuesAreUsageErrors)
               "option '--pelzanie' needs a value: RH/T0/KLASA[/U]");
 }
 
-struct Wynik {
-    int kod = -1;
-    std::string wyjscie;
-    std::string bledy;
-};
-
-Wynik wykonaj(const QStringList& argumenty)
-{
-    std::ostringstream wyjscie;
-    std::ostringstream bledy;
-    Wynik w;
-    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
-    w.wyjscie = wyjscie.str();
-    w.bledy = bledy.str();
-    return w;
-}
-
 // The start-up rectangle 0,4 x 0,6 m, fck 50: u = 2 m, h0 = 240 mm,
 // φ(∞,28) = 1,524 for RH 50 and cement N (hand values in the core's tests).
 TEST(WykonajPolecenie, CreepStepsFollowTheFilesOutput)
 {
     const test::WFolderzeDanych w_folderze;
-    const Wynik w =
-        wykonaj({"--lang", "en", "--pelzanie", "50/28/N", "okno_startowe.txt"});
+    const Wynik w = wykonaj(QStringList{"--lang", "en", "--pelzanie", "50/28/N",
+                                        "okno_startowe.txt"});
     EXPECT_EQ(w.kod, kod_z_momentami);
     EXPECT_EQ(w.bledy, "");
     const std::string oczekiwane =
@@ -132,9 +118,9 @@ TEST(WykonajPolecenie, CreepStepsFollowTheFilesOutput)
 TEST(WykonajPolecenie, CreepObjectHasExactlyItsKeys)
 {
     const test::WFolderzeDanych w_folderze;
-    const Wynik w =
-        wykonaj({"--json", "--pelzanie", "50/28/N", "okno_startowe.txt",
-                 "zerowa_szerokosc.txt", test::brak_pliku});
+    const Wynik w = wykonaj(
+        QStringList{"--json", "--pelzanie", "50/28/N", "okno_startowe.txt",
+                    "zerowa_szerokosc.txt", test::brak_pliku});
     EXPECT_EQ(w.kod, kod_bez_momentow);
     std::istringstream wiersze(w.wyjscie);
     std::string wiersz;
@@ -168,7 +154,8 @@ TEST(WykonajPolecenie, CreepObjectHasExactlyItsKeys)
 TEST(WykonajPolecenie, SectionWithoutAreaSaysSoInPlaceOfTheSteps)
 {
     const test::WFolderzeDanych w_folderze;
-    const Wynik w = wykonaj({"--pelzanie", "50/28/N", "zerowa_szerokosc.txt"});
+    const Wynik w =
+        wykonaj(QStringList{"--pelzanie", "50/28/N", "zerowa_szerokosc.txt"});
     EXPECT_EQ(w.kod, kod_bez_momentow);
     const std::string koniec =
         "Współczynnik pełzania, EN 1992-1-1 załącznik B\n"

@@ -18,22 +18,8 @@
 namespace kolvan {
 namespace {
 
-struct Wynik {
-    int kod = -1;
-    std::string wyjscie;
-    std::string bledy;
-};
-
-Wynik wykonaj(const QList<QByteArray>& argumenty)
-{
-    std::ostringstream wyjscie;
-    std::ostringstream bledy;
-    Wynik w;
-    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
-    w.wyjscie = wyjscie.str();
-    w.bledy = bledy.str();
-    return w;
-}
+using test::wykonaj;
+using test::Wynik;
 
 QByteArray bajty(const QString& sciezka)
 {
@@ -145,7 +131,7 @@ TEST(NazwyCli, ANameThatIsNotUtf8IsReadAndShownEscaped)
                   static_cast<std::size_t>(tresc.size()));
         std::fclose(f);
     }
-    const Wynik w = wykonaj({nazwa});
+    const Wynik w = wykonaj(QList<QByteArray>{nazwa});
     std::remove(nazwa.constData());
     EXPECT_EQ(w.kod, kod_z_momentami) << w.wyjscie;
     EXPECT_TRUE(w.wyjscie.starts_with(katalog.path().toStdString() +
@@ -166,7 +152,7 @@ TEST(NazwyCli, ControlCharactersOfTextsAreEscapedInText)
         ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
         plik.write(w.data(), static_cast<qint64>(w.size()));
     }
-    const Wynik wynik = wykonaj({QFile::encodeName(sciezka)});
+    const Wynik wynik = wykonaj(QList<QByteArray>{QFile::encodeName(sciezka)});
     EXPECT_EQ(wynik.wyjscie,
               sciezka.toStdString() +
                   "\nPodczas działania programu wystąpił błąd: \n"

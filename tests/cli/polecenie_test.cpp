@@ -17,22 +17,8 @@
 namespace kolvan {
 namespace {
 
-struct Wynik {
-    int kod = -1;
-    std::string wyjscie;
-    std::string bledy;
-};
-
-Wynik wykonaj(const QStringList& argumenty)
-{
-    std::ostringstream wyjscie;
-    std::ostringstream bledy;
-    Wynik w;
-    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
-    w.wyjscie = wyjscie.str();
-    w.bledy = bledy.str();
-    return w;
-}
+using test::wykonaj;
+using test::Wynik;
 
 TEST(WykonajPolecenie, OutputOfEveryFixtureMatchesItsGoldenFile)
 {

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <sstream>
 #include <string>
+
+#include "cli/polecenie.h"
 
 namespace kolvan::test {
 
@@ -68,6 +73,41 @@ public:
 private:
     QString poprzedni_;
 };
+
+// What one run of the whole command gave: its exit status and both streams.
+struct Wynik {
+    int kod = -1;
+    std::string wyjscie;
+    std::string bledy;
+};
+
+namespace szczegoly {
+template <class Argumenty>
+Wynik wykonaj(const Argumenty& argumenty)
+{
+    std::ostringstream wyjscie;
+    std::ostringstream bledy;
+    Wynik w;
+    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
+    w.wyjscie = wyjscie.str();
+    w.bledy = bledy.str();
+    return w;
+}
+}  // namespace szczegoly
+
+// Runs the command on the bytes of argv, as main passes them.
+inline Wynik wykonaj(const QList<QByteArray>& argumenty)
+{
+    return szczegoly::wykonaj(argumenty);
+}
+
+// The same for texts, through the command's own overload that turns each
+// into the bytes of a file name. A braced list of literals fits both
+// overloads: name its type (QStringList{...} or QList<QByteArray>{...}).
+inline Wynik wykonaj(const QStringList& argumenty)
+{
+    return szczegoly::wykonaj(argumenty);
+}
 
 inline QStringList klucze(const QJsonObject& obiekt)
 {

@@ -8,6 +8,7 @@
 #include "metoda_ogolna/przekroj_zelbetowy.h"
 #include "metoda_ogolna/przekroje_testowe.h"
 #include "nosnosc/geometria.h"
+#include "nosnosc/pomoc.h"
 #include "nosnosc/prawo.h"
 
 namespace kolvan {
@@ -18,14 +19,7 @@ TPrawoBetonu c30(double fi_ef)
     return prawo_betonu(30, 20, 22 * std::pow(3.8, 0.3), fi_ef);
 }
 
-TPrzekroj prostokat(double b, double h)
-{
-    TPrzekroj p;
-    p.ksztalt = ksztalt_prostokat;
-    p.bd1 = b;
-    p.h = h;
-    return p;
-}
+using test::prostokat;
 
 // A fine midpoint sum over the outline, written here independently of the
 // section's Gauss integration: N [kN], M [kNm] of the concrete alone.

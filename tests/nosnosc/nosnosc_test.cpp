@@ -11,20 +11,14 @@
 #include <numbers>
 
 #include "analysis/przekroj.h"
+#include "nosnosc/pomoc.h"
 
 namespace kolvan {
 namespace {
 
 constexpr double pi = std::numbers::pi;
 
-TPrzekroj prostokat(double b, double h)
-{
-    TPrzekroj p;
-    p.ksztalt = ksztalt_prostokat;
-    p.bd1 = b;
-    p.h = h;
-    return p;
-}
+using test::prostokat;
 
 TPrzekroj teownik(double bd1, double bs, double h, double t1)
 {

@@ -1,0 +1,38 @@
+#pragma once
+
+// The HTML of the report's steps tables, shared by the chapters that list
+// steps (the worked steps, the creep coefficient, the section resistance,
+// the general method): the frame, the header row, a group's row and a
+// step's row.
+
+#include <QString>
+#include <string_view>
+
+#include "language/unt_language.h"
+
+namespace kolvan {
+
+// A table's frame as attributes: a grey one-pixel border, no spacing.
+inline constexpr const char* ramka_tabeli =
+    "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+    "style=\"border-color: #8c8c8c; border-style: solid;\"";
+
+// The opening of a steps table with its header row (symbol, EN 1992-1-1,
+// expression, value): the first two columns `szerokosc_symbolu` and
+// `szerokosc_klauzuli` per cent wide, the expression 51 % and the value 19 %.
+QString poczatek_tabeli_krokow(TJezyk j, int szerokosc_symbolu,
+                               int szerokosc_klauzuli);
+
+// A group's title across the four columns, on a light grey ground.
+QString wiersz_grupy(std::string_view tytul);
+
+// A step's row: the symbol, clause and expression marked up (see
+// znaczniki.h), the value as plain text.
+QString wiersz_kroku(std::string_view symbol, std::string_view klauzula,
+                     std::string_view wyrazenie, std::string_view wartosc);
+
+// The same with the expression already in HTML.
+QString wiersz_kroku_html(std::string_view symbol, std::string_view klauzula,
+                          const QString& wyrazenie, std::string_view wartosc);
+
+}  // namespace kolvan
