@@ -1,12 +1,15 @@
 // kolvan-cli --json over 10,000 data files generated into a temporary
-// folder, the output to /dev/null: files per second, start-up included.
+// folder, the output to /dev/null: files per second, start-up included,
+// with everything the tool prints and without the general method.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QFile>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,9 +65,10 @@ const TKatalogPlikow& pliki()
     return katalog;
 }
 
-std::vector<std::string> polecenie()
+std::vector<std::string> polecenie(const std::vector<std::string>& opcje)
 {
     std::vector<std::string> argumenty = {KOLVAN_CLI_PROGRAM, "--json"};
+    argumenty.insert(argumenty.end(), opcje.begin(), opcje.end());
     for (const std::string& s : pliki().sciezki()) {
         argumenty.push_back(s);
     }
@@ -98,25 +102,32 @@ TSprawdzenie sprawdz(const std::vector<std::string>& argumenty)
             ile(proba.wyjscie, R"("rodzaj":"niesmukly")")};
 }
 
-void BM_KolvanCli_Json_10000Plikow(benchmark::State& stan)
+// kolvan-cli --json with the options over the files: the elapsed time of
+// the process is the benchmark's time; "pliki/s" is the rate by it, and
+// "pliki/s CPU" the rate by the process's own CPU time, which other work
+// on the machine does not stretch. `raz` keeps the untimed run's answer.
+void json_10000_plikow(benchmark::State& stan,
+                       const std::vector<std::string>& opcje,
+                       std::optional<TSprawdzenie>& raz)
 {
     std::vector<std::string> argumenty;
-    TSprawdzenie sprawdzenie;
     try {
-        argumenty = polecenie();
-        static const TSprawdzenie raz = sprawdz(argumenty);
-        sprawdzenie = raz;
+        argumenty = polecenie(opcje);
+        if (!raz) {
+            raz = sprawdz(argumenty);
+        }
     } catch (const std::exception& e) {
         stan.SkipWithError(e.what());
         return;
     }
-    if (!sprawdzenie.kazdy_plik) {
+    if (!raz->kazdy_plik) {
         stan.SkipWithError("kolvan-cli did not answer every file");
         return;
     }
-    stan.counters["smukle"] = sprawdzenie.smukle;
-    stan.counters["niesmukle"] = sprawdzenie.niesmukle;
+    stan.counters["smukle"] = raz->smukle;
+    stan.counters["niesmukle"] = raz->niesmukle;
 
+    std::int64_t cpu_ns = 0;
     for (auto _ : stan) {
         TPomiarProcesu p;
         try {
@@ -129,13 +140,37 @@ void BM_KolvanCli_Json_10000Plikow(benchmark::State& stan)
             stan.SkipWithError("kolvan-cli failed");
             break;
         }
+        cpu_ns += p.cpu_ns;
         stan.SetIterationTime(static_cast<double>(p.koniec_ns - p.start_ns) *
                               1e-9);
     }
     stan.counters["pliki/s"] = benchmark::Counter(
         liczba_plikow, benchmark::Counter::kIsIterationInvariantRate);
+    if (cpu_ns > 0) {
+        stan.counters["pliki/s CPU"] = static_cast<double>(liczba_plikow) *
+                                       static_cast<double>(stan.iterations()) /
+                                       (static_cast<double>(cpu_ns) * 1e-9);
+    }
+}
+
+// Everything the tool prints by default, the general method included.
+void BM_KolvanCli_Json_10000Plikow(benchmark::State& stan)
+{
+    static std::optional<TSprawdzenie> raz;
+    json_10000_plikow(stan, {}, raz);
 }
 BENCHMARK(BM_KolvanCli_Json_10000Plikow)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Quick screening: the same without the general method.
+void BM_KolvanCli_Json_10000Plikow_BezMetodyOgolnej(benchmark::State& stan)
+{
+    static std::optional<TSprawdzenie> raz;
+    json_10000_plikow(stan, {"--bez-metody-ogolnej"}, raz);
+}
+BENCHMARK(BM_KolvanCli_Json_10000Plikow_BezMetodyOgolnej)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

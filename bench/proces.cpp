@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -94,12 +95,18 @@ TPomiarProcesu uruchom(const std::vector<std::string>& argumenty,
         }
     }
 
-    while (waitpid(pid, &pomiar.status, 0) < 0) {
+    struct rusage zuzycie {};
+    while (wait4(pid, &pomiar.status, 0, &zuzycie) < 0) {
         if (errno != EINTR) {
-            blad("waitpid", errno);
+            blad("wait4", errno);
         }
     }
     pomiar.koniec_ns = teraz_ns();
+    const auto ns = [](const timeval& t) {
+        return std::int64_t{t.tv_sec} * 1'000'000'000 +
+               std::int64_t{t.tv_usec} * 1'000;
+    };
+    pomiar.cpu_ns = ns(zuzycie.ru_utime) + ns(zuzycie.ru_stime);
     return pomiar;
 }
 

@@ -16,7 +16,10 @@ struct TPomiarProcesu {
     std::int64_t start_ns = 0;   // just before the process was spawned
     std::int64_t koniec_ns = 0;  // once it had been waited for
     int status = 0;              // as waitpid reports it
-    std::string wyjscie;         // its standard output, when captured
+    // The process's own CPU time, user and system [ns]: what it cost,
+    // whatever else the machine was doing.
+    std::int64_t cpu_ns = 0;
+    std::string wyjscie;  // its standard output, when captured
 };
 
 // Spawns argumenty[0] with the arguments, the environment of this process

@@ -65,6 +65,8 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
             p.json = true;
         } else if (a == "--krzywa") {
             p.krzywa = true;
+        } else if (a == "--bez-metody-ogolnej") {
+            p.bez_metody_ogolnej = true;
         } else if (a == "--raport" || a.startsWith("--raport=")) {
             QByteArray wyjscie;
             if (a == "--raport") {
@@ -136,7 +138,8 @@ std::string tekst_uzycia()
 {
     return "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] "
            "[--raport OUT]\n"
-           "                  [--pelzanie RH/T0/KLASA[/U]] FILE...\n";
+           "                  [--pelzanie RH/T0/KLASA[/U]] "
+           "[--bez-metody-ogolnej] FILE...\n";
 }
 
 std::string tekst_pomocy()
@@ -180,6 +183,12 @@ Options:
                 adjusted for the cement class (B.9), not for temperature.
                 A section with no area is said in place of the steps and
                 gives the exit status 1.
+  --bez-metody-ogolnej
+                leave out the general method (EN 1992-1-1 5.8.6), for
+                quick batch screening: no "metoda_ogolna" in the JSON, no
+                general-method lines in the text; everything else is
+                printed as without it. The report (--raport) still shows
+                the general method.
   -h, --help    show this help and exit
   --version     show the version and exit
 
@@ -191,6 +200,10 @@ Text output, per file, files separated by a blank line:
   the moment lines of the results panel, e.g. "MEd1 =    13,75 kNm": not
   slender, the first-order moments; slender, under each method's heading
   (MEde for a braced column only);
+  slender, then the general method of EN 1992-1-1 5.8.6 under its heading
+  "Metoda ogólna" / "General method": its MEd and "γu = 1,231", or γu and
+  why the column is not in equilibrium at the design load, or why the
+  method cannot run;
   then the section resistance (EN 1992-1-1 6.1): "Nośność przekroju" /
   "Section resistance", MRd with the top and with the bottom compressed,
   and per outcome its design moment MEd = max(|MEd1|, |MEd2|, |MEde|,
@@ -212,6 +225,11 @@ JSON output, per file, keys as the records name them:
              MEd2_MNK, MEde_MNK (smukly): the moments in kNm
   wyniki     label name -> text written into it (niesmukly, smukly)
   wlasnosci, mns, mnk  the derived values the run computed
+  metoda_ogolna  (smukly, blad) the general method in its governing sense:
+             M0, M2, MEd [kNm], v [m] and gamma_u when the column is in
+             equilibrium at the design load; M0, gamma_u (< 1) and
+             komunikat when it is not; komunikat alone when the method
+             cannot run
   pelzanie   (with --pelzanie, when the file was loaded) u [m], h0 [mm],
              fcm [MPa], alfa1, alfa2, alfa3, phi_RH, beta_fcm, t0_skor
              (the adjusted age, days), beta_t0 and phi (φ(∞,t0),

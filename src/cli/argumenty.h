@@ -20,7 +20,10 @@ struct TPolecenie {
     TJezyk jezyk = jezyk_polski;
     bool json = false;
     bool krzywa = false;  // --krzywa: the N–M diagram in the JSON object
-    QString raport;       // --raport OUT: the report of the one file, or empty
+    // --bez-metody-ogolnej: the general method left out of the output (and
+    // not computed, unless the report needs it).
+    bool bez_metody_ogolnej = false;
+    QString raport;  // --raport OUT: the report of the one file, or empty
     // --pelzanie RH/T0/KLASA[/U]: the creep coefficient of each file's
     // section, from EN 1992-1-1 Annex B.
     std::optional<TDanePelzania> pelzanie;
@@ -35,6 +38,7 @@ struct TPolecenie {
 //   --lang pl|en, --lang=pl|en  the language; the last one given counts
 //   --json                      JSON Lines instead of text
 //   --krzywa                    with --json, the N–M diagram too
+//   --bez-metody-ogolnej        leave out the general method
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
 //                               file then
@@ -52,7 +56,8 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty);
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
 // "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] [--raport OUT]\n
-//                   [--pelzanie RH/T0/KLASA[/U]] FILE...\n"
+//                   [--pelzanie RH/T0/KLASA[/U]] [--bez-metody-ogolnej]
+//                   FILE...\n"
 std::string tekst_uzycia();
 // The usage, the options, both output forms and the exit status.
 std::string tekst_pomocy();

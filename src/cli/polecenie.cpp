@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <optional>
 
 #include "cli/argumenty.h"
 #include "cli/json.h"
@@ -32,6 +33,19 @@ bool wypisz(std::ostream& wyjscie, const std::string& tekst,
     return false;
 }
 
+// What each run computes. The report shows the whole run, every diagram
+// and the general method included; without it only what the output prints.
+TOpcjePrzebiegu opcje_przebiegu(const TPolecenie& polecenie)
+{
+    TOpcjePrzebiegu opcje;
+    if (polecenie.raport.isEmpty()) {
+        opcje.krzywa_nm = polecenie.json && polecenie.krzywa;
+        opcje.metoda_ogolna = !polecenie.bez_metody_ogolnej;
+        opcje.wykresy_metody_ogolnej = false;
+    }
+    return opcje;
+}
+
 }  // namespace
 
 int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
@@ -55,11 +69,22 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
             break;
     }
 
+    const TOpcjePrzebiegu opcje = opcje_przebiegu(polecenie);
     int kod = kod_z_momentami;
     std::string wiersz;  // one JSON line, its storage kept from file to file
     for (qsizetype i = 0; i < polecenie.sciezki.size(); ++i) {
-        const TPrzebieg przebieg =
-            przebieg_pliku(polecenie.sciezki[i], polecenie.jezyk);
+        const TPrzebieg pelny =
+            przebieg_pliku(polecenie.sciezki[i], polecenie.jezyk, opcje);
+        // With --raport the run has the general method for the report; the
+        // output leaves it out all the same.
+        std::optional<TPrzebieg> bez_metody_ogolnej;
+        if (polecenie.bez_metody_ogolnej && pelny.metoda_ogolna) {
+            bez_metody_ogolnej = pelny;
+            bez_metody_ogolnej->metoda_ogolna.reset();
+            bez_metody_ogolnej->komunikat_metody_ogolnej.clear();
+        }
+        const TPrzebieg& przebieg =
+            bez_metody_ogolnej ? *bez_metody_ogolnej : pelny;
         if (!ma_momenty(przebieg)) {
             kod = kod_bez_momentow;
         }
@@ -91,7 +116,7 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
         }
         if (!polecenie.raport.isEmpty()) {
             try {
-                zapisz_raport(przebieg, polecenie.sciezka_raportu);
+                zapisz_raport(pelny, polecenie.sciezka_raportu);
             } catch (const std::exception& blad) {
                 bledy << "kolvan-cli: " << blad.what() << "\n" << std::flush;
                 kod = kod_bez_momentow;

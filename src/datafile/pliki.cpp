@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -124,11 +125,23 @@ QByteArray czytaj_bajty(const TSciezka& sciezka, TJezyk jezyk)
     if (opis.st_size > najwiekszy_plik_danych) {
         throw blad(TPowod::za_duzy);
     }
-    // One byte more than allowed shows a file that has grown meanwhile.
-    QByteArray bajty(static_cast<qsizetype>(najwiekszy_plik_danych + 1),
+    // Room for the size the system gave and one byte more, so that the end
+    // of the file is seen by the next read. A file that has grown meanwhile
+    // (or one whose size the system does not know, as in /proc) gets more
+    // room as it is read, up to one byte more than allowed, which shows it
+    // too large.
+    constexpr auto najwiecej =
+        static_cast<qsizetype>(najwiekszy_plik_danych + 1);
+    QByteArray bajty(static_cast<qsizetype>(opis.st_size) + 1,
                      Qt::Uninitialized);
     qsizetype przeczytane = 0;
-    while (przeczytane < bajty.size()) {
+    while (true) {
+        if (przeczytane == bajty.size()) {
+            if (bajty.size() == najwiecej) {
+                break;
+            }
+            bajty.resize(std::min(2 * bajty.size(), najwiecej));
+        }
         const ssize_t n =
             ::read(plik.fd(), bajty.data() + przeczytane,
                    static_cast<std::size_t>(bajty.size() - przeczytane));

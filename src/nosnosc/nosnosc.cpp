@@ -254,9 +254,11 @@ TModelNosnosci::TModelNosnosci(const TDane& dane, double e_c)
             ten->pole += p.pole;
         }
     }
+    d_gora_ = odleglosc_pretow(TKierunek::gora);
+    d_dol_ = odleglosc_pretow(TKierunek::dol);
 }
 
-double TModelNosnosci::d(TKierunek k) const
+double TModelNosnosci::odleglosc_pretow(TKierunek k) const
 {
     const double s = kierunek(k);
     const double eta_t =

@@ -114,7 +114,10 @@ public:
     double e_c() const { return e_c_; }
     double H() const { return geometria_.y_gora - geometria_.y_dol; }
     // d of a family: its compressed fibre to the farthest bar [m].
-    double d(TKierunek k) const;
+    double d(TKierunek k) const
+    {
+        return k == TKierunek::gora ? d_gora_ : d_dol_;
+    }
     // εcu2 d / (εcu2 + εud), the depth x at the A/B boundary [m].
     double x_AB(TKierunek k) const;
     // Where the family starts: 0, or 1 without bars.
@@ -142,6 +145,9 @@ public:
     double t_przy(TKierunek k, double NEd, const TMaksimum& m) const;
 
 private:
+    // ηt − min η over the bars (ηt itself without bars) [m].
+    double odleglosc_pretow(TKierunek k) const;
+
     TParabolaProstokat prawo_betonu_;
     TStalDwuliniowa prawo_stali_;
     TParametryBetonu beton_;
@@ -149,6 +155,8 @@ private:
     std::vector<TPretNosny> prety_;
     double e_c_ = 0;
     double eps_cu2_ = 0, eps_c2_ = 0, eps_ud_ = 0;  // dimensionless
+    // d of both families, found once: every plane of a family needs it.
+    double d_gora_ = 0, d_dol_ = 0;  // m
 };
 
 // The resistance at NEd with every value on the way.

@@ -30,7 +30,8 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
     }
 }
 
-void nosnosc(const TDane& dane, TJezyk jezyk, TPrzebieg& p);
+void nosnosc(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
+             TPrzebieg& p);
 
 // The drawing's canvas when nobody looks at the picture: the refresh
 // converts and checks exactly as on screen, nothing is kept.
@@ -65,7 +66,7 @@ constexpr int punkty_sciezki = 21;
 
 // Calculate on the input state already in `p.wejscie`; `p` keeps whatever
 // the steps reached.
-void oblicz(TJezyk jezyk, TPrzebieg& p)
+void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
 {
     p.wejscie.teksty.jezyk = jezyk;
     const TStanWejscia& stan = p.wejscie;
@@ -109,32 +110,39 @@ void oblicz(TJezyk jezyk, TPrzebieg& p)
             for (TNapis& n : napisy_MNK(p.wyniki)) {
                 p.napisy.push_back(std::move(n));
             }
-            p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
-            p.komunikat_metody_ogolnej =
-                komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
-            p.krzywa_mk =
-                krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
-            p.sciezka_mo = sciezka_metody_ogolnej(
-                dane, p.wlasnosci, *p.metoda_ogolna, punkty_sciezki);
+            if (opcje.metoda_ogolna) {
+                p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
+                p.komunikat_metody_ogolnej =
+                    komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
+            }
+            if (opcje.metoda_ogolna && opcje.wykresy_metody_ogolnej) {
+                p.krzywa_mk =
+                    krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
+                p.sciezka_mo = sciezka_metody_ogolnej(
+                    dane, p.wlasnosci, *p.metoda_ogolna, punkty_sciezki);
+            }
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;
             p.komunikat = wstaw_komunikat(tekst(para_wzorzec_bledu, jezyk),
                                           p.wyniki.komunikat);
-            p.metoda_ogolna.emplace();
-            p.metoda_ogolna->powod = TPowodMO::blad_metody;
-            p.komunikat_metody_ogolnej = p.komunikat;
+            if (opcje.metoda_ogolna) {
+                p.metoda_ogolna.emplace();
+                p.metoda_ogolna->powod = TPowodMO::blad_metody;
+                p.komunikat_metody_ogolnej = p.komunikat;
+            }
             return;
     }
-    nosnosc(dane, jezyk, p);
+    nosnosc(dane, jezyk, opcje, p);
 }
 
 // The resistance of the section at NEd beside the moments the run gave.
-void nosnosc(const TDane& dane, TJezyk jezyk, TPrzebieg& p)
+void nosnosc(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
+             TPrzebieg& p)
 {
     p.ma_nosnosc = true;
     p.nosnosc = sprawdz_nosnosc(dane, p.wlasnosci, p.wyniki, jezyk);
-    if (p.nosnosc.nosnosc.ma_zakres) {
+    if (opcje.krzywa_nm && p.nosnosc.nosnosc.ma_zakres) {
         p.krzywa = krzywa_interakcji(TModelNosnosci(dane, p.wlasnosci.e_c));
     }
 }
@@ -195,39 +203,41 @@ TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Krok&& krok)
 // before any of it is applied), then Calculate.
 template <typename Czytaj>
 TPrzebieg przebieg_wczytanego(const QString& nazwa, TJezyk jezyk,
-                              Czytaj&& czytaj)
+                              const TOpcjePrzebiegu& opcje, Czytaj&& czytaj)
 {
     return przebieg(nazwa, jezyk, [&](TPrzebieg& p) {
         zastosuj(czytaj(), p.wejscie);
-        oblicz(jezyk, p);
+        oblicz(jezyk, opcje, p);
     });
 }
 
 }  // namespace
 
-TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk)
+TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk,
+                         const TOpcjePrzebiegu& opcje)
 {
     TPrzebieg p =
         przebieg(QFile::decodeName(sciezka.bajty), jezyk, [&](TPrzebieg& r) {
             r.wejscie = wczytaj_stan(sciezka, r.wejscie, jezyk);
-            oblicz(jezyk, r);
+            oblicz(jezyk, opcje, r);
         });
     p.sciezka = sciezka;
     return p;
 }
 
 TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
-                          TJezyk jezyk)
+                          TJezyk jezyk, const TOpcjePrzebiegu& opcje)
 {
-    return przebieg_wczytanego(nazwa, jezyk,
+    return przebieg_wczytanego(nazwa, jezyk, opcje,
                                [&] { return czytaj_dane(bajty); });
 }
 
-TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk)
+TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk,
+                         const TOpcjePrzebiegu& opcje)
 {
     return przebieg(QString(), jezyk, [&](TPrzebieg& p) {
         p.wejscie = stan;
-        oblicz(jezyk, p);
+        oblicz(jezyk, opcje, p);
     });
 }
 

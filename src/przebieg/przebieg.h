@@ -31,6 +31,23 @@ enum class TRodzajPrzebiegu {
 // "niesmukly", "smukly", "blad", "odrzucenie", "wyjatek".
 const char* nazwa_rodzaju(TRodzajPrzebiegu rodzaj);
 
+// What a run computes beyond what every output shows. The verdict, the
+// moments, the section resistance at NEd and every recorded value are
+// always computed; the rest only when asked for. The default is everything:
+// the window's Calculate keeps its run for "Raport" and the N–M dialog,
+// and the report draws every diagram. kolvan-cli asks only for what it
+// prints.
+struct TOpcjePrzebiegu {
+    // The N–M diagram of the section (TPrzebieg::krzywa).
+    bool krzywa_nm = true;
+    // The general method (EN 1992-1-1 5.8.6) of a slender column
+    // (TPrzebieg::metoda_ogolna).
+    bool metoda_ogolna = true;
+    // With it, its moment–curvature curve at NEd and its load path
+    // (TPrzebieg::krzywa_mk, sciezka_mo), which only the pictures use.
+    bool wykresy_metody_ogolnej = true;
+};
+
 // One data file taken through the window's Load and Calculate.
 struct TPrzebieg {
     QString plik;  // the path as given (bytes not UTF-8 as U+FFFD)
@@ -64,13 +81,15 @@ struct TPrzebieg {
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
-    // smukly, blad: the general method on the same input (for blad it
-    // cannot run: powod blad_metody), and when it gives no moment the
-    // message why in the run's language (for blad the run's own message).
+    // smukly, blad, when asked for: the general method on the same input
+    // (for blad it cannot run: powod blad_metody), and when it gives no
+    // moment the message why in the run's language (for blad the run's own
+    // message).
     std::optional<TMetodaOgolna> metoda_ogolna;
     std::string komunikat_metody_ogolnej;
-    // smukly, when the general method ran: its moment–curvature curve at
-    // NEd in the governing sense, traced to its end (for the report's plot).
+    // smukly, when the general method ran and its diagrams were asked for:
+    // its moment–curvature curve at NEd in the governing sense, traced to
+    // its end (for the report's plot).
     std::vector<TPunktMK> krzywa_mk;
     // ... and its load path: the mid-length equilibrium for load factors
     // evenly from 0 to γu (for the N–M dialog).
@@ -81,7 +100,7 @@ struct TPrzebieg {
     std::optional<TPelzanie> pelzanie;
     // niesmukly, smukly: the section resistance at NEd and the utilisation
     // of each outcome; the N–M diagram ([N, M] going round once) whenever
-    // NRd,min and NRd,max are known.
+    // NRd,min and NRd,max are known and the diagram was asked for.
     bool ma_nosnosc = false;
     TSprawdzenieNosnosci nosnosc;
     std::vector<std::array<double, 2>> krzywa;
@@ -99,16 +118,19 @@ bool ma_momenty(const TPrzebieg& przebieg);
 //
 // Never throws: every error ends the run as `wyjatek`, with the text the
 // application-wide handler shows.
-// A file that cannot be read gives the message in the language.
-TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk);
+// A file that cannot be read gives the message in the language. `opcje`
+// say what is computed beyond the numbers every output shows.
+TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk,
+                         const TOpcjePrzebiegu& opcje = {});
 
 // Calculate on an input as it stands in the window (no file): the run the
 // window's Calculate makes and keeps for "Raport" and the N–M diagram.
-TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk);
+TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk,
+                         const TOpcjePrzebiegu& opcje = {});
 
 // The same for the bytes of a data file already in memory; `nazwa` stands
 // for the file's path in the outcome.
 TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
-                          TJezyk jezyk);
+                          TJezyk jezyk, const TOpcjePrzebiegu& opcje = {});
 
 }  // namespace kolvan

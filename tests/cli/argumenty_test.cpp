@@ -14,6 +14,7 @@ TEST(CzytajArgumenty, OptionsAndFilesAreReadInAnyOrder)
         TJezyk jezyk;
         bool json;
         QStringList pliki;
+        bool bez_metody_ogolnej = false;
     } przypadki[] = {
         {{"a.txt"}, jezyk_polski, false, {"a.txt"}},
         {{"--json", "--lang", "en", "a", "b"},
@@ -27,6 +28,15 @@ TEST(CzytajArgumenty, OptionsAndFilesAreReadInAnyOrder)
          false,
          {"-", "--json", "-h"}},
         {{"a", "a"}, jezyk_polski, false, {"a", "a"}},
+        {{"a", "--bez-metody-ogolnej", "--json"},
+         jezyk_polski,
+         true,
+         {"a"},
+         true},
+        {{"--", "--bez-metody-ogolnej"},
+         jezyk_polski,
+         false,
+         {"--bez-metody-ogolnej"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.argumenty.join(' ').toStdString());
@@ -35,6 +45,7 @@ TEST(CzytajArgumenty, OptionsAndFilesAreReadInAnyOrder)
         EXPECT_EQ(polecenie.jezyk, p.jezyk);
         EXPECT_EQ(polecenie.json, p.json);
         EXPECT_EQ(polecenie.pliki, p.pliki);
+        EXPECT_EQ(polecenie.bez_metody_ogolnej, p.bez_metody_ogolnej);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -35,6 +36,59 @@ TEST(WykonajPolecenie, OutputOfEveryFixtureMatchesItsGoldenFile)
         SCOPED_TRACE(p.wzorzec);
         const Wynik w = wykonaj(p.opcje + test::wszystkie_pliki());
         EXPECT_EQ(w.wyjscie, test::oczekiwane(p.wzorzec));
+        EXPECT_EQ(w.bledy, "");
+        EXPECT_EQ(w.kod, kod_bez_momentow);
+    }
+}
+
+// The golden output without the general method: in JSON its object, in
+// text the block from its heading to the next heading or the blank line.
+std::string bez_metody_ogolnej(const std::string& wyjscie,
+                               const std::string& naglowek)
+{
+    if (naglowek.empty()) {
+        return std::regex_replace(
+            wyjscie, std::regex(R"(,"metoda_ogolna":\{[^{}]*\})"), "");
+    }
+    std::istringstream wiersze(wyjscie);
+    std::string wynik;
+    bool w_bloku = false;
+    for (std::string w; std::getline(wiersze, w);) {
+        if (w == naglowek) {
+            w_bloku = true;
+        } else if (w_bloku && (w.empty() || w == "Nośność przekroju" ||
+                               w == "Section resistance")) {
+            w_bloku = false;
+        }
+        if (!w_bloku) {
+            wynik += w + "\n";
+        }
+    }
+    return wynik;
+}
+
+TEST(WykonajPolecenie, WithoutTheGeneralMethodOnlyItIsLeftOut)
+{
+    const struct {
+        QStringList opcje;
+        const char* wzorzec;
+        std::string naglowek;  // of the general method's lines; "" JSON
+    } przypadki[] = {
+        {{}, "wszystkie_pl.txt", "Metoda ogólna"},
+        {{"--lang", "en"}, "wszystkie_en.txt", "General method"},
+        {{"--json"}, "wszystkie.jsonl", ""},
+    };
+    const test::WFolderzeDanych w_folderze;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wzorzec);
+        const std::string pelne = test::oczekiwane(p.wzorzec);
+        const std::string oczekiwane = bez_metody_ogolnej(pelne, p.naglowek);
+        ASSERT_NE(oczekiwane, pelne);  // the fixtures have the method
+        const Wynik w = wykonaj(p.opcje + QStringList{"--bez-metody-ogolnej"} +
+                                test::wszystkie_pliki());
+        EXPECT_EQ(w.wyjscie, oczekiwane);
+        EXPECT_EQ(w.wyjscie.find("metoda_ogolna"), std::string::npos);
+        EXPECT_EQ(w.wyjscie.find("γu"), std::string::npos);
         EXPECT_EQ(w.bledy, "");
         EXPECT_EQ(w.kod, kod_bez_momentow);
     }
@@ -146,6 +200,10 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
     const std::string wyjscie_en =
         wykonaj({"--lang", "en", test::dane("przyklad_usztywniony.txt")})
             .wyjscie;
+    const std::string wyjscie_bez_mo =
+        wykonaj({"--lang", "en", "--bez-metody-ogolnej",
+                 test::dane("przyklad_usztywniony.txt")})
+            .wyjscie;
     const struct {
         QStringList opcje;
         QString raport;
@@ -163,6 +221,14 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
          "",
          "<!DOCTYPE html>",
          "Column slenderness report"},
+        // The output leaves the general method out, the report keeps it.
+        {{"--lang", "en", "--bez-metody-ogolnej"},
+         "bez.html",
+         kod_z_momentami,
+         wyjscie_bez_mo,
+         "",
+         "<!DOCTYPE html>",
+         "Pin-ended model column"},
         {{},
          "brak/r.pdf",
          kod_bez_momentow,

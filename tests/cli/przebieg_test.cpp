@@ -4,9 +4,11 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 #include <string>
 
 #include "cli/json.h"
+#include "cli/opis.h"
 #include "pomoc.h"
 #include "przebieg/etykiety_wynikow.h"
 #include "przebieg/pola_rekordow.h"
@@ -188,6 +190,58 @@ TEST(UruchomPlik, NumbersReadBackExactly)
     sprawdz(o["mnk"].toObject(), p.mnk, pola_MNK);
     EXPECT_EQ(o["MEd1_MNS"].toDouble(), p.wyniki.MEd1_MNS);
     EXPECT_EQ(o["MEd2_MNK"].toDouble(), p.wyniki.MEd2_MNK);
+}
+
+// What only the pictures use (the N–M diagram, the moment–curvature curve,
+// the load path) is computed when asked for; every output stays the same.
+TEST(UruchomPlik, DiagramsAreComputedOnlyWhenAskedFor)
+{
+    TOpcjePrzebiegu bez_wykresow;
+    bez_wykresow.krzywa_nm = false;
+    bez_wykresow.wykresy_metody_ogolnej = false;
+    for (const char* plik : {"okno_startowe.txt", "przyklad_usztywniony.txt",
+                             "przyklad_nieusztywniony.txt"}) {
+        SCOPED_TRACE(plik);
+        const TPrzebieg pelny = przebieg_pliku(dane(plik), jezyk_polski);
+        const TPrzebieg krotki =
+            przebieg_pliku(dane(plik), jezyk_polski, bez_wykresow);
+        EXPECT_FALSE(pelny.krzywa.empty());
+        EXPECT_EQ(pelny.krzywa_mk.empty(), pelny.metoda_ogolna == std::nullopt);
+        EXPECT_EQ(pelny.sciezka_mo.empty(),
+                  pelny.metoda_ogolna == std::nullopt);
+        EXPECT_TRUE(krotki.krzywa.empty());
+        EXPECT_TRUE(krotki.krzywa_mk.empty());
+        EXPECT_TRUE(krotki.sciezka_mo.empty());
+        std::string json_pelny, json_krotki;
+        dopisz_wiersz_json(pelny, json_pelny);
+        dopisz_wiersz_json(krotki, json_krotki);
+        EXPECT_EQ(json_krotki, json_pelny);
+        EXPECT_EQ(opis_dla_ludzi(krotki), opis_dla_ludzi(pelny));
+    }
+}
+
+// Without the general method the run has none, slender or stopped by a
+// method's error, and the rest is as with it.
+TEST(UruchomPlik, TheGeneralMethodIsLeftOutWhenNotAskedFor)
+{
+    TOpcjePrzebiegu bez_metody;
+    bez_metody.metoda_ogolna = false;
+    for (const char* plik :
+         {"przyklad_usztywniony.txt", "bez_zbrojenia_nieusztywniony.txt"}) {
+        SCOPED_TRACE(plik);
+        TPrzebieg pelny = przebieg_pliku(dane(plik), jezyk_polski);
+        const TPrzebieg krotki =
+            przebieg_pliku(dane(plik), jezyk_polski, bez_metody);
+        ASSERT_TRUE(pelny.metoda_ogolna);
+        EXPECT_FALSE(krotki.metoda_ogolna);
+        EXPECT_TRUE(krotki.krzywa_mk.empty());
+        EXPECT_TRUE(krotki.sciezka_mo.empty());
+        pelny.metoda_ogolna.reset();
+        std::string json_pelny, json_krotki;
+        dopisz_wiersz_json(pelny, json_pelny, true);
+        dopisz_wiersz_json(krotki, json_krotki, true);
+        EXPECT_EQ(json_krotki, json_pelny);
+    }
 }
 
 // The general method's object has exactly the keys of its outcome.

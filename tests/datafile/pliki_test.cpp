@@ -92,6 +92,22 @@ TEST(CzytajBajty, AFileBeyondTheLimitIsRefusedWithoutReadingIt)
               najwiekszy_plik_danych);
 }
 
+// The reader makes room from the size the system gives; a regular file
+// whose size it gives as 0 (the kernel's own files) is still read whole.
+TEST(CzytajBajty, AFileWhoseSizeTheSystemDoesNotGiveIsReadWhole)
+{
+    const QByteArray sciezka = "/proc/version";
+    struct stat opis {};
+    if (::stat(sciezka.constData(), &opis) != 0 || !S_ISREG(opis.st_mode) ||
+        opis.st_size != 0) {
+        GTEST_SKIP() << "no /proc/version of size 0 here";
+    }
+    const QByteArray bajty =
+        czytaj_bajty(TSciezka::z_bajtow(sciezka), jezyk_polski);
+    EXPECT_GT(bajty.size(), 1);
+    EXPECT_EQ(bajty, bajty_pliku(sciezka));
+}
+
 TEST(CzytajBajty, ANameThatIsNotUtf8NamesItsFileByteForByte)
 {
     QTemporaryDir katalog;
