@@ -20,15 +20,35 @@ QLabel* nowa_etykieta(const char* nazwa, const QString& tekst, QWidget* rodzic,
     return l;
 }
 
+void ustaw_ramke(QFrame* ramka, const char* nazwa, int x, int y, int w, int h)
+{
+    ramka->setObjectName(QString::fromLatin1(nazwa));
+    ramka->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ramka->setLineWidth(1);
+    ramka->setGeometry(x, y, w, h);
+}
+
 QFrame* nowa_ramka(const char* nazwa, QWidget* rodzic, int x, int y, int w,
                    int h)
 {
     auto* p = new QFrame(rodzic);
-    p->setObjectName(QString::fromLatin1(nazwa));
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setLineWidth(1);
-    p->setGeometry(x, y, w, h);
+    ustaw_ramke(p, nazwa, x, y, w, h);
     return p;
+}
+
+void czytaj_pola(const std::vector<TPoleEdycji>& pola, TTekstyDanych& teksty)
+{
+    for (const TPoleEdycji& p : pola) {
+        teksty.*p.tekst = p.edycja->text().toStdString();
+    }
+}
+
+void pokaz_pola(const std::vector<TPoleEdycji>& pola,
+                const TTekstyDanych& teksty)
+{
+    for (const TPoleEdycji& p : pola) {
+        p.edycja->setText(QString::fromStdString(teksty.*p.tekst));
+    }
 }
 
 QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,

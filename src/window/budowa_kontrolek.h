@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
+#include "analysis/wczytaj_dane.h"
 #include "language/unt_language.h"
 
 class QFrame;
@@ -31,6 +34,21 @@ QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,
 TEdycjaZEtykieta* nowa_edycja(const char* nazwa, const QString& podpis,
                               const QString& tekst, QWidget* rodzic, int x,
                               int y);
+
+// A panel's input field and the text of the input it shows.
+struct TPoleEdycji {
+    std::string TTekstyDanych::*tekst;
+    TEdycjaZEtykieta* edycja;
+};
+
+// Reads the fields' texts into the input texts, leaving the others.
+void czytaj_pola(const std::vector<TPoleEdycji>& pola, TTekstyDanych& teksty);
+// Writes the input texts into the fields, in the fields' order.
+void pokaz_pola(const std::vector<TPoleEdycji>& pola,
+                const TTekstyDanych& teksty);
+
+// Gives a panel its name, its raised one-pixel frame and its place.
+void ustaw_ramke(QFrame* ramka, const char* nazwa, int x, int y, int w, int h);
 
 // The Polish text of a pair: the window is built in Polish.
 QString po_polsku(TPara para);

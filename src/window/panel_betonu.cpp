@@ -7,22 +7,10 @@
 
 namespace kolvan {
 
-namespace {
-
-QString z(const std::string& tekst)
-{
-    return QString::fromStdString(tekst);
-}
-
-}  // namespace
-
 TPanelBetonu::TPanelBetonu(QWidget* rodzic)
     : QFrame(rodzic), czujnik_(new TCzujnikKlikniec(this))
 {
-    setObjectName(QStringLiteral("pnl_Beton_"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    setGeometry(3, 6, 110, 420);
+    ustaw_ramke(this, "pnl_Beton_", 3, 6, 110, 420);
     lbl_Beton_ = nowy_tytul("lbl_Beton_", para_beton, this, 38, 8);
     lbe_fck_ = nowa_edycja("lbe_fck_", "fck [MPa]", "50", this, 15, 45);
     lbe_wsp_ = nowa_edycja("lbe_wsp_", po_polsku(para_wsp_czesciowy), "1,4",
@@ -35,9 +23,13 @@ TPanelBetonu::TPanelBetonu(QWidget* rodzic)
     lbe_t2_ = nowa_edycja("lbe_t2_", "t2 [m]", "0,1", this, 15, 384);
     // The radius takes the first dimension slot: only the circle shows it.
     lbe_r_ = nowa_edycja("lbe_r_", "r [m]", "0,3", this, 15, 145);
-    for (TEdycjaZEtykieta* e : {lbe_fck_, lbe_wsp_, lbe_bd1_, lbe_h_, lbe_bs_,
-                                lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_}) {
-        czujnik_->obserwuj(e);
+    pola_ = {{&TTekstyDanych::fck, lbe_fck_}, {&TTekstyDanych::wsp, lbe_wsp_},
+             {&TTekstyDanych::bd1, lbe_bd1_}, {&TTekstyDanych::h, lbe_h_},
+             {&TTekstyDanych::bs, lbe_bs_},   {&TTekstyDanych::t1, lbe_t1_},
+             {&TTekstyDanych::bd2, lbe_bd2_}, {&TTekstyDanych::t2, lbe_t2_},
+             {&TTekstyDanych::r, lbe_r_}};
+    for (const TPoleEdycji& p : pola_) {
+        czujnik_->obserwuj(p.edycja);
     }
     connect(czujnik_, &TCzujnikKlikniec::klikniecie, this,
             &TPanelBetonu::pole_klikniete);
@@ -46,31 +38,12 @@ TPanelBetonu::TPanelBetonu(QWidget* rodzic)
 
 void TPanelBetonu::czytaj(TTekstyDanych& t) const
 {
-    const auto tekst = [](const QLineEdit* e) {
-        return e->text().toStdString();
-    };
-    t.fck = tekst(lbe_fck_);
-    t.wsp = tekst(lbe_wsp_);
-    t.bd1 = tekst(lbe_bd1_);
-    t.h = tekst(lbe_h_);
-    t.bs = tekst(lbe_bs_);
-    t.t1 = tekst(lbe_t1_);
-    t.bd2 = tekst(lbe_bd2_);
-    t.t2 = tekst(lbe_t2_);
-    t.r = tekst(lbe_r_);
+    czytaj_pola(pola_, t);
 }
 
 void TPanelBetonu::pokaz(const TTekstyDanych& t)
 {
-    lbe_fck_->setText(z(t.fck));
-    lbe_wsp_->setText(z(t.wsp));
-    lbe_bd1_->setText(z(t.bd1));
-    lbe_h_->setText(z(t.h));
-    lbe_bs_->setText(z(t.bs));
-    lbe_t1_->setText(z(t.t1));
-    lbe_bd2_->setText(z(t.bd2));
-    lbe_t2_->setText(z(t.t2));
-    lbe_r_->setText(z(t.r));
+    pokaz_pola(pola_, t);
 }
 
 void TPanelBetonu::ustaw_ksztalt(int ksztalt)

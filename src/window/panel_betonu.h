@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <vector>
 
 #include "analysis/wczytaj_dane.h"
 #include "language/unt_language.h"
+#include "window/budowa_kontrolek.h"
 
 class QLabel;
 
@@ -45,6 +47,7 @@ private:
     TEdycjaZEtykieta* lbe_bd2_;
     TEdycjaZEtykieta* lbe_t2_;
     TEdycjaZEtykieta* lbe_r_;
+    std::vector<TPoleEdycji> pola_;  // all nine, in the window's order
 };
 
 }  // namespace kolvan

@@ -52,10 +52,20 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
     lbe_M0e_->setEnabled(false);
     zastosuj_jezyk(jezyk_polski);
 
-    for (TEdycjaZEtykieta* e :
-         {lbe_M01_, lbe_M02_, lbe_Teta1_K1_, lbe_Teta2_K2_, lbe_L_, lbe_NEd_,
-          lbe_Md_Mc_, lbe_pelz_}) {
-        czujnik_->obserwuj(e);
+    pola_ = {{&TTekstyDanych::M01, lbe_M01_},
+             {&TTekstyDanych::M02, lbe_M02_},
+             {&TTekstyDanych::Teta1_K1, lbe_Teta1_K1_},
+             {&TTekstyDanych::Teta2_K2, lbe_Teta2_K2_},
+             {&TTekstyDanych::L, lbe_L_},
+             {&TTekstyDanych::NEd, lbe_NEd_},
+             {&TTekstyDanych::Md_Mc, lbe_Md_Mc_},
+             {&TTekstyDanych::pelz, lbe_pelz_},
+             {&TTekstyDanych::M0e, lbe_M0e_}};
+    for (const TPoleEdycji& p : pola_) {
+        // M0e, enabled by its box, is no click that clears the results.
+        if (p.edycja != lbe_M0e_) {
+            czujnik_->obserwuj(p.edycja);
+        }
     }
     connect(czujnik_, &TCzujnikKlikniec::klikniecie, this,
             &TPanelDanych::pole_klikniete);
@@ -66,18 +76,7 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
 
 void TPanelDanych::czytaj(TTekstyDanych& t) const
 {
-    const auto tekst = [](const QLineEdit* e) {
-        return e->text().toStdString();
-    };
-    t.M01 = tekst(lbe_M01_);
-    t.M02 = tekst(lbe_M02_);
-    t.Teta1_K1 = tekst(lbe_Teta1_K1_);
-    t.Teta2_K2 = tekst(lbe_Teta2_K2_);
-    t.L = tekst(lbe_L_);
-    t.NEd = tekst(lbe_NEd_);
-    t.Md_Mc = tekst(lbe_Md_Mc_);
-    t.pelz = tekst(lbe_pelz_);
-    t.M0e = tekst(lbe_M0e_);
+    czytaj_pola(pola_, t);
     t.k1k2_podane = k1k2_podane();
     t.bez_obc_poprz = bez_obc_poprz();
 }
@@ -88,18 +87,7 @@ void TPanelDanych::pokaz(const TTekstyDanych& t)
     // The k1, k2 box first: its handler writes "0,1" into the two theta/k
     // fields, and the texts replace it.
     chb_K1_K2_->setChecked(t.k1k2_podane);
-    const auto z = [](const std::string& tekst) {
-        return QString::fromStdString(tekst);
-    };
-    lbe_M01_->setText(z(t.M01));
-    lbe_M02_->setText(z(t.M02));
-    lbe_Teta1_K1_->setText(z(t.Teta1_K1));
-    lbe_Teta2_K2_->setText(z(t.Teta2_K2));
-    lbe_L_->setText(z(t.L));
-    lbe_NEd_->setText(z(t.NEd));
-    lbe_Md_Mc_->setText(z(t.Md_Mc));
-    lbe_pelz_->setText(z(t.pelz));
-    lbe_M0e_->setText(z(t.M0e));
+    pokaz_pola(pola_, t);
 }
 
 bool TPanelDanych::k1k2_podane() const

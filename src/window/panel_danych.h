@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QGroupBox>
+#include <vector>
 
 #include "analysis/wczytaj_dane.h"
 #include "language/unt_language.h"
+#include "window/budowa_kontrolek.h"
 
 class QCheckBox;
 class QPushButton;
@@ -66,6 +68,7 @@ private:
     QPushButton* btn_Obliczenia_;
     QCheckBox* chb_M0e_;
     TEdycjaZEtykieta* lbe_M0e_;
+    std::vector<TPoleEdycji> pola_;  // the nine texts, in the window's order
 };
 
 }  // namespace kolvan

@@ -26,10 +26,7 @@ constexpr int wysokosc_pola = 21;
 TPanelStali::TPanelStali(QWidget* rodzic)
     : QFrame(rodzic), czujnik_(new TCzujnikKlikniec(this))
 {
-    setObjectName(QStringLiteral("pnl_Stal_"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    setGeometry(125, 6, 260, 350);
+    ustaw_ramke(this, "pnl_Stal_", 125, 6, 260, 350);
     lbl_Stal_ = nowy_tytul("lbl_Stal_", para_stal, this, 119, 8);
     nowa_etykieta("lbl_num_pret_", "nr", this, 15, 126);
     nowa_etykieta("lbl_wspX_", "X [m]", this, 53, 126);

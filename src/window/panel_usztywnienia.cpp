@@ -8,10 +8,7 @@ namespace kolvan {
 
 TPanelUsztywnienia::TPanelUsztywnienia(QWidget* rodzic) : QFrame(rodzic)
 {
-    setObjectName(QStringLiteral("pnl_Usztywn_"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    setGeometry(125, 362, 260, 35);
+    ustaw_ramke(this, "pnl_Usztywn_", 125, 362, 260, 35);
     rdb_Usztywn_ = new QRadioButton(po_polsku(para_usztywniony), this);
     rdb_Usztywn_->setObjectName(QStringLiteral("rdb_Usztywn_"));
     rdb_Usztywn_->setGeometry(10, 9, 120, 17);
