@@ -91,7 +91,7 @@ void Tfrm_Kolvan::pokaz_stan(const TStanWejscia& stan)
 
     // The 20 texts, after the k1, k2 box: its handler writes "0,1" into
     // the two theta/k fields, and the state's texts replace it.
-    for (const TPolePliku& p : pola_pliku) {
+    for (const TPoleWejscia& p : pola_linii) {
         findChild<QLineEdit*>(QString::fromLatin1(p.kontrolka))
             ->setText(QString::fromStdString(t.*p.tekst));
     }

@@ -11,6 +11,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/prety.h"
 #include "drawing/qt/plotno_qt.h"
+#include "pola/pola_wejscia.h"
 #include "window/kontrolki.h"
 #include "window/obsluga_bledu.h"
 #include "window/unt_kolvan.h"
@@ -19,7 +20,7 @@ namespace kolvan {
 
 void Tfrm_Kolvan::inicjuj_rysunek()
 {
-    kolvan::inicjuj_rysunek(teksty_danych(), s_.dane, rysunek_);
+    kolvan::inicjuj_rysunek(teksty_danych(), pola_wymiarow, s_.dane, rysunek_);
 }
 
 void Tfrm_Kolvan::odswiez_przekroj()
@@ -40,8 +41,8 @@ void Tfrm_Kolvan::odswiez_przekroj()
     } pokaz{img_Przekroj_};
     try {
         TPlotnoQt plotno(img_Przekroj_->bitmapa());
-        odswiez_rysunek(teksty_danych(), s_.dane.przekroj, s_.wlasnosci.e_c,
-                        rysunek_, plotno);
+        odswiez_rysunek(teksty_danych(), pola_wymiarow, s_.dane.przekroj,
+                        s_.wlasnosci.e_c, rysunek_, plotno);
         ostatni_blad_rysowania_.clear();
     } catch (const std::exception& blad) {
         ostatni_blad_rysowania_ = podpis_rysowania() + blad.what();
