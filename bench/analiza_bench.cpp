@@ -20,7 +20,8 @@ void analiza_z_tekstow(benchmark::State& stan, const TTekstyDanych& teksty,
     s.dane.usztywniony = true;
     s.dane.przekroj.ksztalt = ksztalt_prostokat;
     for (auto _ : stan) {
-        const TWczytanie wczytanie = wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci);
+        const TWczytanie wczytanie =
+            wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci);
         benchmark::DoNotOptimize(wczytanie);
         TWyniki wyniki = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
         benchmark::DoNotOptimize(wyniki);

@@ -1,9 +1,10 @@
 #include "bench/wejscia.h"
-#include "pola/pola_wejscia.h"
 
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+#include "pola/pola_wejscia.h"
 
 namespace kolvan::bench {
 

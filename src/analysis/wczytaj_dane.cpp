@@ -19,8 +19,8 @@ double czytaj_fck(const TTekstyDanych& teksty)
     return liczba_lub(teksty.fck, 50);
 }
 
-TWczytanie wczytaj_dane(const TTekstyDanych& t, TPolaWymiarow wymiary,
-                        TDane& d, TWlasnosci& w)
+TWczytanie wczytaj_dane(const TTekstyDanych& t, TPolaWymiarow wymiary, TDane& d,
+                        TWlasnosci& w)
 {
     // 1. The seven dimensions, whatever the shape; each falls back to the
     //    field's initial value when its text is not a number.

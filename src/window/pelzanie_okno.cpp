@@ -194,7 +194,8 @@ void TOknoPelzania::ok_click()
     TPelzanieOkna w;
     try {
         w.dane = dane();
-        w.wynik = pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, w.dane, jezyk_);
+        w.wynik =
+            pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, w.dane, jezyk_);
     } catch (const Blad& blad) {
         pokaz_komunikat(QString::fromUtf8(blad.what()));
         return;

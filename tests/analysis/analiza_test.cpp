@@ -74,7 +74,9 @@ TEST(Analiza, NothingOfAnEarlierRunInfluencesTheNext)
     ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
     const TWyniki pierwszy = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
 
-    ASSERT_TRUE(wczytaj_dane(teksty_startowe(), pola_wymiarow, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(
+        wczytaj_dane(teksty_startowe(), pola_wymiarow, s.dane, s.wlasnosci)
+            .poprawne);
     analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
 
     ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);

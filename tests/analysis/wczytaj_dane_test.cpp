@@ -178,7 +178,8 @@ TEST(WczytajDane, OrderOfStepsDecidesTheMessage)
         TDane d;
         TWlasnosci w;
         TWczytanie wynik;
-        EXPECT_EQ(komunikat_bledu([&] { wynik = wczytaj_dane(t, pola_wymiarow, d, w); }),
+        EXPECT_EQ(komunikat_bledu(
+                      [&] { wynik = wczytaj_dane(t, pola_wymiarow, d, w); }),
                   c.komunikat);
         if (c.odrzucenie) {
             EXPECT_FALSE(wynik.poprawne);

@@ -4,8 +4,8 @@
 
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
-#include "zapis.h"
 #include "pola/pola_wejscia.h"
+#include "zapis.h"
 
 namespace kolvan {
 namespace {
@@ -26,7 +26,8 @@ struct Okno {
     }
     void odswiez()
     {
-        odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, w.e_c, rysunek, plotno);
+        odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, w.e_c, rysunek,
+                        plotno);
     }
 };
 

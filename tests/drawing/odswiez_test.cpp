@@ -5,8 +5,8 @@
 #include <array>
 
 #include "drawing/plotno_zapis.h"
-#include "zapis.h"
 #include "pola/pola_wejscia.h"
+#include "zapis.h"
 
 namespace kolvan {
 namespace {
@@ -88,7 +88,8 @@ TEST(OdswiezRysunek, ReadsOnlyTheActiveShapesDimensionsAndItsCentroid)
         TRysunek rysunek;
         TPlotnoZapisujace plotno;
 
-        odswiez_rysunek(p.teksty, pola_wymiarow, przekroj, e_c, rysunek, plotno);
+        odswiez_rysunek(p.teksty, pola_wymiarow, przekroj, e_c, rysunek,
+                        plotno);
 
         EXPECT_EQ(wymiary(przekroj), p.po);
         EXPECT_DOUBLE_EQ(e_c, p.e_c);
@@ -146,7 +147,8 @@ TEST(OdswiezRysunek, SectionOfZeroAreaFailsBeforeAnythingIsDrawn)
         TPlotnoZapisujace plotno;
 
         EXPECT_EQ(blad([&] {
-                      odswiez_rysunek(p.teksty, pola_wymiarow, przekroj, e_c, rysunek, plotno);
+                      odswiez_rysunek(p.teksty, pola_wymiarow, przekroj, e_c,
+                                      rysunek, plotno);
                   }),
                   p.komunikat);
 

@@ -4,8 +4,8 @@
 
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
-#include "zapis.h"
 #include "pola/pola_wejscia.h"
+#include "zapis.h"
 
 namespace kolvan {
 namespace {
@@ -29,7 +29,8 @@ struct Przekroj {
     }
     void odswiez()
     {
-        odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, e_c, rysunek, plotno);
+        odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, e_c, rysunek,
+                        plotno);
     }
 };
 

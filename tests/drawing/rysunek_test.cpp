@@ -4,8 +4,8 @@
 
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
-#include "zapis.h"
 #include "pola/pola_wejscia.h"
+#include "zapis.h"
 
 namespace kolvan {
 namespace {
