@@ -75,14 +75,14 @@ const TPoleWejscia* pole_kontrolki(std::string_view kontrolka);
 TTekstyDanych teksty_startowe();
 
 namespace detail {
-constexpr TPoleWymiaru pole_wymiaru(double TPrzekroj::*wymiar)
+consteval TPoleWymiaru pole_wymiaru(double TPrzekroj::*wymiar)
 {
     for (const TPoleWejscia& p : pola_wejscia) {
         if (p.wymiar == wymiar) {
             return {p.tekst, p.wymiar, p.zastepcza};
         }
     }
-    throw "no field gives this dimension";  // not a constant expression
+    throw "no input field gives this dimension";  // fails the compilation
 }
 }  // namespace detail
 
