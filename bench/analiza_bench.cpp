@@ -8,6 +8,7 @@
 #include "analysis/analiza.h"
 #include "analysis/wczytaj_dane.h"
 #include "bench/wejscia.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan::bench {
 namespace {
@@ -19,7 +20,8 @@ void analiza_z_tekstow(benchmark::State& stan, const TTekstyDanych& teksty,
     s.dane.usztywniony = true;
     s.dane.przekroj.ksztalt = ksztalt_prostokat;
     for (auto _ : stan) {
-        const TWczytanie wczytanie = wczytaj_dane(teksty, s.dane, s.wlasnosci);
+        const TWczytanie wczytanie =
+            wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci);
         benchmark::DoNotOptimize(wczytanie);
         TWyniki wyniki = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
         benchmark::DoNotOptimize(wyniki);
@@ -32,7 +34,7 @@ void analiza_z_tekstow(benchmark::State& stan, const TTekstyDanych& teksty,
 
 void BM_Analiza_OknoStartowe(benchmark::State& stan)
 {
-    analiza_z_tekstow(stan, TTekstyDanych{}, TRodzajWyniku::niesmukly);
+    analiza_z_tekstow(stan, teksty_startowe(), TRodzajWyniku::niesmukly);
 }
 BENCHMARK(BM_Analiza_OknoStartowe);
 
@@ -53,7 +55,7 @@ void analiza_sama(benchmark::State& stan, const TTekstyDanych& teksty)
     TStruktury s;
     s.dane.usztywniony = true;
     s.dane.przekroj.ksztalt = ksztalt_prostokat;
-    if (!wczytaj_dane(teksty, s.dane, s.wlasnosci).poprawne) {
+    if (!wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci).poprawne) {
         stan.SkipWithError("the input was refused");
         return;
     }

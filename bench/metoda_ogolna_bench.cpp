@@ -8,6 +8,7 @@
 #include "analysis/wczytaj_dane.h"
 #include "bench/wejscia.h"
 #include "metoda_ogolna/metoda_ogolna.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan::bench {
 namespace {
@@ -18,7 +19,7 @@ void metoda_ogolna_50(benchmark::State& stan, const TTekstyDanych& teksty,
     TStruktury s;
     s.dane.usztywniony = true;
     s.dane.przekroj.ksztalt = ksztalt;
-    if (!wczytaj_dane(teksty, s.dane, s.wlasnosci).poprawne ||
+    if (!wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci).poprawne ||
         analiza(s.dane, s.wlasnosci, s.mns, s.mnk).rodzaj !=
             TRodzajWyniku::smukly) {
         stan.SkipWithError("the input is not a slender column");

@@ -8,6 +8,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
 #include "drawing/rysunek.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan::bench {
 namespace {
@@ -23,7 +24,7 @@ void BM_Przekroj_50Pretow(benchmark::State& stan)
     TPlotnoZapisujace plotno;
     for (auto _ : stan) {
         plotno.wyczysc();
-        odswiez_rysunek(teksty, przekroj, e_c, rysunek, plotno);
+        odswiez_rysunek(teksty, pola_wymiarow, przekroj, e_c, rysunek, plotno);
         benchmark::DoNotOptimize(e_c);
         benchmark::DoNotOptimize(plotno.prymitywy().data());
     }

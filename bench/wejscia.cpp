@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "pola/pola_wejscia.h"
+
 namespace kolvan::bench {
 
 std::string tekst_liczby(double wartosc)
@@ -21,7 +23,7 @@ std::string tekst_liczby(double wartosc)
 
 TTekstyDanych przyklad_smukly()
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.fck = "30";
     t.NEd = "3000";
     t.k1k2_podane = true;
@@ -79,7 +81,7 @@ TTekstyDanych przyklad_kolo_50_pretow()
 
 TTekstyDanych przekroj_50_pretow(std::uint8_t ksztalt)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.licz_pret = std::to_string(maks_pretow);
     if (ksztalt == ksztalt_kolo) {
         pierscien(t, 0.25, "2");

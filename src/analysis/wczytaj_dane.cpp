@@ -14,18 +14,22 @@ void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
     przekroj.*pole.wymiar = liczba_lub(teksty.*pole.tekst, pole.zastepcza);
 }
 
-TWczytanie wczytaj_dane(const TTekstyDanych& t, TDane& d, TWlasnosci& w)
+double czytaj_fck(const TTekstyDanych& teksty)
+{
+    return liczba_lub(teksty.fck, 50);
+}
+
+TWczytanie wczytaj_dane(const TTekstyDanych& t, TPolaWymiarow wymiary, TDane& d,
+                        TWlasnosci& w)
 {
     // 1. The seven dimensions, whatever the shape; each falls back to the
     //    field's initial value when its text is not a number.
-    for (const TPoleWymiaru& pole :
-         {wymiar_bd1, wymiar_bd2, wymiar_bs, wymiar_h, wymiar_t1, wymiar_t2,
-          wymiar_r}) {
+    for (const TPoleWymiaru& pole : wymiary) {
         czytaj_wymiar(t, d.przekroj, pole);
     }
 
     // 2. Materials.
-    d.fck = liczba_lub(t.fck, 50);
+    d.fck = czytaj_fck(t);
     d.wsp = liczba_lub(t.wsp, 1.4);
     d.fyd = liczba_lub(t.fyd, 435);
     d.Es = liczba_lub(t.Es, 200);

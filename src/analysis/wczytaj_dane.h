@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,29 +20,32 @@ inline constexpr int maks_pretow = 50;
 
 // Everything wczytaj_dane reads: the texts of the input fields (named after
 // their controls), the bar count and rows, the two option flags and the
-// language. The defaults are what the window holds when it opens.
+// language. The field texts have no defaults here: the layer that knows the
+// input fields gives the window's start-up texts (teksty_startowe in
+// src/pola). The bar rows start at "0", the flags and the language as the
+// window opens.
 struct TTekstyDanych {
-    std::string bd1 = "0,4";
-    std::string bd2 = "0,4";
-    std::string bs = "0,2";
-    std::string h = "0,6";
-    std::string t1 = "0,1";
-    std::string t2 = "0,1";
-    std::string r = "0,3";
-    std::string fck = "50";
-    std::string wsp = "1,4";
-    std::string fyd = "435";
-    std::string Es = "200";
-    std::string M01 = "10";
-    std::string M02 = "30";
-    std::string Teta1_K1 = "0,1";
-    std::string Teta2_K2 = "0,1";
-    std::string L = "5";
-    std::string NEd = "300";
-    std::string pelz = "1,5";
-    std::string Md_Mc = "0,7";
-    std::string M0e = "0";
-    std::string licz_pret = "1";
+    std::string bd1;
+    std::string bd2;
+    std::string bs;
+    std::string h;
+    std::string t1;
+    std::string t2;
+    std::string r;
+    std::string fck;
+    std::string wsp;
+    std::string fyd;
+    std::string Es;
+    std::string M01;
+    std::string M02;
+    std::string Teta1_K1;
+    std::string Teta2_K2;
+    std::string L;
+    std::string NEd;
+    std::string pelz;
+    std::string Md_Mc;
+    std::string M0e;
+    std::string licz_pret;
     std::vector<TTekstyPreta> prety = std::vector<TTekstyPreta>(maks_pretow);
     bool k1k2_podane = false;
     bool bez_obc_poprz = true;
@@ -49,30 +53,26 @@ struct TTekstyDanych {
 };
 
 // A dimension field: its text, the dimension it gives and the value a text
-// that is not a number gives (the field's initial text).
+// that is not a number gives (the field's initial text). The values belong
+// to the input fields' table (src/pola); the reading below takes them from
+// its caller.
 struct TPoleWymiaru {
     std::string TTekstyDanych::*tekst;
     double TPrzekroj::*wymiar;
     double zastepcza;
 };
 
-inline constexpr TPoleWymiaru wymiar_bd1{&TTekstyDanych::bd1, &TPrzekroj::bd1,
-                                         0.4};
-inline constexpr TPoleWymiaru wymiar_bd2{&TTekstyDanych::bd2, &TPrzekroj::bd2,
-                                         0.4};
-inline constexpr TPoleWymiaru wymiar_bs{&TTekstyDanych::bs, &TPrzekroj::bs,
-                                        0.2};
-inline constexpr TPoleWymiaru wymiar_h{&TTekstyDanych::h, &TPrzekroj::h, 0.6};
-inline constexpr TPoleWymiaru wymiar_t1{&TTekstyDanych::t1, &TPrzekroj::t1,
-                                        0.1};
-inline constexpr TPoleWymiaru wymiar_t2{&TTekstyDanych::t2, &TPrzekroj::t2,
-                                        0.1};
-inline constexpr TPoleWymiaru wymiar_r{&TTekstyDanych::r, &TPrzekroj::r, 0.3};
+// The dimension fields a reading uses, read in the order given.
+using TPolaWymiarow = std::span<const TPoleWymiaru>;
 
 // Reads one dimension into the geometry, with its fallback. The input
 // reading, the start-up and the section refresh all read them this way.
 void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
                    const TPoleWymiaru& pole);
+
+// fck [MPa] as the input reading reads it: 50 for a text that is not a
+// number.
+double czytaj_fck(const TTekstyDanych& teksty);
 
 // The input field a rejection sends the user to: none, or the typed
 // equivalent moment M0e. The window maps it to its control.
@@ -90,8 +90,10 @@ inline constexpr const char* komunikat_momenty = "Popraw wartości momentów";
 
 // Reads the texts into the input set step by step (writing each field as
 // it is read, except ksztalt and usztywniony), derives the material values
-// and checks the input. Conversion and arithmetic errors are raised.
-TWczytanie wczytaj_dane(const TTekstyDanych& teksty, TDane& dane,
-                        TWlasnosci& w);
+// and checks the input. `wymiary` are the dimension fields with their
+// fallbacks, all seven whatever the shape. Conversion and arithmetic errors
+// are raised.
+TWczytanie wczytaj_dane(const TTekstyDanych& teksty, TPolaWymiarow wymiary,
+                        TDane& dane, TWlasnosci& w);
 
 }  // namespace kolvan

@@ -5,6 +5,7 @@
 #include "analysis/skladnia.h"
 #include "pelzanie/kroki_pelzania.h"
 #include "pelzanie/teksty_pelzania.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan {
 
@@ -82,8 +83,8 @@ std::optional<TPelzaniePliku> pelzanie_przebiegu(const TPrzebieg& p,
     TPelzaniePliku wynik;
     wynik.ksztalt = p.wejscie.ksztalt;
     try {
-        wynik.wynik =
-            pelzanie_tekstow(p.wejscie.ksztalt, p.wejscie.teksty, d, p.jezyk);
+        wynik.wynik = pelzanie_tekstow(p.wejscie.ksztalt, p.wejscie.teksty,
+                                       pola_wymiarow, d, p.jezyk);
     } catch (const std::exception& blad) {
         wynik.komunikat = blad.what();
     }

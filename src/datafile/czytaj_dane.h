@@ -22,8 +22,8 @@ struct TPlikDanych {
     // Lines 3 and 4.
     bool bez_obc_poprz = true;
     bool k1k2_podane = false;
-    // Lines 5 to 24, in the order of pola_pliku.
-    std::array<std::string, pola_pliku.size()> pola;
+    // Lines 5 to 24, in the order of pola_linii.
+    std::array<std::string, pola_linii.size()> pola;
     // Line 25 as read: at most 50, possibly 0 or less.
     std::int32_t licz_pret = 0;
     // Bars 1 to licz_pret; none when licz_pret <= 0.

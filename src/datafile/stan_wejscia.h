@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "analysis/wczytaj_dane.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan {
 
@@ -12,7 +13,7 @@ namespace kolvan {
 struct TStanWejscia {
     std::uint8_t ksztalt = 0;  // 0 rectangle, 1 T, 2 I, 3 circle
     bool usztywniony = true;
-    TTekstyDanych teksty;
+    TTekstyDanych teksty = teksty_startowe();
 };
 
 }  // namespace kolvan

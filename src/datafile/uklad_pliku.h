@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include <span>
 
 #include "analysis/wczytaj_dane.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan {
 
@@ -25,36 +25,12 @@ inline constexpr long long najwiekszy_plik_danych = 1024 * 1024;
 // window and kolvan-cli always compute from the same texts.
 inline constexpr int najdluzszy_tekst = 1000;
 
-// One field text of lines 5 to 24: where it lives in TTekstyDanych and
-// the objectName of the window's field that shows it.
-struct TPolePliku {
-    std::string TTekstyDanych::*tekst;
-    const char* kontrolka;
-};
-
-// Lines 5 to 24 in file order (not the window's order).
-inline constexpr std::array<TPolePliku, 20> pola_pliku = {{
-    {&TTekstyDanych::fck, "lbe_fck_"},
-    {&TTekstyDanych::wsp, "lbe_wsp_"},
-    {&TTekstyDanych::bd1, "lbe_bd1_"},
-    {&TTekstyDanych::h, "lbe_h_"},
-    {&TTekstyDanych::bs, "lbe_bs_"},
-    {&TTekstyDanych::t1, "lbe_t1_"},
-    {&TTekstyDanych::bd2, "lbe_bd2_"},
-    {&TTekstyDanych::t2, "lbe_t2_"},
-    {&TTekstyDanych::r, "lbe_r_"},
-    {&TTekstyDanych::M01, "lbe_M01_"},
-    {&TTekstyDanych::M02, "lbe_M02_"},
-    {&TTekstyDanych::Teta1_K1, "lbe_Teta1_K1_"},
-    {&TTekstyDanych::Teta2_K2, "lbe_Teta2_K2_"},
-    {&TTekstyDanych::L, "lbe_L_"},
-    {&TTekstyDanych::NEd, "lbe_NEd_"},
-    {&TTekstyDanych::Md_Mc, "lbe_Md_Mc_"},
-    {&TTekstyDanych::pelz, "lbe_pelz_"},
-    {&TTekstyDanych::M0e, "lbe_M0e_"},
-    {&TTekstyDanych::fyd, "lbe_fyd_"},
-    {&TTekstyDanych::Es, "lbe_Es_"},
-}};
+// Lines 5 to 24: the texts of the first 20 input fields, in the order of
+// pola_wejscia; line 25 is its last row, the bar count.
+inline constexpr std::span<const TPoleWejscia, 20> pola_linii =
+    std::span(pola_wejscia).first<20>();
+static_assert(pola_wejscia.size() == pola_linii.size() + 1 &&
+              pola_wejscia.back().tekst == &TTekstyDanych::licz_pret);
 
 // The line of column kolumna (0 X, 1 Y, 2 area) of bar i (0-based).
 constexpr int wiersz_preta(int i, int kolumna)

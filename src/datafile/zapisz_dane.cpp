@@ -64,7 +64,7 @@ QByteArray zapisz_dane(const TStanWejscia& stan)
     w.dopisz(stan.usztywniony ? "1" : "0");
     w.dopisz(flaga(t.bez_obc_poprz));
     w.dopisz(flaga(t.k1k2_podane));
-    for (const TPolePliku& pole : pola_pliku) {
+    for (const TPoleWejscia& pole : pola_linii) {
         w.dopisz(t.*pole.tekst);
     }
     w.dopisz(t.licz_pret);

@@ -20,8 +20,8 @@ void zastosuj(const TPlikDanych& plik, TStanWejscia& stan)
     TTekstyDanych& t = stan.teksty;
     t.bez_obc_poprz = plik.bez_obc_poprz;
     t.k1k2_podane = plik.k1k2_podane;
-    for (std::size_t i = 0; i < pola_pliku.size(); ++i) {
-        t.*pola_pliku[i].tekst = plik.pola[i];
+    for (std::size_t i = 0; i < pola_linii.size(); ++i) {
+        t.*pola_linii[i].tekst = plik.pola[i];
     }
 
     // The count field shows the up-down's position, which stays in 1..50.

@@ -1,5 +1,6 @@
 #include "drawing/odswiez.h"
 
+#include <algorithm>
 #include <span>
 
 #include "analysis/przekroj.h"
@@ -9,15 +10,28 @@
 
 namespace kolvan {
 
-void inicjuj_rysunek(const TTekstyDanych& teksty, TDane& dane,
-                     TRysunek& rysunek)
+namespace {
+
+using TWymiar = double TPrzekroj::*;
+
+// The dimensions each shape is drawn from.
+constexpr TWymiar prostokat[] = {&TPrzekroj::bd1, &TPrzekroj::h};
+constexpr TWymiar teownik[] = {&TPrzekroj::bd1, &TPrzekroj::bs, &TPrzekroj::h,
+                               &TPrzekroj::t1};
+constexpr TWymiar dwuteownik[] = {&TPrzekroj::bd1, &TPrzekroj::bd2,
+                                  &TPrzekroj::bs,  &TPrzekroj::h,
+                                  &TPrzekroj::t1,  &TPrzekroj::t2};
+constexpr TWymiar kolo[] = {&TPrzekroj::r};
+
+}  // namespace
+
+void inicjuj_rysunek(const TTekstyDanych& teksty, TPolaWymiarow wymiary,
+                     TDane& dane, TRysunek& rysunek)
 {
     dane.usztywniony = true;
     TPrzekroj& p = dane.przekroj;
     p.ksztalt = ksztalt_prostokat;
-    for (const TPoleWymiaru& pole :
-         {wymiar_bd1, wymiar_bd2, wymiar_bs, wymiar_h, wymiar_t1, wymiar_t2,
-          wymiar_r}) {
+    for (const TPoleWymiaru& pole : wymiary) {
         czytaj_wymiar(teksty, p, pole);
     }
 
@@ -32,36 +46,34 @@ void inicjuj_rysunek(const TTekstyDanych& teksty, TDane& dane,
     rysunek.skala_y = 1.0;
 }
 
-void odswiez_rysunek(const TTekstyDanych& teksty, TPrzekroj& przekroj,
-                     double& e_c, TRysunek& rysunek, TPlotno& plotno)
+void odswiez_rysunek(const TTekstyDanych& teksty, TPolaWymiarow wymiary,
+                     TPrzekroj& przekroj, double& e_c, TRysunek& rysunek,
+                     TPlotno& plotno)
 {
-    // Only the active shape's dimensions, in this order; the others keep
-    // their stored values.
-    static constexpr TPoleWymiaru prostokat[] = {wymiar_bd1, wymiar_h};
-    static constexpr TPoleWymiaru teownik[] = {wymiar_bd1, wymiar_bs, wymiar_h,
-                                               wymiar_t1};
-    static constexpr TPoleWymiaru dwuteownik[] = {
-        wymiar_bd1, wymiar_bd2, wymiar_bs, wymiar_h, wymiar_t1, wymiar_t2};
-    static constexpr TPoleWymiaru kolo[] = {wymiar_r};
-    std::span<const TPoleWymiaru> wymiary;
+    // Only the active shape's dimensions, in the fields' order; the others
+    // keep their stored values.
+    std::span<const TWymiar> ksztalt;
     switch (przekroj.ksztalt) {
         case ksztalt_prostokat:
-            wymiary = prostokat;
+            ksztalt = prostokat;
             break;
         case ksztalt_teownik:
-            wymiary = teownik;
+            ksztalt = teownik;
             break;
         case ksztalt_dwuteownik:
-            wymiary = dwuteownik;
+            ksztalt = dwuteownik;
             break;
         case ksztalt_kolo:
-            wymiary = kolo;
+            ksztalt = kolo;
             break;
         default:
             return;
     }
     for (const TPoleWymiaru& pole : wymiary) {
-        czytaj_wymiar(teksty, przekroj, pole);
+        if (std::find(ksztalt.begin(), ksztalt.end(), pole.wymiar) !=
+            ksztalt.end()) {
+            czytaj_wymiar(teksty, przekroj, pole);
+        }
     }
     e_c = oblicz_os_obojetna(przekroj);
     rysuj_przekroj(przekroj, teksty_pretow(teksty), rysunek, plotno);

@@ -193,19 +193,15 @@ TPelzanie oblicz_pelzanie(const TPrzekroj& p, double fck,
 }
 
 TPelzanie pelzanie_tekstow(std::uint8_t ksztalt, const TTekstyDanych& teksty,
-                           const TDanePelzania& d, TJezyk jezyk)
+                           TPolaWymiarow wymiary, const TDanePelzania& d,
+                           TJezyk jezyk)
 {
     TPrzekroj p;
     p.ksztalt = ksztalt;
-    for (const TPoleWymiaru* pole :
-         {&wymiar_bd1, &wymiar_bd2, &wymiar_bs, &wymiar_h, &wymiar_t1,
-          &wymiar_t2, &wymiar_r}) {
-        czytaj_wymiar(teksty, p, *pole);
+    for (const TPoleWymiaru& pole : wymiary) {
+        czytaj_wymiar(teksty, p, pole);
     }
-    static const TTekstyDanych poczatkowe;
-    const double fck =
-        liczba_lub(teksty.fck, odczytaj_liczbe(poczatkowe.fck).value_or(0));
-    return oblicz_pelzanie(p, fck, d, jezyk);
+    return oblicz_pelzanie(p, czytaj_fck(teksty), d, jezyk);
 }
 
 }  // namespace kolvan

@@ -76,11 +76,12 @@ TPelzanie oblicz_pelzanie(const TPrzekroj& p, double fck,
                           const TDanePelzania& d, TJezyk jezyk);
 
 // The same for the input as typed: the active shape `ksztalt` with the
-// dimensions and fck read from their fields as the section refresh and
-// the input reading read them (a text that is not a number gives the
-// field's fallback).
+// dimensions read from their fields `wymiary` and fck from its field, as
+// the section refresh and the input reading read them (a text that is not
+// a number gives the field's fallback).
 TPelzanie pelzanie_tekstow(std::uint8_t ksztalt, const TTekstyDanych& teksty,
-                           const TDanePelzania& d, TJezyk jezyk);
+                           TPolaWymiarow wymiary, const TDanePelzania& d,
+                           TJezyk jezyk);
 
 // The Annex B part from the notional size h0 [mm] on: fcm from fck, the
 // coefficients, phi_RH, beta(fcm), the adjusted t0, beta(t0), phi0. The

@@ -16,6 +16,7 @@
 #include "drawing/plotno.h"
 #include "drawing/rysunek.h"
 #include "metoda_ogolna/wykresy.h"
+#include "pola/pola_wejscia.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
@@ -55,10 +56,10 @@ public:
 };
 
 // The texts of the window as it opens.
-const TTekstyDanych& teksty_startowe()
+const TTekstyDanych& teksty_okna()
 {
-    static const TTekstyDanych teksty_okna;
-    return teksty_okna;
+    static const TTekstyDanych teksty = teksty_startowe();
+    return teksty;
 }
 
 // Points of the general method's load path kept for the N–M dialog.
@@ -78,18 +79,19 @@ void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
     // dimensions.
     TDane dane;
     TRysunek rysunek;
-    inicjuj_rysunek(teksty_startowe(), dane, rysunek);
+    inicjuj_rysunek(teksty_okna(), pola_wymiarow, dane, rysunek);
     dane.przekroj.ksztalt = stan.ksztalt;
     dane.usztywniony = stan.usztywniony;
 
     // 1: the section refresh stores the active shape's dimensions and e_c
     //    and draws, converting the bar texts strictly.
     TPlotnoBezObrazu plotno;
-    odswiez_rysunek(stan.teksty, dane.przekroj, p.wlasnosci.e_c, rysunek,
-                    plotno);
+    odswiez_rysunek(stan.teksty, pola_wymiarow, dane.przekroj, p.wlasnosci.e_c,
+                    rysunek, plotno);
 
     // 2: the input, with its two rejections.
-    const TWczytanie wczytanie = wczytaj_dane(stan.teksty, dane, p.wlasnosci);
+    const TWczytanie wczytanie =
+        wczytaj_dane(stan.teksty, pola_wymiarow, dane, p.wlasnosci);
     if (!wczytanie.poprawne) {
         p.rodzaj = TRodzajPrzebiegu::odrzucenie;
         p.komunikat = wczytanie.komunikat;

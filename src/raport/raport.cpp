@@ -16,6 +16,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/qt/plotno_qt.h"
 #include "drawing/rysunek.h"
+#include "pola/pola_wejscia.h"
 #include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
 #include "raport/tresc.h"
@@ -66,12 +67,13 @@ QImage obraz_przekroju(const TPrzebieg& p)
     // refresh of Calculate.
     TDane dane;
     TRysunek rysunek;
-    inicjuj_rysunek(TStanWejscia{}.teksty, dane, rysunek);
+    inicjuj_rysunek(TStanWejscia{}.teksty, pola_wymiarow, dane, rysunek);
     dane.przekroj.ksztalt = p.wejscie.ksztalt;
     double e_c = 0;
     TPlotnoQt plotno(obraz);
     try {
-        odswiez_rysunek(p.wejscie.teksty, dane.przekroj, e_c, rysunek, plotno);
+        odswiez_rysunek(p.wejscie.teksty, pola_wymiarow, dane.przekroj, e_c,
+                        rysunek, plotno);
     } catch (const std::exception&) {
         // What was drawn stays, as in the window; the report gives the
         // run's message.

@@ -7,6 +7,7 @@
 #include "analysis/bledy.h"
 #include "analysis/skladnia.h"
 #include "analysis/unt_struktury.h"
+#include "pola/pola_wejscia.h"
 #include "raport/liczby.h"
 #include "raport/teksty_raportu.h"
 #include "raport/znaczniki.h"
@@ -39,7 +40,7 @@ using TPoleTekstu = std::string TTekstyDanych::*;
 
 double uzyta(const TTekstyDanych& t, TPoleTekstu pole)
 {
-    static const TTekstyDanych poczatkowe;
+    static const TTekstyDanych poczatkowe = teksty_startowe();
     return pole_danych(t.*pole, poczatkowe.*pole).wartosc;
 }
 
@@ -53,7 +54,7 @@ struct TWierszPola {
 
 QString komorka_tekstu(const TTekstyDanych& t, TPoleTekstu pole, TJezyk j)
 {
-    static const TTekstyDanych poczatkowe;
+    static const TTekstyDanych poczatkowe = teksty_startowe();
     const TPoleDanych p = pole_danych(t.*pole, poczatkowe.*pole);
     QString html = p.tekst.empty() ? html_tekstu(rt::puste(j))
                                    : html_tekstu(cytat(p.tekst));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "pola/pola_wejscia.h"
 #include "window/czcionki.h"
 #include "window/kontrolki.h"
 
@@ -61,12 +62,14 @@ QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,
     return b;
 }
 
-TEdycjaZEtykieta* nowa_edycja(const char* nazwa, const QString& podpis,
-                              const QString& tekst, QWidget* rodzic, int x,
-                              int y)
+TEdycjaZEtykieta* nowa_edycja(std::string TTekstyDanych::*tekst,
+                              QWidget* rodzic, int x, int y)
 {
+    const TPoleWejscia& pole = pole_wejscia(tekst);
     auto* e =
-        new TEdycjaZEtykieta(QString::fromLatin1(nazwa), podpis, tekst, rodzic);
+        new TEdycjaZEtykieta(QString::fromLatin1(pole.kontrolka),
+                             QString::fromUtf8(pole.podpis.tekst(jezyk_polski)),
+                             QString::fromUtf8(pole.poczatkowy), rodzic);
     e->przesun(x, y);
     return e;
 }

@@ -30,10 +30,11 @@ QFrame* nowa_ramka(const char* nazwa, QWidget* rodzic, int x, int y, int w,
 QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,
                            QWidget* rodzic, int x, int y, int w, int h);
 
-// An input field with its caption above it.
-TEdycjaZEtykieta* nowa_edycja(const char* nazwa, const QString& podpis,
-                              const QString& tekst, QWidget* rodzic, int x,
-                              int y);
+// The input field of a text of TTekstyDanych with its caption above it:
+// objectName, Polish caption and initial text from the table of input
+// fields (pola/pola_wejscia.h).
+TEdycjaZEtykieta* nowa_edycja(std::string TTekstyDanych::*tekst,
+                              QWidget* rodzic, int x, int y);
 
 // A panel's input field and the text of the input it shows.
 struct TPoleEdycji {

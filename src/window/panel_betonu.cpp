@@ -12,17 +12,16 @@ TPanelBetonu::TPanelBetonu(QWidget* rodzic)
 {
     ustaw_ramke(this, "pnl_Beton_", 3, 6, 110, 420);
     lbl_Beton_ = nowy_tytul("lbl_Beton_", para_beton, this, 38, 8);
-    lbe_fck_ = nowa_edycja("lbe_fck_", "fck [MPa]", "50", this, 15, 45);
-    lbe_wsp_ = nowa_edycja("lbe_wsp_", po_polsku(para_wsp_czesciowy), "1,4",
-                           this, 15, 90);
-    lbe_bd1_ = nowa_edycja("lbe_bd1_", "b [m]", "0,4", this, 15, 145);
-    lbe_h_ = nowa_edycja("lbe_h_", "h [m]", "0,6", this, 15, 192);
-    lbe_bs_ = nowa_edycja("lbe_bs_", "bs [m]", "0,2", this, 15, 240);
-    lbe_t1_ = nowa_edycja("lbe_t1_", "t1 [m]", "0,1", this, 15, 288);
-    lbe_bd2_ = nowa_edycja("lbe_bd2_", "bd2 [m]", "0,4", this, 15, 336);
-    lbe_t2_ = nowa_edycja("lbe_t2_", "t2 [m]", "0,1", this, 15, 384);
+    lbe_fck_ = nowa_edycja(&TTekstyDanych::fck, this, 15, 45);
+    lbe_wsp_ = nowa_edycja(&TTekstyDanych::wsp, this, 15, 90);
+    lbe_bd1_ = nowa_edycja(&TTekstyDanych::bd1, this, 15, 145);
+    lbe_h_ = nowa_edycja(&TTekstyDanych::h, this, 15, 192);
+    lbe_bs_ = nowa_edycja(&TTekstyDanych::bs, this, 15, 240);
+    lbe_t1_ = nowa_edycja(&TTekstyDanych::t1, this, 15, 288);
+    lbe_bd2_ = nowa_edycja(&TTekstyDanych::bd2, this, 15, 336);
+    lbe_t2_ = nowa_edycja(&TTekstyDanych::t2, this, 15, 384);
     // The radius takes the first dimension slot: only the circle shows it.
-    lbe_r_ = nowa_edycja("lbe_r_", "r [m]", "0,3", this, 15, 145);
+    lbe_r_ = nowa_edycja(&TTekstyDanych::r, this, 15, 145);
     pola_ = {{&TTekstyDanych::fck, lbe_fck_}, {&TTekstyDanych::wsp, lbe_wsp_},
              {&TTekstyDanych::bd1, lbe_bd1_}, {&TTekstyDanych::h, lbe_h_},
              {&TTekstyDanych::bs, lbe_bs_},   {&TTekstyDanych::t1, lbe_t1_},

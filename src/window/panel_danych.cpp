@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "pola/pola_wejscia.h"
 #include "window/budowa_kontrolek.h"
 #include "window/kontrolki.h"
 
@@ -18,18 +19,14 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
     chb_K1_K2_ = new QCheckBox(po_polsku(para_k1_k2), this);
     chb_K1_K2_->setObjectName(QStringLiteral("chb_K1_K2_"));
     chb_K1_K2_->setGeometry(30, 20, 200, 17);
-    lbe_M01_ = nowa_edycja("lbe_M01_", "M01 [kNm]", "10", this, 5, 60);
-    lbe_M02_ = nowa_edycja("lbe_M02_", "M02 [kNm]", "30", this, 5, 105);
-    lbe_Teta1_K1_ =
-        nowa_edycja("lbe_Teta1_K1_", "teta1 [rad]", "0,1", this, 101, 60);
-    lbe_Teta2_K2_ =
-        nowa_edycja("lbe_Teta2_K2_", "teta2 [rad]", "0,1", this, 101, 105);
-    lbe_L_ = nowa_edycja("lbe_L_", "L [m]", "5", this, 197, 60);
-    lbe_NEd_ = nowa_edycja("lbe_NEd_", "NEd [kN]", "300", this, 197, 105);
-    lbe_Md_Mc_ =
-        nowa_edycja("lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7", this, 293, 60);
-    lbe_pelz_ = nowa_edycja("lbe_pelz_", po_polsku(para_pelzanie), "1,5", this,
-                            293, 104);
+    lbe_M01_ = nowa_edycja(&TTekstyDanych::M01, this, 5, 60);
+    lbe_M02_ = nowa_edycja(&TTekstyDanych::M02, this, 5, 105);
+    lbe_Teta1_K1_ = nowa_edycja(&TTekstyDanych::Teta1_K1, this, 101, 60);
+    lbe_Teta2_K2_ = nowa_edycja(&TTekstyDanych::Teta2_K2, this, 101, 105);
+    lbe_L_ = nowa_edycja(&TTekstyDanych::L, this, 197, 60);
+    lbe_NEd_ = nowa_edycja(&TTekstyDanych::NEd, this, 197, 105);
+    lbe_Md_Mc_ = nowa_edycja(&TTekstyDanych::Md_Mc, this, 293, 60);
+    lbe_pelz_ = nowa_edycja(&TTekstyDanych::pelz, this, 293, 104);
     // The creep coefficient from Annex B: a small button in the gap between
     // the field and "Raport".
     btn_Pelzanie_ = nowy_przycisk("btn_Pelzanie_", QStringLiteral("…"), this,
@@ -48,7 +45,7 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
     chb_M0e_->setObjectName(QStringLiteral("chb_M0e_"));
     chb_M0e_->setGeometry(400, 20, 160, 17);
     chb_M0e_->setChecked(true);
-    lbe_M0e_ = nowa_edycja("lbe_M0e_", "M0e [kNm]", "0", this, 480, 60);
+    lbe_M0e_ = nowa_edycja(&TTekstyDanych::M0e, this, 480, 60);
     lbe_M0e_->setEnabled(false);
     zastosuj_jezyk(jezyk_polski);
 
@@ -102,11 +99,25 @@ bool TPanelDanych::bez_obc_poprz() const
 
 void TPanelDanych::chb_K1_K2_Click()
 {
+    // Either way both fields start again from their initial texts; the
+    // captions are the table's, or k1 and k2.
     const bool k = k1k2_podane();
-    lbe_Teta1_K1_->ustaw_podpis(k ? "k1 [-]" : "teta1 [rad]");
-    lbe_Teta2_K2_->ustaw_podpis(k ? "k2 [-]" : "teta2 [rad]");
-    lbe_Teta1_K1_->setText(QStringLiteral("0,1"));
-    lbe_Teta2_K2_->setText(QStringLiteral("0,1"));
+    const struct {
+        TEdycjaZEtykieta* edycja;
+        const TPoleWejscia& pole;
+        const char* podpis_k;
+    } pola[] = {
+        {lbe_Teta1_K1_, pole_wejscia(&TTekstyDanych::Teta1_K1), "k1 [-]"},
+        {lbe_Teta2_K2_, pole_wejscia(&TTekstyDanych::Teta2_K2), "k2 [-]"},
+    };
+    for (const auto& p : pola) {
+        p.edycja->ustaw_podpis(
+            k ? QString::fromLatin1(p.podpis_k)
+              : QString::fromUtf8(p.pole.podpis.tekst(jezyk_polski)));
+    }
+    for (const auto& p : pola) {
+        p.edycja->setText(QString::fromUtf8(p.pole.poczatkowy));
+    }
     emit zmiana_k1k2();
 }
 

@@ -6,6 +6,7 @@
 #include "drawing/odswiez.h"
 #include "drawing/prety.h"
 #include "drawing/qt/plotno_qt.h"
+#include "pola/pola_wejscia.h"
 #include "window/kontrolki.h"
 
 namespace kolvan {
@@ -32,7 +33,7 @@ TPanelPrzekroju::TPanelPrzekroju(QWidget* rodzic) : QFrame(rodzic)
 
 void TPanelPrzekroju::inicjuj(const TTekstyDanych& teksty)
 {
-    inicjuj_rysunek(teksty, dane_, rysunek_);
+    inicjuj_rysunek(teksty, pola_wymiarow, dane_, rysunek_);
 }
 
 void TPanelPrzekroju::odswiez(const TTekstyDanych& teksty, int ksztalt)
@@ -41,7 +42,8 @@ void TPanelPrzekroju::odswiez(const TTekstyDanych& teksty, int ksztalt)
     const TPokaz pokaz{img_Przekroj_};
     try {
         TPlotnoQt plotno(img_Przekroj_->bitmapa());
-        odswiez_rysunek(teksty, dane_.przekroj, e_c_, rysunek_, plotno);
+        odswiez_rysunek(teksty, pola_wymiarow, dane_.przekroj, e_c_, rysunek_,
+                        plotno);
         ostatni_blad_.clear();
     } catch (const std::exception& blad) {
         ostatni_blad_ = podpis_rysowania(teksty) + blad.what();

@@ -33,12 +33,11 @@ TPanelStali::TPanelStali(QWidget* rodzic)
     nowa_etykieta("lbl_wspY_", "Y [m]", this, 113, 126);
     lbl_pole_ =
         nowa_etykieta("lbl_pole_", po_polsku(para_pole), this, 163, 126);
-    lbe_fyd_ = nowa_edycja("lbe_fyd_", "fyd [MPa]", "435", this, 36, 45);
-    lbe_Es_ = nowa_edycja("lbe_Es_", "Es [GPa]", "200", this, 143, 45);
+    lbe_fyd_ = nowa_edycja(&TTekstyDanych::fyd, this, 36, 45);
+    lbe_Es_ = nowa_edycja(&TTekstyDanych::Es, this, 143, 45);
     czujnik_->obserwuj(lbe_fyd_);
     czujnik_->obserwuj(lbe_Es_);
-    lbe_licz_pret_ = nowa_edycja(
-        "lbe_licz_pret_", po_polsku(para_liczba_pretow), "1", this, 36, 90);
+    lbe_licz_pret_ = nowa_edycja(&TTekstyDanych::licz_pret, this, 36, 90);
     lbe_licz_pret_->setReadOnly(true);
     lbe_licz_pret_->installEventFilter(this);
     upd_licz_pret_ =

@@ -13,6 +13,7 @@
 #include "language/teksty_dodatkowe.h"
 #include "pelzanie/kroki_pelzania.h"
 #include "pelzanie/obwod.h"
+#include "pola/pola_wejscia.h"
 #include "raport/znaczniki.h"
 #include "window/komunikaty.h"
 #include "window/obsluga_bledu.h"
@@ -89,10 +90,8 @@ TOknoPelzania::TOknoPelzania(std::uint8_t ksztalt, const TTekstyDanych& teksty,
     // describe one.
     TPrzekroj p;
     p.ksztalt = ksztalt;
-    for (const TPoleWymiaru* w :
-         {&wymiar_bd1, &wymiar_bd2, &wymiar_bs, &wymiar_h, &wymiar_t1,
-          &wymiar_t2, &wymiar_r}) {
-        czytaj_wymiar(teksty, p, *w);
+    for (const TPoleWymiaru& w : pola_wymiarow) {
+        czytaj_wymiar(teksty, p, w);
     }
     if (ksztalt_poprawny(p)) {
         obwod_calosci_ = liczba_pola(obwod_przekroju(p));
@@ -173,7 +172,7 @@ TDanePelzania TOknoPelzania::dane() const
 
 TPelzanie TOknoPelzania::oblicz() const
 {
-    return pelzanie_tekstow(ksztalt_, teksty_, dane(), jezyk_);
+    return pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, dane(), jezyk_);
 }
 
 // The steps as the input stands; for input the calculation refuses, its
@@ -195,7 +194,8 @@ void TOknoPelzania::ok_click()
     TPelzanieOkna w;
     try {
         w.dane = dane();
-        w.wynik = pelzanie_tekstow(ksztalt_, teksty_, w.dane, jezyk_);
+        w.wynik =
+            pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, w.dane, jezyk_);
     } catch (const Blad& blad) {
         pokaz_komunikat(QString::fromUtf8(blad.what()));
         return;

@@ -11,7 +11,7 @@ using test::uruchom;
 
 TEST(Analiza, FreshWindowIsNotSlenderWithFirstOrderMoments)
 {
-    const auto p = uruchom(TTekstyDanych{});
+    const auto p = uruchom(teksty_startowe());
     const TWlasnosci& w = p.s.wlasnosci;
     EXPECT_EQ(w.e_c, 0.0);
     EXPECT_DOUBLE_EQ(w.Ac, 0.24);
@@ -33,7 +33,7 @@ TEST(Analiza, FreshWindowIsNotSlenderWithFirstOrderMoments)
 TEST(Analiza, FractionalAndNegativeEndMomentsEnterWhole)
 {
     // Not slender: the first-order moments.
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.M01 = "-10,75";
     t.M02 = "30,5";
     const auto p = uruchom(t);
@@ -57,7 +57,7 @@ TEST(Analiza, FractionalAndNegativeEndMomentsEnterWhole)
 
 TEST(Analiza, UnbracedFreshWindowStopsAtTheReinforcementRatio)
 {
-    const auto p = uruchom(TTekstyDanych{}, false);
+    const auto p = uruchom(teksty_startowe(), false);
     EXPECT_EQ(p.wyniki.rodzaj, TRodzajWyniku::blad);
     EXPECT_EQ(p.wyniki.komunikat, "ro < 0,002");
     EXPECT_EQ(p.wyniki.MEd1_MNS, 0.0);
@@ -71,13 +71,15 @@ TEST(Analiza, NothingOfAnEarlierRunInfluencesTheNext)
     TStruktury s;
     s.dane.usztywniony = true;
     TTekstyDanych t = test::przyklad_roboczy(true);
-    ASSERT_TRUE(wczytaj_dane(t, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
     const TWyniki pierwszy = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
 
-    ASSERT_TRUE(wczytaj_dane(TTekstyDanych{}, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(
+        wczytaj_dane(teksty_startowe(), pola_wymiarow, s.dane, s.wlasnosci)
+            .poprawne);
     analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
 
-    ASSERT_TRUE(wczytaj_dane(t, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
     const TWyniki trzeci = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
     EXPECT_EQ(trzeci.MEde_MNK, pierwszy.MEde_MNK);
     EXPECT_EQ(trzeci.MEd1_MNS, pierwszy.MEd1_MNS);

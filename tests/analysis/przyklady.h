@@ -9,6 +9,7 @@
 
 #include "analysis/analiza.h"
 #include "analysis/wczytaj_dane.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan::test {
 
@@ -19,7 +20,7 @@ namespace kolvan::test {
 // Unbraced: L = 5,25, k = 0,6 gives l0 = 5,25 * sqrt(1 + 5 * 0,6).
 inline TTekstyDanych przyklad_roboczy(bool usztywniony)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.fck = "30";
     t.NEd = "3000";
     t.k1k2_podane = true;
@@ -56,7 +57,7 @@ inline Przebieg uruchom(const TTekstyDanych& t, bool usztywniony = true,
     Przebieg p;
     p.s.dane.usztywniony = usztywniony;
     p.s.dane.przekroj.ksztalt = ksztalt;
-    p.wczytanie = wczytaj_dane(t, p.s.dane, p.s.wlasnosci);
+    p.wczytanie = wczytaj_dane(t, pola_wymiarow, p.s.dane, p.s.wlasnosci);
     if (p.wczytanie.poprawne) {
         p.wyniki = analiza(p.s.dane, p.s.wlasnosci, p.s.mns, p.s.mnk);
     }

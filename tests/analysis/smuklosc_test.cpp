@@ -14,7 +14,7 @@ using test::uruchom;
 
 TEST(Dlugosc, FreshWindowBracedComputesFlexibilitiesAndIsNotSlender)
 {
-    const auto p = uruchom(TTekstyDanych{});
+    const auto p = uruchom(teksty_startowe());
     const TWlasnosci& w = p.s.wlasnosci;
     // Worked by hand to 30 digits: k = theta/|M| x Ecm Ic / L x 10^6 with
     // Ecm = 22 x 5,8^0,3, then (5.15), (5.2), (5.14) and (5.13N).
@@ -51,21 +51,21 @@ TEST(Dlugosc, EffectiveLengthByBracingAndTypedFlexibilities)
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         t.k1k2_podane = c.k_podane;
         t.Teta1_K1 = t.Teta2_K2 = c.k;
         const auto p = uruchom(t, c.usztywniony);
         EXPECT_NEAR(p.s.wlasnosci.l0, c.l0, 1e-12);
     }
 
-    const auto nieusztywniony = uruchom(TTekstyDanych{}, false);
+    const auto nieusztywniony = uruchom(teksty_startowe(), false);
     // (5.16): 5 x sqrt(1 + 10 k1 k2 / (k1 + k2)), worked by hand.
     EXPECT_NEAR(nieusztywniony.s.wlasnosci.l0, 183.235046272412620,
                 183.2 * 1e-9);
     EXPECT_GT(nieusztywniony.s.wlasnosci.lambda, 1000);
     EXPECT_TRUE(jest_smukly(nieusztywniony.s.wlasnosci));
 
-    TTekstyDanych male_k;
+    TTekstyDanych male_k = teksty_startowe();
     male_k.k1k2_podane = true;
     male_k.Teta1_K1 = "0,05";
     EXPECT_EQ(uruchom(male_k).s.wlasnosci.k1, 0.05);  // no lower bound
@@ -85,7 +85,7 @@ TEST(Smuklosc, MomentRatioAndEquivalentMoment)
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(std::string(c.M01) + " / " + c.M02);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         t.M01 = c.M01;
         t.M02 = c.M02;
         const TWlasnosci w = uruchom(t).s.wlasnosci;
@@ -94,14 +94,14 @@ TEST(Smuklosc, MomentRatioAndEquivalentMoment)
     }
 
     // The limit rises with C: M01 = -10 against M01 = 10.
-    TTekstyDanych ujemny;
+    TTekstyDanych ujemny = teksty_startowe();
     ujemny.M01 = "-10";
     EXPECT_DOUBLE_EQ(uruchom(ujemny).s.wlasnosci.lambda_lim /
-                         uruchom(TTekstyDanych{}).s.wlasnosci.lambda_lim,
+                         uruchom(teksty_startowe()).s.wlasnosci.lambda_lim,
                      (1.7 + 1.0 / 3) / (1.7 - 1.0 / 3));
 
     // With transverse load the typed M0e is used as it stands.
-    TTekstyDanych poprzeczne;
+    TTekstyDanych poprzeczne = teksty_startowe();
     poprzeczne.bez_obc_poprz = false;
     poprzeczne.M0e = "15";
     EXPECT_EQ(uruchom(poprzeczne).s.wlasnosci.M0e_obl, 15.0);
@@ -109,7 +109,7 @@ TEST(Smuklosc, MomentRatioAndEquivalentMoment)
 
 TEST(Smuklosc, ZeroLengthIsNotSlenderWithFirstOrderMoments)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.L = "0";
     t.k1k2_podane = true;
     const auto p = uruchom(t);
@@ -211,7 +211,7 @@ TEST(Smuklosc, ArithmeticFaultsReachTheUserWithTheirMessage)
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         c.zmiana(t);
         EXPECT_EQ(komunikat_bledu([&] { uruchom(t, c.usztywniony); }),
                   c.komunikat);
@@ -220,12 +220,12 @@ TEST(Smuklosc, ArithmeticFaultsReachTheUserWithTheirMessage)
 
 TEST(Smuklosc, ZeroWidthRectangle)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.bd1 = "0";
     // Ic = 0 gives computed k1 = k2 = 0.1 and no error in oblicz_dlugosc.
     TStruktury s;
     s.dane.usztywniony = true;
-    ASSERT_TRUE(wczytaj_dane(t, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
     EXPECT_EQ(
         komunikat_bledu([&] { analiza(s.dane, s.wlasnosci, s.mns, s.mnk); }),
         "Invalid floating point operation");  // no bar area: 0/0 in B

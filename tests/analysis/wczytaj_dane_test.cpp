@@ -15,7 +15,7 @@ TEST(WczytajDane, FreshWindowInput)
     TWlasnosci w;
     d.przekroj.ksztalt = 2;
     d.usztywniony = true;
-    ASSERT_TRUE(wczytaj_dane(TTekstyDanych{}, d, w).poprawne);
+    ASSERT_TRUE(wczytaj_dane(teksty_startowe(), pola_wymiarow, d, w).poprawne);
     EXPECT_EQ(d.przekroj.bd1, 0.4);
     EXPECT_EQ(d.przekroj.h, 0.6);
     EXPECT_EQ(d.przekroj.r, 0.3);
@@ -34,14 +34,14 @@ TEST(WczytajDane, FreshWindowInput)
 
 TEST(WczytajDane, TextsThatAreNotNumbersTakeTheFieldsFallback)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.Md_Mc = "0.5";
     t.fck = "";
     t.bd1 = "abc";
     t.M0e = "x";
     TDane d;
     TWlasnosci w;
-    ASSERT_TRUE(wczytaj_dane(t, d, w).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, d, w).poprawne);
     EXPECT_EQ(d.Md_Mc, 0.7);
     EXPECT_EQ(d.fck, 50.0);
     EXPECT_EQ(d.przekroj.bd1, 0.4);
@@ -50,14 +50,14 @@ TEST(WczytajDane, TextsThatAreNotNumbersTakeTheFieldsFallback)
 
 TEST(WczytajDane, BarAreasAreTypedInSquareCentimetres)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.licz_pret = "3";
     t.prety[0] = {"0,15", "-0,25", "3,14"};
     t.prety[2] = {"-1", "1", "10000"};
     t.prety[3] = {"abc", "abc", "abc"};  // beyond the count: never read
     TDane d;
     TWlasnosci w;
-    ASSERT_TRUE(wczytaj_dane(t, d, w).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, d, w).poprawne);
     ASSERT_EQ(d.prety.size(), 3u);
     EXPECT_EQ(d.prety[0].x, 0.15);
     EXPECT_EQ(d.prety[0].y, -0.25);
@@ -77,12 +77,12 @@ TEST(WczytajDane, EndMomentsWithTheLargerFirstAreRejected)
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(std::string(c.M01) + " / " + c.M02);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         t.M01 = c.M01;
         t.M02 = c.M02;
         TDane d;
         TWlasnosci w;
-        const TWczytanie wynik = wczytaj_dane(t, d, w);
+        const TWczytanie wynik = wczytaj_dane(t, pola_wymiarow, d, w);
         EXPECT_EQ(wynik.poprawne, c.poprawne);
         if (!c.poprawne) {
             EXPECT_EQ(wynik.komunikat, "Popraw wartości momentów");
@@ -108,13 +108,13 @@ TEST(WczytajDane, TransverseLoadNeedsAPositiveM0eInTheWindowsLanguage)
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.M0e);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         t.bez_obc_poprz = c.bez_obc_poprz;
         t.M0e = c.M0e;
         t.jezyk = c.jezyk;
         TDane d;
         TWlasnosci w;
-        const TWczytanie wynik = wczytaj_dane(t, d, w);
+        const TWczytanie wynik = wczytaj_dane(t, pola_wymiarow, d, w);
         EXPECT_EQ(wynik.poprawne, c.komunikat == nullptr);
         if (c.komunikat) {
             EXPECT_EQ(wynik.komunikat, c.komunikat);
@@ -173,12 +173,13 @@ TEST(WczytajDane, OrderOfStepsDecidesTheMessage)
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         c.zmiana(t);
         TDane d;
         TWlasnosci w;
         TWczytanie wynik;
-        EXPECT_EQ(komunikat_bledu([&] { wynik = wczytaj_dane(t, d, w); }),
+        EXPECT_EQ(komunikat_bledu(
+                      [&] { wynik = wczytaj_dane(t, pola_wymiarow, d, w); }),
                   c.komunikat);
         if (c.odrzucenie) {
             EXPECT_FALSE(wynik.poprawne);
@@ -189,14 +190,14 @@ TEST(WczytajDane, OrderOfStepsDecidesTheMessage)
 
 TEST(WczytajDane, FieldsReadBeforeARejectionStayWritten)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.fck = "30";
     t.M01 = "40";
     t.L = "7";
     TDane d;
     d.L = 99;
     TWlasnosci w;
-    EXPECT_FALSE(wczytaj_dane(t, d, w).poprawne);
+    EXPECT_FALSE(wczytaj_dane(t, pola_wymiarow, d, w).poprawne);
     EXPECT_EQ(d.fck, 30.0);
     EXPECT_EQ(w.fcm, 38.0);
     EXPECT_EQ(d.M01, 40.0);

@@ -70,7 +70,7 @@ TEST(CzytajDane, EverythingWrittenLoadsBackExactly)
                     t.bez_obc_poprz = bez_obc_poprz;
                     t.k1k2_podane = k1k2_podane;
                     int i = 0;
-                    for (const TPolePliku& pole : pola_pliku) {
+                    for (const TPoleWejscia& pole : pola_linii) {
                         t.*pole.tekst = "ąęłńóśźż " + std::to_string(++i);
                     }
                     t.fck = "abc";

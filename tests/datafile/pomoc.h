@@ -111,7 +111,7 @@ inline void oczekuj_rownych(const TStanWejscia& a, const TStanWejscia& b)
     EXPECT_EQ(a.teksty.bez_obc_poprz, b.teksty.bez_obc_poprz);
     EXPECT_EQ(a.teksty.k1k2_podane, b.teksty.k1k2_podane);
     EXPECT_EQ(a.teksty.jezyk, b.teksty.jezyk);
-    for (const TPolePliku& pole : pola_pliku) {
+    for (const TPoleWejscia& pole : pola_linii) {
         EXPECT_EQ(a.teksty.*pole.tekst, b.teksty.*pole.tekst) << pole.kontrolka;
     }
     EXPECT_EQ(a.teksty.licz_pret, b.teksty.licz_pret);

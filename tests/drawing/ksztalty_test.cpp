@@ -4,6 +4,7 @@
 
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
+#include "pola/pola_wejscia.h"
 #include "zapis.h"
 
 namespace kolvan {
@@ -12,7 +13,7 @@ namespace {
 // The program's state just after start-up, with the shape and the field
 // texts of a test.
 struct Okno {
-    TTekstyDanych teksty;
+    TTekstyDanych teksty = teksty_startowe();
     TDane dane;
     TWlasnosci w;
     TRysunek rysunek;
@@ -20,12 +21,13 @@ struct Okno {
 
     explicit Okno(std::uint8_t ksztalt)
     {
-        inicjuj_rysunek(teksty, dane, rysunek);
+        inicjuj_rysunek(teksty, pola_wymiarow, dane, rysunek);
         dane.przekroj.ksztalt = ksztalt;
     }
     void odswiez()
     {
-        odswiez_rysunek(teksty, dane.przekroj, w.e_c, rysunek, plotno);
+        odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, w.e_c, rysunek,
+                        plotno);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "drawing/plotno_zapis.h"
+#include "pola/pola_wejscia.h"
 #include "zapis.h"
 
 namespace kolvan {
@@ -26,7 +27,7 @@ TTekstyDanych teksty_wymiarow(const char* bd1, const char* bd2, const char* bs,
                               const char* h, const char* t1, const char* t2,
                               const char* r)
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.bd1 = bd1;
     t.bd2 = bd2;
     t.bs = bs;
@@ -42,7 +43,7 @@ const Wymiary zapamietane = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
 struct PrzypadekOdswiezenia {
     const char* opis;
     std::uint8_t ksztalt;
-    TTekstyDanych teksty;
+    TTekstyDanych teksty = teksty_startowe();
     Wymiary po;
     double e_c;
 };
@@ -87,7 +88,8 @@ TEST(OdswiezRysunek, ReadsOnlyTheActiveShapesDimensionsAndItsCentroid)
         TRysunek rysunek;
         TPlotnoZapisujace plotno;
 
-        odswiez_rysunek(p.teksty, przekroj, e_c, rysunek, plotno);
+        odswiez_rysunek(p.teksty, pola_wymiarow, przekroj, e_c, rysunek,
+                        plotno);
 
         EXPECT_EQ(wymiary(przekroj), p.po);
         EXPECT_DOUBLE_EQ(e_c, p.e_c);
@@ -103,7 +105,7 @@ TEST(OdswiezRysunek, UnknownShapeReadsStoresAndDrawsNothing)
     TPlotnoZapisujace plotno;
 
     odswiez_rysunek(teksty_wymiarow("1", "2", "3", "4", "5", "6", "7"),
-                    przekroj, e_c, rysunek, plotno);
+                    pola_wymiarow, przekroj, e_c, rysunek, plotno);
 
     EXPECT_EQ(wymiary(przekroj), zapamietane);
     EXPECT_EQ(e_c, 0.125);
@@ -113,7 +115,7 @@ TEST(OdswiezRysunek, UnknownShapeReadsStoresAndDrawsNothing)
 struct PrzypadekPola {
     const char* opis;
     std::uint8_t ksztalt;
-    TTekstyDanych teksty;
+    TTekstyDanych teksty = teksty_startowe();
     std::string komunikat;
     Wymiary po;
 };
@@ -145,7 +147,8 @@ TEST(OdswiezRysunek, SectionOfZeroAreaFailsBeforeAnythingIsDrawn)
         TPlotnoZapisujace plotno;
 
         EXPECT_EQ(blad([&] {
-                      odswiez_rysunek(p.teksty, przekroj, e_c, rysunek, plotno);
+                      odswiez_rysunek(p.teksty, pola_wymiarow, przekroj, e_c,
+                                      rysunek, plotno);
                   }),
                   p.komunikat);
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawing/odswiez.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan {
 namespace {
@@ -31,13 +32,13 @@ TEST_F(PlotnoQt, DefaultRectangleIsPaintedIntoTheWindowsImage)
     QImage obraz(szerokosc_rysunku, wysokosc_rysunku, QImage::Format_RGB32);
     obraz.fill(Qt::red);
     TPlotnoQt plotno(obraz);
-    const TTekstyDanych teksty;
+    const TTekstyDanych teksty = teksty_startowe();
     TDane dane;
     TRysunek rysunek;
     double e_c = 0;
-    inicjuj_rysunek(teksty, dane, rysunek);
+    inicjuj_rysunek(teksty, pola_wymiarow, dane, rysunek);
 
-    odswiez_rysunek(teksty, dane.przekroj, e_c, rysunek, plotno);
+    odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, e_c, rysunek, plotno);
 
     EXPECT_EQ(obraz.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(obraz.pixelColor(377, 327), QColor(Qt::white));

@@ -4,6 +4,7 @@
 
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
+#include "pola/pola_wejscia.h"
 #include "zapis.h"
 
 namespace kolvan {
@@ -12,7 +13,7 @@ namespace {
 // The default rectangle 0,4 x 0,6 drawn with the bar texts of a test; the
 // first bar rows are set from a list (X, Y, area in cm²).
 struct Przekroj {
-    TTekstyDanych teksty;
+    TTekstyDanych teksty = teksty_startowe();
     TDane dane;
     TRysunek rysunek;
     TPlotnoZapisujace plotno;
@@ -20,7 +21,7 @@ struct Przekroj {
 
     Przekroj(std::string licz_pret, std::vector<TTekstyPreta> wiersze)
     {
-        inicjuj_rysunek(teksty, dane, rysunek);
+        inicjuj_rysunek(teksty, pola_wymiarow, dane, rysunek);
         teksty.licz_pret = std::move(licz_pret);
         for (std::size_t i = 0; i < wiersze.size(); ++i) {
             teksty.prety[i] = wiersze[i];
@@ -28,7 +29,8 @@ struct Przekroj {
     }
     void odswiez()
     {
-        odswiez_rysunek(teksty, dane.przekroj, e_c, rysunek, plotno);
+        odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, e_c, rysunek,
+                        plotno);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "drawing/odswiez.h"
 #include "drawing/plotno_zapis.h"
+#include "pola/pola_wejscia.h"
 #include "zapis.h"
 
 namespace kolvan {
@@ -54,7 +55,7 @@ TEST(Mapowanie, PixelBeyondTheIntegerRangeIsAnOverflow)
 
 TEST(InicjujRysunek, StartsBracedRectangularWithAllDimensionsAndUnitScales)
 {
-    TTekstyDanych teksty;
+    TTekstyDanych teksty = teksty_startowe();
     teksty.bd1 = "0,5";
     teksty.bd2 = "";
     teksty.bs = "0.3";  // a point is no decimal mark: the default 0,2
@@ -69,7 +70,7 @@ TEST(InicjujRysunek, StartsBracedRectangularWithAllDimensionsAndUnitScales)
     r.x0 = 7;
     r.skala = 99;
 
-    inicjuj_rysunek(teksty, dane, r);
+    inicjuj_rysunek(teksty, pola_wymiarow, dane, r);
 
     EXPECT_TRUE(dane.usztywniony);
     EXPECT_EQ(dane.przekroj.ksztalt, ksztalt_prostokat);
@@ -95,14 +96,14 @@ TEST(InicjujRysunek, StartsBracedRectangularWithAllDimensionsAndUnitScales)
 // row of area 0.
 TEST(RysujUklad, DefaultRectangleDrawsBackgroundAxesLabelsAndOutlineInOrder)
 {
-    const TTekstyDanych teksty;
+    const TTekstyDanych teksty = teksty_startowe();
     TDane dane;
     TWlasnosci w;
     TRysunek r;
     TPlotnoZapisujace plotno;
-    inicjuj_rysunek(teksty, dane, r);
+    inicjuj_rysunek(teksty, pola_wymiarow, dane, r);
 
-    odswiez_rysunek(teksty, dane.przekroj, w.e_c, r, plotno);
+    odswiez_rysunek(teksty, pola_wymiarow, dane.przekroj, w.e_c, r, plotno);
 
     EXPECT_DOUBLE_EQ(r.skala_x, 920);
     EXPECT_DOUBLE_EQ(r.skala_y, 530);

@@ -24,7 +24,7 @@ bool rowne(const kolvan::TStanWejscia& a, const kolvan::TStanWejscia& b)
         x.licz_pret != y.licz_pret) {
         return false;
     }
-    for (const kolvan::TPolePliku& pole : kolvan::pola_pliku) {
+    for (const kolvan::TPoleWejscia& pole : kolvan::pola_linii) {
         if (x.*pole.tekst != y.*pole.tekst) {
             return false;
         }

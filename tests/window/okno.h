@@ -168,7 +168,7 @@ public:
             QString::number(s.ksztalt), QString::number(s.usztywniony),
             QString::number(t.k1k2_podane), QString::number(t.bez_obc_poprz),
             pole("lbe_Teta1_K1_")->podpis()};
-        for (const TPolePliku& p : pola_pliku) {
+        for (const TPoleWejscia& p : pola_linii) {
             v << QString::fromStdString(t.*p.tekst);
         }
         v << QString::fromStdString(t.licz_pret);

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <stdexcept>
 
+#include "pola/pola_wejscia.h"
 #include "window/obsluga_bledu.h"
 
 namespace kolvan::test {
@@ -172,6 +173,36 @@ TEST_F(Okno, LabelledEditsCarryTheirCaptionJustAbove)
     // The caption follows the edit when it is enabled.
     kliknij("chb_M0e_");
     EXPECT_TRUE(pole("lbe_M0e_")->etykieta()->isEnabled());
+}
+
+// The window opens with the input fields' table: each field, found by its
+// objectName, holds its initial text under its caption, and the whole
+// input it holds is teksty_startowe().
+TEST_F(Okno, FieldsOpenWithTheTableOfInputFields)
+{
+    for (const TPoleWejscia& p : pola_wejscia) {
+        SCOPED_TRACE(p.kontrolka);
+        const auto* e = okno->findChild<TEdycjaZEtykieta*>(
+            QString::fromLatin1(p.kontrolka));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text(), QString::fromUtf8(p.poczatkowy));
+        EXPECT_EQ(e->podpis(), QString::fromUtf8(p.podpis.tekst(jezyk_polski)));
+    }
+    const TTekstyDanych startowe = teksty_startowe();
+    const TTekstyDanych t = okno->teksty_danych();
+    for (const TPoleWejscia& p : pola_wejscia) {
+        EXPECT_EQ(t.*p.tekst, startowe.*p.tekst) << p.kontrolka;
+    }
+    ASSERT_EQ(t.prety.size(), startowe.prety.size());
+    for (std::size_t i = 0; i < t.prety.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.prety[i].x, startowe.prety[i].x);
+        EXPECT_EQ(t.prety[i].y, startowe.prety[i].y);
+        EXPECT_EQ(t.prety[i].pole, startowe.prety[i].pole);
+    }
+    EXPECT_EQ(t.k1k2_podane, startowe.k1k2_podane);
+    EXPECT_EQ(t.bez_obc_poprz, startowe.bez_obc_poprz);
+    EXPECT_EQ(t.jezyk, startowe.jezyk);
 }
 
 TEST_F(Okno, TabChainFollowsTheInventory)

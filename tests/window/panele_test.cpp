@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pola/pola_wejscia.h"
 #include "window/kontrolki.h"
 #include "window/panel_betonu.h"
 #include "window/panel_danych.h"
@@ -48,7 +49,7 @@ QString podpis(const QWidget& panel, const char* nazwa)
 // Input texts that differ from the start-up ones in every field.
 TTekstyDanych inne_teksty()
 {
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     t.fck = "30";
     t.wsp = "1,5";
     t.bd1 = "0,5";
@@ -82,11 +83,11 @@ TTekstyDanych inne_teksty()
 TEST(Panele, EachInputPanelReadsBackWhatItShowsAndOnlyItsOwnFields)
 {
     const TTekstyDanych inne = inne_teksty();
-    const TTekstyDanych poczatkowe;
+    const TTekstyDanych poczatkowe = teksty_startowe();
 
     TPanelBetonu beton;
     beton.pokaz(inne);
-    TTekstyDanych z_betonu;
+    TTekstyDanych z_betonu = teksty_startowe();
     beton.czytaj(z_betonu);
     for (auto pole :
          {&TTekstyDanych::fck, &TTekstyDanych::wsp, &TTekstyDanych::bd1,
@@ -99,7 +100,7 @@ TEST(Panele, EachInputPanelReadsBackWhatItShowsAndOnlyItsOwnFields)
 
     TPanelStali stal;
     stal.pokaz(inne);
-    TTekstyDanych ze_stali;
+    TTekstyDanych ze_stali = teksty_startowe();
     stal.czytaj(ze_stali);
     EXPECT_EQ(ze_stali.fyd, "420");
     EXPECT_EQ(ze_stali.Es, "210");
@@ -114,7 +115,7 @@ TEST(Panele, EachInputPanelReadsBackWhatItShowsAndOnlyItsOwnFields)
 
     TPanelDanych dane;
     dane.pokaz(inne);
-    TTekstyDanych z_danych;
+    TTekstyDanych z_danych = teksty_startowe();
     dane.czytaj(z_danych);
     for (auto pole :
          {&TTekstyDanych::M01, &TTekstyDanych::M02, &TTekstyDanych::Teta1_K1,
@@ -211,7 +212,7 @@ TEST(Panele, SteelPanelKeepsTheCountWithinRangeWithoutSignallingIt)
         TPanelStali stal;
         stal.show();
         QSignalSpy zmiany(stal.licznik(), &QLineEdit::textChanged);
-        TTekstyDanych t;
+        TTekstyDanych t = teksty_startowe();
         t.licz_pret = p.licz_pret;
         stal.pokaz(t);
         EXPECT_EQ(zmiany.count(), 0);
@@ -305,7 +306,7 @@ TEST(Panele, ResultsPanelShowsClearsAndHidesTheEquivalentMoments)
 TEST(Panele, PictureKeepsItsGeometryAndReportsAFailureOnce)
 {
     TPanelPrzekroju przekroj;
-    TTekstyDanych t;
+    TTekstyDanych t = teksty_startowe();
     przekroj.inicjuj(t);
     t.bd1 = "0,5";
     t.bs = "0,3";

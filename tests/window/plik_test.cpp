@@ -48,7 +48,7 @@ public:
             QString::number(w<QTabWidget>("pgc_Zakladki_")->currentIndex()),
             pole("lbe_Teta1_K1_")->podpis(),
             pole("lbe_bd1_")->podpis()};
-        for (const TPolePliku& p : pola_pliku) {
+        for (const TPoleWejscia& p : pola_linii) {
             v << tekst(p.kontrolka);
         }
         v << tekst("lbe_licz_pret_");
