@@ -143,34 +143,39 @@ int jeden_po_drugim(const TPolecenie& polecenie, const TOpcjePrzebiegu& opcje,
     return kod;
 }
 
-// The files on worker threads, written in their order by the thread that
-// created this. Each worker takes the next file, runs it and leaves its
-// whole output in the file's slot; the writer writes the slots in turn as
-// they are filled, exactly as jeden_po_drugim would. The slots are a ring
-// of a few per worker, so however many files there are, only that many
-// outputs wait in memory: a worker takes a file only once the slot it
-// needs has been written.
+// The files on several threads, the calling one among them, written in
+// their order. Each thread takes the next file, runs it and leaves its
+// whole output in the file's slot; whichever thread fills the slot that is
+// next to be written writes it, and every filled slot after it, while the
+// others go on computing (one writes at a time), exactly as jeden_po_drugim
+// would. No thread waits for the writer or wakes it for each file. The
+// slots are a ring of a few per thread, so however many files there are,
+// only that many outputs wait in memory: a thread takes a file only once
+// the slot it needs has been written.
 //
-// What the workers share is read only: the command, the options, and the
+// What the threads share is read only: the command, the options, and the
 // core's constant tables (function-local statics, initialised once).
 class TRownolegle {
 public:
     TRownolegle(const TPolecenie& polecenie, const TOpcjePrzebiegu& opcje,
-                unsigned watki)
+                std::ostream& wyjscie, std::ostream& bledy, unsigned watki)
         : polecenie_(polecenie),
           opcje_(opcje),
+          wyjscie_(wyjscie),
+          bledy_(bledy),
           liczba_plikow_(static_cast<std::size_t>(polecenie.sciezki.size())),
           sloty_(static_cast<std::size_t>(watki) * sloty_na_watek)
     {
-        // A thread the system refuses leaves the work to those it gave.
+        // A thread the system refuses leaves the work to those it gave,
+        // the calling one at least.
         try {
-            for (unsigned w = 0; w < watki; ++w) {
+            for (unsigned w = 1; w < watki; ++w) {
                 watki_.emplace_back([this] { pracuj(); });
             }
         } catch (const std::system_error&) {
         }
     }
-    // Stops the workers (each finishes the file it has) and waits for them.
+    // Stops the other threads (each finishes the file it has) and waits.
     ~TRownolegle()
     {
         {
@@ -185,48 +190,29 @@ public:
     TRownolegle(const TRownolegle&) = delete;
     TRownolegle& operator=(const TRownolegle&) = delete;
 
-    // Whether any worker runs.
-    bool dziala() const { return !watki_.empty(); }
-
-    // Writes every file's output in order; the exit status. An output that
-    // cannot be written ends it at that file, as an error a worker met
-    // (which is thrown here, at its file's turn).
-    int wypisz_wszystkie(std::ostream& wyjscie, std::ostream& bledy)
+    // Runs and writes every file with the other threads; the exit status.
+    // An output that cannot be written ends it at that file, as an error a
+    // thread met (thrown here once the others have stopped).
+    int wykonaj()
     {
-        int kod = kod_z_momentami;
-        for (std::size_t i = 0; i < liczba_plikow_; ++i) {
-            TSlot& slot = sloty_[i % sloty_.size()];
-            {
-                std::unique_lock blokada(mutex_);
-                gotowe_.wait(blokada, [&] { return slot.gotowy; });
-            }
-            if (slot.blad) {
-                std::rethrow_exception(slot.blad);
-            }
-            if (!slot.wynik.z_momentami) {
-                kod = kod_bez_momentow;
-            }
-            if (!wypisz(wyjscie, slot.wynik.tekst, bledy)) {
-                return kod_bez_momentow;
-            }
-            {
-                const std::lock_guard blokada(mutex_);
-                slot.gotowy = false;
-                ++wypisane_;
-            }
-            wolne_.notify_one();
+        pracuj();
+        for (std::thread& w : watki_) {
+            w.join();
         }
-        return kod;
+        watki_.clear();
+        if (blad_) {
+            std::rethrow_exception(blad_);
+        }
+        return kod_;
     }
 
 private:
-    // Outputs that may wait for the writer, per worker: enough that a
+    // Outputs that may wait to be written, per thread: enough that a
     // slender file (the general method, milliseconds) among quick ones
-    // does not hold the other workers up.
+    // does not hold the other threads up.
     static constexpr std::size_t sloty_na_watek = 4;
 
-    // One file's output; the writer owns it while `gotowy`, the worker of
-    // its file before.
+    // One file's output: its thread's until `gotowy`, then the writer's.
     struct TSlot {
         TWynikPliku wynik;
         std::exception_ptr blad;
@@ -255,24 +241,66 @@ private:
             }
             blokada.lock();
             slot.gotowy = true;
-            if (i == wypisane_) {  // the file the writer waits for
-                gotowe_.notify_one();
+            if (!pisze_) {
+                wypisz_gotowe(blokada);
             }
+        }
+    }
+
+    // Writes the filled slots from the next one on, in order; called and
+    // returning with the lock held, which it leaves while writing.
+    void wypisz_gotowe(std::unique_lock<std::mutex>& blokada)
+    {
+        pisze_ = true;
+        while (!koniec_ && wypisane_ < liczba_plikow_) {
+            TSlot& slot = sloty_[wypisane_ % sloty_.size()];
+            if (!slot.gotowy) {
+                break;
+            }
+            if (slot.blad) {
+                blad_ = slot.blad;
+                koniec_ = true;
+                break;
+            }
+            blokada.unlock();
+            const bool zapisany = wypisz(wyjscie_, slot.wynik.tekst, bledy_);
+            blokada.lock();
+            if (!slot.wynik.z_momentami || !zapisany) {
+                kod_ = kod_bez_momentow;
+            }
+            // Output that cannot be written ends the command: a script
+            // must not take the records written so far for all of them.
+            if (!zapisany) {
+                koniec_ = true;
+                break;
+            }
+            slot.gotowy = false;
+            ++wypisane_;
+            wolne_.notify_one();
+        }
+        pisze_ = false;
+        if (koniec_) {
+            wolne_.notify_all();
         }
     }
 
     const TPolecenie& polecenie_;
     const TOpcjePrzebiegu& opcje_;
+    std::ostream& wyjscie_;
+    std::ostream& bledy_;
     const std::size_t liczba_plikow_;
     std::vector<TSlot> sloty_;
     std::mutex mutex_;
-    std::condition_variable gotowe_;  // a slot filled
-    std::condition_variable wolne_;   // a slot written, or the end
-    // Guarded by mutex_: the next file a worker takes, the files written,
-    // and whether the workers are to stop.
+    std::condition_variable wolne_;  // a slot written, or the end
+    // Guarded by mutex_: the next file a thread takes, the files written,
+    // whether a thread is writing, whether the threads are to stop, the
+    // exit status so far and the error that stopped them.
     std::size_t nastepny_ = 0;
     std::size_t wypisane_ = 0;
+    bool pisze_ = false;
     bool koniec_ = false;
+    int kod_ = kod_z_momentami;
+    std::exception_ptr blad_;
     std::vector<std::thread> watki_;  // last: started once the rest is set
 };
 
@@ -316,10 +344,8 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
                            ? liczba_watkow(watki, polecenie.sciezki.size())
                            : 1;
     if (n > 1) {
-        TRownolegle rownolegle(polecenie, opcje, n);
-        if (rownolegle.dziala()) {
-            return rownolegle.wypisz_wszystkie(wyjscie, bledy);
-        }
+        TRownolegle rownolegle(polecenie, opcje, wyjscie, bledy, n);
+        return rownolegle.wykonaj();
     }
     return jeden_po_drugim(polecenie, opcje, wyjscie, bledy);
 }
