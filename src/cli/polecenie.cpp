@@ -207,10 +207,13 @@ public:
     }
 
 private:
-    // Outputs that may wait to be written, per thread: enough that a
-    // slender file (the general method, milliseconds) among quick ones
-    // does not hold the other threads up.
-    static constexpr std::size_t sloty_na_watek = 4;
+    // Outputs that may wait to be written, per thread: enough that one
+    // thread held up (a slender file's general method, milliseconds, or
+    // the system giving its core to another program for a time slice) does
+    // not stop the others; with 4 the quick files ran at a quarter of the
+    // rate on a busy machine. A JSON line with the N-M diagram is at most
+    // about 12 kB: under a megabyte a thread.
+    static constexpr std::size_t sloty_na_watek = 64;
 
     // One file's output: its thread's until `gotowy`, then the writer's.
     struct TSlot {
