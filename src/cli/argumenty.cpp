@@ -151,6 +151,8 @@ the window's Calculate: the section refresh, the input check and the
 slenderness analysis of EN 1992-1-1 5.8, and prints what the results panel
 or the message box would show. Each file starts from the window's start-up
 input; a file that cannot be read is reported and the next one follows.
+The files are computed side by side, one at a time on each processor core;
+each file's output is printed whole and in the order the files are given.
 
 Options:
   --lang pl|en  language of the translated texts for every file: the method

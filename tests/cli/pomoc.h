@@ -83,12 +83,12 @@ struct Wynik {
 
 namespace szczegoly {
 template <class Argumenty>
-Wynik wykonaj(const Argumenty& argumenty)
+Wynik wykonaj(const Argumenty& argumenty, unsigned watki = 0)
 {
     std::ostringstream wyjscie;
     std::ostringstream bledy;
     Wynik w;
-    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy);
+    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy, watki);
     w.wyjscie = wyjscie.str();
     w.bledy = bledy.str();
     return w;
@@ -104,9 +104,11 @@ inline Wynik wykonaj(const QList<QByteArray>& argumenty)
 // The same for texts, through the command's own overload that turns each
 // into the bytes of a file name. A braced list of literals fits both
 // overloads: name its type (QStringList{...} or QList<QByteArray>{...}).
-inline Wynik wykonaj(const QStringList& argumenty)
+// `watki`: the command's worker threads (0: one per core, 1: the files one
+// after another on this thread).
+inline Wynik wykonaj(const QStringList& argumenty, unsigned watki = 0)
 {
-    return szczegoly::wykonaj(argumenty);
+    return szczegoly::wykonaj(argumenty, watki);
 }
 
 inline QStringList klucze(const QJsonObject& obiekt)
