@@ -201,9 +201,9 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
     html += poczatek_tabeli_krokow(j, 12, 18);
 
     // A step described in words: its expression column is the words.
-    const auto opisany = [&](const TKrokWzoruDwujezyczny& krok,
+    const auto opisany = [&](const TKrokWzoruDwujezyczny& opis,
                              const std::string& wartosc) {
-        const TKrokWzoru k = krok(j);
+        const TKrokWzoru k = opis(j);
         return wiersz_kroku(k, k.wyrazenie, wartosc);
     };
 

@@ -210,14 +210,14 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
             html += wiersz_kroku(x, x.wyrazenie,
                                  st.x_skonczone ? z_jednostka(liczba(st.x), "m")
                                                 : std::string("∞"));
-            for (const auto& [krok, eps] :
+            for (const auto& [opis, eps] :
                  {std::pair{kn::eps_gora(j), st.eps_gora},
                   std::pair{kn::eps_dol(j), st.eps_dol}}) {
-                html += wiersz_kroku(krok, krok.wyrazenie, promile(eps));
+                html += wiersz_kroku(opis, opis.wyrazenie, promile(eps));
             }
-            for (const auto& [krok, F] :
+            for (const auto& [opis, F] :
                  {std::pair{kn::Fc(j), st.Fc}, std::pair{kn::Fs(j), st.Fs}}) {
-                html += wiersz_kroku(krok, krok.wyrazenie, sila(F));
+                html += wiersz_kroku(opis, opis.wyrazenie, sila(F));
             }
             html += wiersz_kroku(kn::N, rownanie(kn::N), sila(st.N));
             html +=
