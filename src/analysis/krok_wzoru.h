@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "language/tekst_dwujezyczny.h"
+
 namespace kolvan {
 
 // One step of the calculation as a reader checks it, kept beside the
@@ -18,8 +20,32 @@ struct TKrokWzoru {
     // section's own geometry, which no clause states.
     std::string_view klauzula;
     // The expression in symbols ("20·A·B·C/√n"); empty for a check, whose
-    // line is the comparison itself.
+    // line is the comparison itself, and for a value read from a table.
+    // "{}" marks a place where a printout puts a number of the run (the
+    // value the table's expression gave, a family's largest N). For a
+    // value no expression gives (found by iteration, taken from another
+    // step), what the value is, in words.
     std::string_view wyrazenie;
 };
+
+// A step whose texts read differently in Polish and in English (a clause
+// citing "tabl. 3.1" / "Table 3.1", a value described in words).
+struct TKrokWzoruDwujezyczny {
+    TTekstDwujezyczny symbol;
+    TTekstDwujezyczny klauzula;
+    TTekstDwujezyczny wyrazenie;
+
+    // The step in one language.
+    constexpr TKrokWzoru operator()(TJezyk jezyk) const
+    {
+        return {symbol(jezyk), klauzula(jezyk), wyrazenie(jezyk)};
+    }
+};
+
+// A text that reads the same in both languages (a symbol, a clause).
+constexpr TTekstDwujezyczny w_obu(std::string_view tekst)
+{
+    return {tekst, tekst};
+}
 
 }  // namespace kolvan

@@ -11,7 +11,7 @@ struct TTekstDwujezyczny {
     std::string_view pl;
     std::string_view en;
 
-    std::string_view operator()(TJezyk jezyk) const
+    constexpr std::string_view operator()(TJezyk jezyk) const
     {
         return jezyk == jezyk_angielski ? en : pl;
     }

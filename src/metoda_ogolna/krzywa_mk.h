@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/krok_wzoru.h"
 #include "metoda_ogolna/przekroj_mo.h"
 
 namespace kolvan {
@@ -28,6 +29,14 @@ enum class TKoniecKrzywej {
     stal,              // a bar reaches εud
     brak_plaszczyzny,  // no plane carries the axial force any more
 };
+
+namespace krok_metody_ogolnej {
+// The last point of a curve.
+inline constexpr TKrokWzoruDwujezyczny koniec_krzywej{
+    w_obu("κ_u, M_u"),
+    w_obu("§5.8.6"),
+    {"koniec krzywej przy N_Ed", "end of the curve at N_Ed"}};
+}  // namespace krok_metody_ogolnej
 
 // The strain plane without curvature that carries N: ε0 on the rising
 // branch of N(ε0), reached from ε0 = 0, and within the ultimate strains;

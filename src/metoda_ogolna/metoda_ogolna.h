@@ -44,8 +44,41 @@ struct TMetodaOgolna {
     double MEd = 0;  // M0 + M2 [kNm]
 };
 
+namespace krok_metody_ogolnej {
+inline constexpr TKrokWzoruDwujezyczny l0{
+    w_obu("l_0"), w_obu("§5.8.3.2"), {"długość efektywna", "effective length"}};
+inline constexpr TKrokWzoruDwujezyczny NEd{
+    w_obu("N_Ed"), w_obu("§5.8.6"), {"siła podłużna", "axial force"}};
+// γu of each sense, then what bounds it.
+inline constexpr TKrokWzoruDwujezyczny gamma_u_gora{
+    w_obu("γ_u,top"), w_obu("§5.8.6"), {"ściskana góra", "top compressed"}};
+inline constexpr TKrokWzoruDwujezyczny gamma_u_dol{
+    w_obu("γ_u,bot"), w_obu("§5.8.6"), {"ściskany dół", "bottom compressed"}};
+inline constexpr TKrokWzoruDwujezyczny kappa_m{
+    w_obu("κ_m"),
+    w_obu("§5.8.6"),
+    {"krzywizna w środku długości", "curvature at mid-length"}};
+inline constexpr TKrokWzoruDwujezyczny v{
+    w_obu("v"),
+    w_obu("§5.8.6"),
+    {"ugięcie w środku długości, v(l_0/2)",
+     "deflection at mid-length, v(l_0/2)"}};
+inline constexpr TKrokWzoru M2{"M_2", "§5.8.6", "N_Ed v"};
+inline constexpr TKrokWzoru MEd{"M_Ed", "§5.8.6", "M_0 + M_2"};
+inline constexpr TKrokWzoruDwujezyczny gamma_u{
+    w_obu("γ_u"),
+    w_obu("§5.8.6"),
+    {"mnożnik obciążenia granicznego", "ultimate load factor"}};
+}  // namespace krok_metody_ogolnej
+
 // The first-order moment of the model column [kNm].
 double M0_metody_ogolnej(const TDane& dane, const TWlasnosci& w);
+namespace krok_metody_ogolnej {
+inline constexpr TKrokWzoru M0_usztywniony{"M_0", "§5.8.8.2(2), §5.2(7)",
+                                           "M_0e + N_Ed e_i"};
+inline constexpr TKrokWzoru M0_nieusztywniony{"M_0", "§5.2(7)",
+                                              "|M_02| + N_Ed e_i"};
+}  // namespace krok_metody_ogolnej
 
 // Runs the method on a run's input and derived values (after analiza,
 // for a slender column). Raises nothing of its own: a refusal is `powod`.

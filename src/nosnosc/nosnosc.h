@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/krok_wzoru.h"
 #include "analysis/unt_struktury.h"
+#include "analysis/wzory_materialow.h"
 #include "language/unt_language.h"
 #include "nosnosc/geometria.h"
 #include "nosnosc/prawo.h"
@@ -24,6 +26,15 @@ namespace kolvan {
 // (εuk = 50 ‰), the recommended value of EN 1992-1-1 3.2.7 (2) [‰].
 inline constexpr double eps_ud_promil = 45;
 
+// The steps of the resistance, each beside what computes it: its symbol,
+// clause of EN 1992-1-1 and expression (see TKrokWzoru).
+namespace krok_nosnosci {
+inline constexpr TKrokWzoru eps_ud{"ε_ud", "§3.2.7(2)", "0,9 ε_uk"};
+// fyd / Es of the core (wzory::eps_yd), cited at the steel's diagram.
+inline constexpr TKrokWzoru eps_yd{wzory::krok_eps_yd.symbol, "§3.2.7(2)",
+                                   wzory::krok_eps_yd.wyrazenie};
+}  // namespace krok_nosnosci
+
 // The concrete parameters of the parabola-rectangle diagram.
 struct TParametryBetonu {
     double fcd = 0;          // MPa, fck / γc (αcc = 1)
@@ -32,6 +43,11 @@ struct TParametryBetonu {
     double n = 0;            // exponent of the parabola
     double eps_c2_wzor = 0;  // ‰, εc2 as the Table 3.1 expression gives it
 };
+
+namespace krok_nosnosci {
+inline constexpr TTekstDwujezyczny tablica_3_1{"§3.1.7, tabl. 3.1",
+                                               "§3.1.7, Table 3.1"};
+}  // namespace krok_nosnosci
 
 // EN 1992-1-1 Table 3.1: εc2 [‰] = 2.0 for fck ≤ 50 MPa, else
 // 2.0 + 0.085 (fck − 50)^0.53.
@@ -42,9 +58,25 @@ double eps_cu2_tablica(double fck);
 // EN 1992-1-1 Table 3.1: n = 2.0 for fck ≤ 50 MPa, else
 // 1.4 + 23.4 [(90 − fck) / 100]⁴.
 double n_tablica(double fck);
+namespace krok_nosnosci {
+inline constexpr TKrokWzoruDwujezyczny eps_c2{w_obu("ε_c2"), tablica_3_1,
+                                              w_obu("")};
+// εc2 of the table's expression above εcu2 ({}: that value).
+inline constexpr TKrokWzoruDwujezyczny eps_c2_ograniczone{
+    w_obu("ε_c2"), tablica_3_1, w_obu("min({}; ε_cu2)")};
+inline constexpr TKrokWzoruDwujezyczny eps_cu2{w_obu("ε_cu2"), tablica_3_1,
+                                               w_obu("")};
+inline constexpr TKrokWzoruDwujezyczny n{w_obu("n"), tablica_3_1, w_obu("")};
+}  // namespace krok_nosnosci
+
 // The three with fcd = fck / wsp and εc2 taken as min(εc2, εcu2) (the
 // expression gives 2.6005 ‰ > 2.6 ‰ just below 90 MPa). 0 < fck ≤ 90.
 TParametryBetonu parametry_betonu(double fck, double wsp);
+namespace krok_nosnosci {
+// EN 1992-1-1 3.1.6 (1), expression (3.15), with αcc = 1.
+inline constexpr TKrokWzoru fcd{wzory::krok_fcd.symbol, "§3.1.6(1), (3.15)",
+                                "f_ck / γ_c, α_cc = 1"};
+}  // namespace krok_nosnosci
 
 // Why the resistance was not computed (or `brak`: it was).
 enum class TPowodNosnosci {
@@ -97,6 +129,28 @@ struct TStanPlaszczyzny {
     double Fs = 0, Ms = 0;    // the bars' steel [kN, kNm]
     double N = 0, M = 0;      // total [kN, kNm]
 };
+
+namespace krok_nosnosci {
+inline constexpr TKrokWzoruDwujezyczny obszar{
+    {"obszar", "region"},
+    {"§6.1(3), rys. 6.1", "§6.1(3), Fig. 6.1"},
+    w_obu("")};
+inline constexpr TKrokWzoruDwujezyczny x{
+    w_obu("x"),
+    w_obu("§6.1(3)"),
+    {"głębokość osi obojętnej", "neutral axis depth"}};
+inline constexpr TKrokWzoruDwujezyczny eps_gora{
+    w_obu("ε_top"), w_obu("§6.1(3)"), {"włókno górne", "top fibre"}};
+inline constexpr TKrokWzoruDwujezyczny eps_dol{
+    w_obu("ε_bot"), w_obu("§6.1(3)"), {"włókno dolne", "bottom fibre"}};
+inline constexpr TKrokWzoruDwujezyczny Fc{
+    w_obu("F_c"),
+    w_obu("§3.1.7(1)"),
+    {"beton (bez otworów prętów)", "concrete (less the bars' holes)"}};
+inline constexpr TKrokWzoruDwujezyczny Fs{
+    w_obu("F_s"), w_obu("§3.2.7(2)"), {"stal", "steel"}};
+inline constexpr TKrokWzoru N{"N", "§6.1", "F_c + F_s = N_Ed"};
+}  // namespace krok_nosnosci
 
 // One section prepared for the resistance: laws, outline, bars. Build it
 // only for input without a reason (`blad_danych_nosnosci` gives `brak`).
@@ -187,6 +241,18 @@ struct TNosnosc {
 // The resistance of the input's section at NEd [kN]. Raises
 // BladArytmetyczny when a value overflows.
 TNosnosc oblicz_nosnosc(const TDane& dane, double e_c, double NEd);
+namespace krok_nosnosci {
+inline constexpr TKrokWzoru NRd_min{"N_Rd,min", "§6.1(3)",
+                                    "−f_yd ΣA_s (ε = −ε_ud)"};
+// {}: the largest N of each family.
+inline constexpr TKrokWzoruDwujezyczny NRd_max{
+    w_obu("N_Rd,max"),
+    w_obu("§6.1(3)"),
+    {"min(max N rodziny górnej {}; dolnej {})",
+     "min(max N top family {}; bottom {})"}};
+inline constexpr TKrokWzoru MRd_gora{"M_Rd,top", "§6.1", "M_c + M_s"};
+inline constexpr TKrokWzoru MRd_dol{"M_Rd,bot", "§6.1", "−(M_c + M_s)"};
+}  // namespace krok_nosnosci
 
 // The family parameters t at which the diagram is drawn: A at 40 points
 // drawn towards its end (t = 1 − (1 − i/40)³), B at 51, C at 50 after
@@ -220,6 +286,9 @@ struct TSprawdzenieNosnosci {
 
 // e0 = max(h / 30, 0.02 m), EN 1992-1-1 6.1 (4); h = 2 r for the circle.
 double e0_minimalne(const TPrzekroj& p);
+namespace krok_nosnosci {
+inline constexpr TKrokWzoru e0{"e_0", "§6.1(4)", "max(h / 30; 0,02 m)"};
+}  // namespace krok_nosnosci
 
 // The resistance and the utilisation of each outcome of a run that gave
 // moments (niesmukly: the first-order outcome; smukly: both methods). An
@@ -227,5 +296,14 @@ double e0_minimalne(const TPrzekroj& p);
 // the message, without a resistance.
 TSprawdzenieNosnosci sprawdz_nosnosc(const TDane& dane, const TWlasnosci& w,
                                      const TWyniki& wyniki, TJezyk jezyk);
+namespace krok_nosnosci {
+// MEd of an outcome; MEde counts for a braced column's second-order
+// outcomes only.
+inline constexpr TKrokWzoru MEd{"M_Ed", "§6.1(4)",
+                                "max(|M_Ed1|, |M_Ed2|, N_Ed e_0)"};
+inline constexpr TKrokWzoru MEd_z_MEde{
+    "M_Ed", "§6.1(4)", "max(|M_Ed1|, |M_Ed2|, |M_Ede|, N_Ed e_0)"};
+inline constexpr TKrokWzoru eta{"η", "—", "M_Ed / min(M_Rd,top; M_Rd,bot)"};
+}  // namespace krok_nosnosci
 
 }  // namespace kolvan

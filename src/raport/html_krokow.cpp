@@ -33,6 +33,12 @@ QString wiersz_kroku(std::string_view symbol, std::string_view klauzula,
     return wiersz_kroku_html(symbol, klauzula, znaczniki(wyrazenie), wartosc);
 }
 
+QString wiersz_kroku(const TKrokWzoru& k, std::string_view wyrazenie,
+                     std::string_view wartosc)
+{
+    return wiersz_kroku(k.symbol, k.klauzula, wyrazenie, wartosc);
+}
+
 QString wiersz_kroku_html(std::string_view symbol, std::string_view klauzula,
                           const QString& wyrazenie, std::string_view wartosc)
 {

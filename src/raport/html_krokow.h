@@ -8,6 +8,7 @@
 #include <QString>
 #include <string_view>
 
+#include "analysis/krok_wzoru.h"
 #include "language/unt_language.h"
 
 namespace kolvan {
@@ -30,6 +31,11 @@ QString wiersz_grupy(std::string_view tytul);
 // znaczniki.h), the value as plain text.
 QString wiersz_kroku(std::string_view symbol, std::string_view klauzula,
                      std::string_view wyrazenie, std::string_view wartosc);
+
+// A step's row with its symbol and clause from the step's descriptor and
+// the expression column as given.
+QString wiersz_kroku(const TKrokWzoru& k, std::string_view wyrazenie,
+                     std::string_view wartosc);
 
 // The same with the expression already in HTML.
 QString wiersz_kroku_html(std::string_view symbol, std::string_view klauzula,

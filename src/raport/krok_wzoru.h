@@ -2,6 +2,7 @@
 
 // A step of the core (its TKrokWzoru) as a line of the report.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,42 @@ inline std::string klauzula(const TKrokWzoru& k, TJezyk j)
         return "Tablica " + std::string(k.klauzula.substr(tablica.size()));
     }
     return std::string(k.klauzula);
+}
+
+// The step's expression with the numbers put in its "{}" places, in turn.
+inline std::string podstaw(std::string_view wyrazenie,
+                           std::initializer_list<std::string> liczby)
+{
+    std::string wynik;
+    auto liczba = liczby.begin();
+    std::size_t i = 0;
+    while (i < wyrazenie.size()) {
+        if (wyrazenie.substr(i, 2) == "{}" && liczba != liczby.end()) {
+            wynik += *liczba++;
+            i += 2;
+        } else {
+            wynik += wyrazenie[i++];
+        }
+    }
+    return wynik;
+}
+
+// "symbol = expression" with the numbers put in its places; the symbol
+// alone for a value read from a table (no expression).
+inline std::string rownanie(const TKrokWzoru& k,
+                            std::initializer_list<std::string> liczby = {})
+{
+    if (k.wyrazenie.empty()) {
+        return std::string(k.symbol);
+    }
+    return std::string(k.symbol) + " = " + podstaw(k.wyrazenie, liczby);
+}
+
+// "symbol = expression = numbers".
+inline std::string rownanie_z_liczbami(const TKrokWzoru& k,
+                                       const std::string& liczby)
+{
+    return rownanie(k) + " = " + liczby;
 }
 
 // The line of a step with the numbers put in: its symbol, its clause and

@@ -9,10 +9,13 @@
 #include "metoda_ogolna/porownanie.h"
 #include "nosnosc/napisy.h"
 #include "raport/html_krokow.h"
+#include "raport/krok_wzoru.h"
 #include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
 
 namespace kolvan {
+
+namespace km = krok_metody_ogolnej;
 
 namespace {
 
@@ -197,65 +200,58 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
              "senses of M0 are solved; the smaller γu governs.");
     html += poczatek_tabeli_krokow(j, 12, 18);
 
+    // A step described in words: its expression column is the words.
+    const auto opisany = [&](const TKrokWzoruDwujezyczny& opis,
+                             const std::string& wartosc) {
+        const TKrokWzoru k = opis(j);
+        return wiersz_kroku(k, k.wyrazenie, wartosc);
+    };
+
     html += wiersz_grupy("Model");
-    html += wiersz_kroku("l_0", "§5.8.3.2",
-                         pl ? "długość efektywna" : "effective length",
-                         z_jednostka(liczba(mo.l0), "m"));
-    html += wiersz_kroku("N_Ed", "§5.8.6", pl ? "siła podłużna" : "axial force",
-                         z_jednostka(liczba(mo.NEd, 5), "kN"));
-    html += wiersz_kroku(
-        "M_0", p.usztywniony ? "§5.8.8.2(2), §5.2(7)" : "§5.2(7)",
-        p.usztywniony ? "M_0 = M_0e + N_Ed e_i" : "M_0 = |M_02| + N_Ed e_i",
-        moment(mo.M0));
+    html += opisany(km::l0, z_jednostka(liczba(mo.l0), "m"));
+    html += opisany(km::NEd, z_jednostka(liczba(mo.NEd, 5), "kN"));
+    const TKrokWzoru& M0 =
+        p.usztywniony ? km::M0_usztywniony : km::M0_nieusztywniony;
+    html += wiersz_kroku(M0, rownanie(M0), moment(mo.M0));
 
     const TPrawoBetonu& b = mo.beton;
-    const std::string tabl = pl ? "§3.1.3, tabl. 3.1" : "§3.1.3, Table 3.1";
     html += wiersz_grupy(pl ? "Materiały do analizy globalnej"
                             : "Materials for overall analysis");
-    html += wiersz_kroku("f_cd", "§5.8.6(3)", "f_cd = f_ck / γ_c",
+    html += wiersz_kroku(km::fcd, rownanie(km::fcd),
                          z_jednostka(liczba(b.fcd), "MPa"));
-    html +=
-        wiersz_kroku("E_cd", "§5.8.6(3), (5.20)",
-                     "E_cd = E_cm / γ_cE = " + obl(p.wlasnosci.Ecm) + " / 1,2",
-                     z_jednostka(liczba(b.Ecd), "GPa"));
-    html += wiersz_kroku("ε_c1", tabl, "ε_c1 = min(0,7 f_cm^0,31; 2,8)",
-                         promile(b.eps_c1));
-    html +=
-        wiersz_kroku("ε_cu1", tabl,
-                     b.eps_cu1 == 3.5 ? "ε_cu1 = 3,5 (f_ck ≤ 50 MPa)"
-                                      : "ε_cu1 = 2,8 + 27 [(98 − f_cm)/100]^4",
-                     promile(b.eps_cu1));
-    html += wiersz_kroku("k", "§3.1.5(1), (3.14)",
-                         "k = 1,05 E_cd |ε_c1| / f_cd = 1,05 · " + obl(b.Ecd) +
-                             " · " + obl(b.eps_c1) + " / " + obl(b.fcd),
-                         liczba(b.k));
     html += wiersz_kroku(
-        "φ_ef", "§5.8.4(2), (5.19)",
-        pl ? "efektywny współczynnik pełzania" : "effective creep ratio",
-        liczba(b.fi_ef));
+        km::Ecd, rownanie_z_liczbami(km::Ecd, obl(p.wlasnosci.Ecm) + " / 1,2"),
+        z_jednostka(liczba(b.Ecd), "GPa"));
+    const TKrokWzoru eps_c1 = km::eps_c1(j);
+    html += wiersz_kroku(eps_c1, rownanie(eps_c1), promile(b.eps_c1));
+    const TKrokWzoru eps_cu1 =
+        b.eps_cu1 == 3.5 ? km::eps_cu1_do_50(j) : km::eps_cu1_ponad_50(j);
+    html += wiersz_kroku(eps_cu1, rownanie(eps_cu1), promile(b.eps_cu1));
     html += wiersz_kroku(
-        "σ_c", "§3.1.5(1), (3.14), §5.8.6(4)",
-        "σ_c = f_cd (k η − η²) / (1 + (k − 2) η), η = ε_c / (ε_c1 (1 + φ_ef))",
-        pl ? "bez rozciągania" : "no tension");
-    html += wiersz_kroku("ε_cu1 (1 + φ_ef)", "§5.8.6(4)",
-                         obl(b.eps_cu1) + " · (1 + " + obl(b.fi_ef) + ")",
-                         promile(b.eps_graniczne() * 1000));
+        km::k,
+        rownanie_z_liczbami(km::k, "1,05 · " + obl(b.Ecd) + " · " +
+                                       obl(b.eps_c1) + " / " + obl(b.fcd)),
+        liczba(b.k));
+    html += opisany(km::fi_ef, liczba(b.fi_ef));
+    html += wiersz_kroku(km::sigma_c, rownanie(km::sigma_c),
+                         pl ? "bez rozciągania" : "no tension");
     html += wiersz_kroku(
-        "σ_s", "§3.2.7(2)",
-        "σ_s = E_s ε_s, |σ_s| ≤ f_yd; E_s = " + obl(mo.stal.Es) + " GPa",
-        z_jednostka(liczba(mo.stal.fyd), "MPa"));
-    html += wiersz_kroku("ε_ud", "§3.2.7(2)", "ε_ud",
+        km::eps_graniczne,
+        podstaw(km::eps_graniczne.wyrazenie, {obl(b.eps_cu1), obl(b.fi_ef)}),
+        promile(b.eps_graniczne() * 1000));
+    html += wiersz_kroku(km::sigma_s, rownanie(km::sigma_s, {obl(mo.stal.Es)}),
+                         z_jednostka(liczba(mo.stal.fyd), "MPa"));
+    html += wiersz_kroku(km::eps_ud, rownanie(km::eps_ud),
                          promile(mo.stal.eps_ud * 1000));
 
     html += wiersz_grupy(pl ? "Słup w obu zwrotach M_0"
                             : "The column in both senses of M_0");
     for (const int zwrot : {1, -1}) {
         const TWynikSlupa& w = zwrot == 1 ? mo.gora : mo.dol;
+        const TKrokWzoru k =
+            (zwrot == 1 ? km::gamma_u_gora : km::gamma_u_dol)(j);
         html += wiersz_kroku(
-            zwrot == 1 ? "γ_u,top" : "γ_u,bot", "§5.8.6",
-            (zwrot == 1 ? (pl ? "ściskana góra: " : "top compressed: ")
-                        : (pl ? "ściskany dół: " : "bottom compressed: ")) +
-                granica(w.granica, pl),
+            k, std::string(k.wyrazenie) + ": " + granica(w.granica, pl),
             liczba(w.gamma_u) + (zwrot == mo.zwrot
                                      ? (pl ? " (decyduje)" : " (governs)")
                                      : std::string()));
@@ -271,34 +267,27 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
                 QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
                 ramka_tabeli + QStringLiteral(">");
         const TPunktMK& k = p.krzywa_mk.back();
-        html += wiersz_kroku(
-            "κ_u, M_u", "§5.8.6",
-            pl ? "koniec krzywej przy N_Ed" : "end of the curve at N_Ed",
-            z_jednostka(liczba(k.kappa), "1/m") + "; " + moment(k.M));
+        html +=
+            opisany(km::koniec_krzywej,
+                    z_jednostka(liczba(k.kappa), "1/m") + "; " + moment(k.M));
     }
     html += wiersz_grupy(pl ? "Przy obciążeniu obliczeniowym (γ = 1)"
                             : "At the design load (γ = 1)");
     if (mo.powod == TPowodMO::brak) {
         const TRownowagaSlupa& r = wynik_zwrotu(mo).przy_1;
+        html += opisany(km::kappa_m, z_jednostka(liczba(r.kappa), "1/m"));
+        html += opisany(km::v, z_jednostka(liczba(mo.v * 1000), "mm"));
         html += wiersz_kroku(
-            "κ_m", "§5.8.6",
-            pl ? "krzywizna w środku długości" : "curvature at mid-length",
-            z_jednostka(liczba(r.kappa), "1/m"));
-        html += wiersz_kroku("v", "§5.8.6",
-                             pl ? "ugięcie w środku długości, v(l_0/2)"
-                                : "deflection at mid-length, v(l_0/2)",
-                             z_jednostka(liczba(mo.v * 1000), "mm"));
+            km::M2,
+            rownanie_z_liczbami(km::M2, obl(mo.NEd) + " · " + obl(mo.v)),
+            moment(mo.M2));
         html += wiersz_kroku(
-            "M_2", "§5.8.6",
-            "M_2 = N_Ed v = " + obl(mo.NEd) + " · " + obl(mo.v), moment(mo.M2));
-        html += wiersz_kroku(
-            "M_Ed", "§5.8.6",
-            "M_Ed = M_0 + M_2 = " + obl(mo.M0) + " + " + obl(mo.M2),
+            km::MEd,
+            rownanie_z_liczbami(km::MEd, obl(mo.M0) + " + " + obl(mo.M2)),
             moment(mo.MEd));
     }
-    html += wiersz_kroku(
-        "γ_u", "§5.8.6",
-        pl ? "mnożnik obciążenia granicznego" : "ultimate load factor",
+    html += opisany(
+        km::gamma_u,
         liczba(mo.gamma_u) +
             (mo.gamma_u >= 1 ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
                              : (pl ? " < 1: niespełnione" : " < 1: fails")));

@@ -7,11 +7,14 @@
 
 #include "nosnosc/napisy.h"
 #include "raport/html_krokow.h"
+#include "raport/krok_wzoru.h"
 #include "raport/teksty_raportu.h"
 #include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
 
 namespace kolvan {
+
+namespace kn = krok_nosnosci;
 
 namespace {
 
@@ -163,25 +166,21 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
     if (n.ma_parametry) {
         const TParametryBetonu& b = n.beton;
         html += wiersz_grupy(pl ? "Materiały" : "Materials");
-        html += wiersz_kroku("f_cd", "§3.1.6(1), (3.15)",
-                             "f_cd = f_ck / γ_c, α_cc = 1",
+        html += wiersz_kroku(kn::fcd, rownanie(kn::fcd),
                              z_jednostka(liczba(b.fcd), "MPa"));
-        html += wiersz_kroku(
-            "ε_c2", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
-            b.eps_c2_wzor == b.eps_c2
-                ? std::string("ε_c2")
-                : "ε_c2 = min(" + liczba(b.eps_c2_wzor) + "; ε_cu2)",
-            promile(b.eps_c2));
-        html += wiersz_kroku("ε_cu2",
-                             pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
-                             "ε_cu2", promile(b.eps_cu2));
-        html +=
-            wiersz_kroku("n", pl ? "§3.1.7, tabl. 3.1" : "§3.1.7, Table 3.1",
-                         "n", liczba(b.n));
+        const TKrokWzoru eps_c2 = b.eps_c2_wzor == b.eps_c2
+                                      ? kn::eps_c2(j)
+                                      : kn::eps_c2_ograniczone(j);
+        html += wiersz_kroku(eps_c2, rownanie(eps_c2, {liczba(b.eps_c2_wzor)}),
+                             promile(b.eps_c2));
+        const TKrokWzoru eps_cu2 = kn::eps_cu2(j);
+        html += wiersz_kroku(eps_cu2, rownanie(eps_cu2), promile(b.eps_cu2));
+        const TKrokWzoru wykladnik = kn::n(j);
+        html += wiersz_kroku(wykladnik, rownanie(wykladnik), liczba(b.n));
         if (n.ma_zakres) {
-            html += wiersz_kroku("ε_yd", "§3.2.7(2)", "ε_yd = f_yd / E_s",
+            html += wiersz_kroku(kn::eps_yd, rownanie(kn::eps_yd),
                                  promile(n.eps_yd));
-            html += wiersz_kroku("ε_ud", "§3.2.7(2)", "ε_ud = 0,9 ε_uk",
+            html += wiersz_kroku(kn::eps_ud, rownanie(kn::eps_ud),
                                  promile(n.eps_ud));
         }
     }
@@ -189,16 +188,12 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
         html +=
             wiersz_grupy(pl ? "Zakres sił podłużnych" : "Range of axial force");
         html +=
-            wiersz_kroku("N_Rd,min", "§6.1(3)",
-                         "N_Rd,min = −f_yd ΣA_s (ε = −ε_ud)", sila(n.NRd_min));
-        html += wiersz_kroku("N_Rd,max", "§6.1(3)",
-                             pl ? "N_Rd,max = min(max N rodziny górnej " +
-                                      liczba(n.Nmax_gora, 5) + "; dolnej " +
-                                      liczba(n.Nmax_dol, 5) + ")"
-                                : "N_Rd,max = min(max N top family " +
-                                      liczba(n.Nmax_gora, 5) + "; bottom " +
-                                      liczba(n.Nmax_dol, 5) + ")",
-                             sila(n.NRd_max));
+            wiersz_kroku(kn::NRd_min, rownanie(kn::NRd_min), sila(n.NRd_min));
+        const TKrokWzoru NRd_max = kn::NRd_max(j);
+        html += wiersz_kroku(
+            NRd_max,
+            rownanie(NRd_max, {liczba(n.Nmax_gora, 5), liczba(n.Nmax_dol, 5)}),
+            sila(n.NRd_max));
     }
     if (n.ma_MRd) {
         for (const TKierunek k : {TKierunek::gora, TKierunek::dol}) {
@@ -209,59 +204,55 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
                         : "Płaszczyzna przy N_Ed, ściskany dół")
                    : (g ? "Strain plane at N_Ed, top compressed"
                         : "Strain plane at N_Ed, bottom compressed"));
-            html += wiersz_kroku(pl ? "obszar" : "region",
-                                 pl ? "§6.1(3), rys. 6.1" : "§6.1(3), Fig. 6.1",
-                                 std::string(1, st.obszar),
+            html += wiersz_kroku(kn::obszar(j), std::string(1, st.obszar),
                                  std::string(1, st.obszar));
-            html += wiersz_kroku(
-                "x", "§6.1(3)",
-                pl ? "głębokość osi obojętnej" : "neutral axis depth",
-                st.x_skonczone ? z_jednostka(liczba(st.x), "m")
-                               : std::string("∞"));
-            html += wiersz_kroku("ε_top", "§6.1(3)",
-                                 pl ? "włókno górne" : "top fibre",
-                                 promile(st.eps_gora));
-            html += wiersz_kroku("ε_bot", "§6.1(3)",
-                                 pl ? "włókno dolne" : "bottom fibre",
-                                 promile(st.eps_dol));
-            html += wiersz_kroku("F_c", "§3.1.7(1)",
-                                 pl ? "beton (bez otworów prętów)"
-                                    : "concrete (less the bars' holes)",
-                                 sila(st.Fc));
-            html += wiersz_kroku("F_s", "§3.2.7(2)", pl ? "stal" : "steel",
-                                 sila(st.Fs));
+            const TKrokWzoru x = kn::x(j);
+            html += wiersz_kroku(x, x.wyrazenie,
+                                 st.x_skonczone ? z_jednostka(liczba(st.x), "m")
+                                                : std::string("∞"));
+            for (const auto& [opis, eps] :
+                 {std::pair{kn::eps_gora(j), st.eps_gora},
+                  std::pair{kn::eps_dol(j), st.eps_dol}}) {
+                html += wiersz_kroku(opis, opis.wyrazenie, promile(eps));
+            }
+            for (const auto& [opis, F] :
+                 {std::pair{kn::Fc(j), st.Fc}, std::pair{kn::Fs(j), st.Fs}}) {
+                html += wiersz_kroku(opis, opis.wyrazenie, sila(F));
+            }
+            html += wiersz_kroku(kn::N, rownanie(kn::N), sila(st.N));
             html +=
-                wiersz_kroku("N", "§6.1", "N = F_c + F_s = N_Ed", sila(st.N));
-            html += wiersz_kroku(
-                g ? "M_Rd,top" : "M_Rd,bot", "§6.1",
-                g ? "M_Rd,top = M_c + M_s = " + obl(st.Mc) + " + " + obl(st.Ms)
-                  : "M_Rd,bot = −(M_c + M_s) = −(" + obl(st.Mc) + " + " +
-                        obl(st.Ms) + ")",
-                moment(g ? n.MRd_gora : n.MRd_dol));
+                g ? wiersz_kroku(
+                        kn::MRd_gora,
+                        rownanie_z_liczbami(kn::MRd_gora,
+                                            obl(st.Mc) + " + " + obl(st.Ms)),
+                        moment(n.MRd_gora))
+                  : wiersz_kroku(kn::MRd_dol,
+                                 rownanie_z_liczbami(kn::MRd_dol,
+                                                     "−(" + obl(st.Mc) + " + " +
+                                                         obl(st.Ms) + ")"),
+                                 moment(n.MRd_dol));
         }
     }
     html += wiersz_grupy(pl ? "Sprawdzenie" : "Check");
-    html += wiersz_kroku("e_0", "§6.1(4)", "e_0 = max(h / 30; 0,02 m)",
-                         z_jednostka(liczba(s.e0), "m"));
+    html +=
+        wiersz_kroku(kn::e0, rownanie(kn::e0), z_jednostka(liczba(s.e0), "m"));
     for (const TWynikNosnosci r :
          {TWynikNosnosci::I, TWynikNosnosci::MNS, TWynikNosnosci::MNK}) {
         const TWytezenie& w = wytezenie(s, r);
         if (!w.obecne) {
             continue;
         }
-        const std::string nazwa = nazwa_wyniku(r, j);
-        html +=
-            wiersz_kroku("M_Ed", "§6.1(4)",
-                         nazwa + (r != TWynikNosnosci::I && p.usztywniony
-                                      ? ": max(|M_Ed1|, |M_Ed2|, |M_Ede|, "
-                                        "N_Ed e_0)"
-                                      : ": max(|M_Ed1|, |M_Ed2|, N_Ed e_0)"),
-                         moment(w.MEd));
+        const TKrokWzoru& MEd =
+            r != TWynikNosnosci::I && p.usztywniony ? kn::MEd_z_MEde : kn::MEd;
+        html += wiersz_kroku(
+            MEd, nazwa_wyniku(r, j) + ": " + std::string(MEd.wyrazenie),
+            moment(w.MEd));
         if (w.ma_eta) {
             html += wiersz_kroku(
-                "η", "—",
-                "η = M_Ed / min(M_Rd,top; M_Rd,bot) = " + obl(w.MEd) + " / " +
-                    obl(std::min(n.MRd_gora, n.MRd_dol)),
+                kn::eta,
+                rownanie_z_liczbami(
+                    kn::eta,
+                    obl(w.MEd) + " / " + obl(std::min(n.MRd_gora, n.MRd_dol))),
                 liczba(w.eta) +
                     (w.eta <= 1 ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
                                 : (pl ? " > 1: niespełnione" : " > 1: fails")));
