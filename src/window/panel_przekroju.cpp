@@ -59,12 +59,6 @@ void TPanelPrzekroju::rysuj_zapisany(const TTekstyDanych& teksty, int ksztalt)
     rysuj_przekroj(dane_.przekroj, teksty_pretow(teksty), rysunek_, plotno);
 }
 
-void TPanelPrzekroju::wyczysc()
-{
-    img_Przekroj_->bitmapa().fill(Qt::white);
-    img_Przekroj_->update();
-}
-
 std::string TPanelPrzekroju::podpis_rysowania(const TTekstyDanych& t) const
 {
     std::string podpis = std::to_string(dane_.przekroj.ksztalt);

@@ -29,12 +29,9 @@ public:
     // Draws the shape from the dimensions last read (a tab change), with
     // the bars of the texts.
     void rysuj_zapisany(const TTekstyDanych& teksty, int ksztalt);
-    // A white picture.
-    void wyczysc();
 
     // The geometry of the last drawing.
     const TPrzekroj& przekroj() const { return dane_.przekroj; }
-    TObrazPrzekroju* obraz() const { return img_Przekroj_; }
     // The input and message of the last drawing failure, empty after a
     // drawing that succeeded: the same failure is reported once.
     const std::string& ostatni_blad() const { return ostatni_blad_; }

@@ -41,8 +41,6 @@ public:
     QPushButton* przycisk_pokaz() const { return btn_Pokaz_; }
     QLineEdit* licznik() const;
     TGoraDol* gora_dol() const { return upd_licz_pret_; }
-    // The last bar field in the keyboard order.
-    QLineEdit* ostatnie_pole() const { return pola_pretow_.back().back(); }
 
 signals:
     // A click into fyd, Es or a bar field (typing is not a click).
