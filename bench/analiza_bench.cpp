@@ -21,7 +21,7 @@ void analiza_z_tekstow(benchmark::State& stan, const TTekstyDanych& teksty,
     s.dane.przekroj.ksztalt = ksztalt_prostokat;
     for (auto _ : stan) {
         const TWczytanie wczytanie =
-            wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci);
+            wczytaj_dane(teksty, reguly_wejscia, s.dane, s.wlasnosci);
         benchmark::DoNotOptimize(wczytanie);
         TWyniki wyniki = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
         benchmark::DoNotOptimize(wyniki);
@@ -55,7 +55,7 @@ void analiza_sama(benchmark::State& stan, const TTekstyDanych& teksty)
     TStruktury s;
     s.dane.usztywniony = true;
     s.dane.przekroj.ksztalt = ksztalt_prostokat;
-    if (!wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci).poprawne) {
+    if (!wczytaj_dane(teksty, reguly_wejscia, s.dane, s.wlasnosci).poprawne) {
         stan.SkipWithError("the input was refused");
         return;
     }

@@ -19,7 +19,7 @@ void metoda_ogolna_50(benchmark::State& stan, const TTekstyDanych& teksty,
     TStruktury s;
     s.dane.usztywniony = true;
     s.dane.przekroj.ksztalt = ksztalt;
-    if (!wczytaj_dane(teksty, pola_wymiarow, s.dane, s.wlasnosci).poprawne ||
+    if (!wczytaj_dane(teksty, reguly_wejscia, s.dane, s.wlasnosci).poprawne ||
         analiza(s.dane, s.wlasnosci, s.mns, s.mnk).rodzaj !=
             TRodzajWyniku::smukly) {
         stan.SkipWithError("the input is not a slender column");

@@ -33,7 +33,7 @@ Dane dane_50_pretow(std::uint8_t ksztalt)
     t.fck = "30";
     t.NEd = "3000";
     d.dane.przekroj.ksztalt = ksztalt;
-    wczytaj_dane(t, pola_wymiarow, d.dane, w);
+    wczytaj_dane(t, reguly_wejscia, d.dane, w);
     d.e_c = oblicz_os_obojetna(d.dane.przekroj);
     return d;
 }

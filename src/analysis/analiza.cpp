@@ -32,24 +32,34 @@ TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
         return wyniki;
     }
 
+    // Each method on its own: one refusing (a test of its own or an
+    // arithmetic fault) leaves the other to run. The program's own errors
+    // only; anything else (out of memory) is no message for the user and
+    // goes on to the application-wide handler.
+    wyniki.rodzaj = TRodzajWyniku::smukly;
     try {
-        const TMomenty s = metoda_MNS(d, w, mns);
-        const TMomenty k = metoda_MNK(d, w, mnk);
-        wyniki.rodzaj = TRodzajWyniku::smukly;
-        wyniki.MEd1_MNS = s.MEd1;
-        wyniki.MEd2_MNS = s.MEd2;
-        wyniki.MEde_MNS = s.MEde;
-        wyniki.MEd1_MNK = k.MEd1;
-        wyniki.MEd2_MNK = k.MEd2;
-        wyniki.MEde_MNK = k.MEde;
+        const TMomenty m = metoda_MNS(d, w, mns);
+        wyniki.MNS_gotowe = true;
+        wyniki.MEd1_MNS = m.MEd1;
+        wyniki.MEd2_MNS = m.MEd2;
+        wyniki.MEde_MNS = m.MEde;
     } catch (const Blad& e) {
-        // The program's own error in either method (a refusal or an
-        // arithmetic fault): no moments of either are reported. Anything
-        // else (out of memory) is no message for the user to act on and
-        // goes on to the application-wide handler.
-        wyniki = TWyniki{};
         wyniki.rodzaj = TRodzajWyniku::blad;
-        wyniki.komunikat = e.what();
+        wyniki.komunikat_MNS = e.what();
+        wyniki.komunikat = wyniki.komunikat_MNS;
+    }
+    try {
+        const TMomenty m = metoda_MNK(d, w, mnk);
+        wyniki.MNK_gotowe = true;
+        wyniki.MEd1_MNK = m.MEd1;
+        wyniki.MEd2_MNK = m.MEd2;
+        wyniki.MEde_MNK = m.MEde;
+    } catch (const Blad& e) {
+        wyniki.komunikat_MNK = e.what();
+        if (wyniki.rodzaj != TRodzajWyniku::blad) {
+            wyniki.rodzaj = TRodzajWyniku::blad;
+            wyniki.komunikat = wyniki.komunikat_MNK;
+        }
     }
     return wyniki;
 }

@@ -25,6 +25,21 @@ std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
     return tekst;
 }
 
+std::string liczba_do_wpisania(double x)
+{
+    char bufor[400];
+    const auto [koniec, kod] =
+        std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::fixed);
+    std::string tekst =
+        kod == std::errc() ? std::string(bufor, koniec) : std::string("?");
+    for (char& c : tekst) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return tekst;
+}
+
 std::string tekst_momentu(std::string_view symbol, double moment)
 {
     std::string tekst(symbol);

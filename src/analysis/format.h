@@ -14,6 +14,11 @@ namespace kolvan {
 // full.
 std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca);
 
+// A number as the user would type it: the shortest fixed digits that read
+// back exactly, with the decimal comma and an ASCII minus ("0,00001",
+// "10000000", "-10").
+std::string liczba_do_wpisania(double x);
+
 // A moment line of the results panel: "MEd1 = %8.2f kNm".
 std::string tekst_momentu(std::string_view symbol, double moment);
 

@@ -1,5 +1,6 @@
 #include "analysis/liczba.h"
 #include "analysis/metody.h"
+#include "analysis/przekroj.h"
 #include "analysis/wzory_mnk.h"
 #include "analysis/wzory_smuklosci.h"
 
@@ -9,10 +10,16 @@ using namespace wzory;
 
 TMomenty metoda_MNK(const TDane& dane, const TWlasnosci& w, TPosrednieMNK& p)
 {
+    if (!ma_zbrojenie(w.As)) {
+        throw BladAnalizy(komunikat_brak_zbrojenia);
+    }
     p.i_s = i_s(w.Is, w.As).v();
-    p.d = d(dane.przekroj.h, p.i_s).v();
+    p.d = d(wysokosc_w_plaszczyznie(dane.przekroj), p.i_s).v();
     p.omega = omega(w.As, dane.fyd, w.Ac, w.fcd).v();
     p.nu = nu(p.omega).v();
+    if (!przekroj_przenosi(w.n, p.nu)) {
+        throw BladAnalizy(komunikat_n_ponad_nu);
+    }
     p.n_bal = wzory::n_bal_przyjete;
     p.Kr = Kr(p.nu, w.n, p.n_bal).v();
     p.beta = beta(dane.fck, w.lambda).v();

@@ -21,7 +21,9 @@ TMomenty momenty_pierwszego_rzedu(const TDane& dane, const TWlasnosci& w);
 TMomenty metoda_MNS(const TDane& dane, const TWlasnosci& w, TPosrednieMNS& p);
 
 // EN 1992-1-1 5.8.8: method based on nominal curvature. Writes the
-// intermediate values as far as it gets; only an arithmetic error stops it.
+// intermediate values as far as it gets; raises BladAnalizy "As = 0"
+// (no reinforcement) or "NEd > Ac·fcd + As·fyd" (n > nu: the section does
+// not carry NEd), or an arithmetic error.
 TMomenty metoda_MNK(const TDane& dane, const TWlasnosci& w, TPosrednieMNK& p);
 
 }  // namespace kolvan

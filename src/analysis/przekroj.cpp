@@ -18,6 +18,11 @@ double oblicz_os_obojetna(const TPrzekroj& p)
     }
 }
 
+double wysokosc_w_plaszczyznie(const TPrzekroj& p)
+{
+    return p.ksztalt == ksztalt_kolo ? 2 * p.r : p.h;
+}
+
 void oblicz_przekroj(const TDane& dane, double e_c_, TWlasnosci& w)
 {
     const Liczba e_c = e_c_;

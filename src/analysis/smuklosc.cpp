@@ -27,8 +27,12 @@ void oblicz_smuklosc(const TDane& d, TWlasnosci& w)
     w.A = A(w.fi_ef).v();
     w.omega = omega(w.As, d.fyd, w.Ac, w.fcd).v();
     w.B = B(w.omega).v();
-    w.rm = rm(d.M01, d.M02).v();
-    w.C = C(w.rm).v();
+    w.regula_C = regula_C(d.usztywniony, d.bez_obc_poprz, d.M01, d.M02);
+    // rm = M01/M02 exists unless both moments are 0 (abs(M02) >= abs(M01)).
+    if (d.M02 != 0) {
+        w.rm = rm(d.M01, d.M02).v();
+    }
+    w.C = w.regula_C == TRegulaC::rm ? C(w.rm).v() : C_rm_1;
     w.n = n(d.NEd, w.Ac, w.fcd).v();
     w.lambda_lim = lambda_lim(w.A, w.B, w.C, w.n).v();
     w.i = i(w.Ic, w.Ac).v();

@@ -58,6 +58,12 @@ struct TDane {
     std::vector<TPret> prety;
 };
 
+// Which rule of EN 1992-1-1 5.8.3.1 (1) gives the factor C of the
+// slenderness limit: 1.7 - rm, or rm = 1 (C = 0.7) for an unbraced
+// column, for a braced one with transverse load, and for end moments
+// that are both 0 (moments from imperfections only).
+enum class TRegulaC { rm, nieusztywniony, obciazenie_poprzeczne, momenty_zerowe };
+
 // Values derived from one input set.
 struct TWlasnosci {
     double fcd = 0;     // MPa
@@ -77,13 +83,15 @@ struct TWlasnosci {
     double A = 0;
     double omega = 0;  // mechanical reinforcement ratio, for B
     double B = 0;
-    double rm = 0;
+    double rm = 0;  // M01 / M02; not computed when both are 0
     double C = 0;
     double n = 0;
     double lambda_lim = 0;
     double i = 0;  // m
     double lambda = 0;
     double M0e_obl = 0;  // kNm
+    // The rule that gave C; the one field that is no real.
+    TRegulaC regula_C = TRegulaC::rm;
 };
 
 // Intermediate values of the nominal stiffness method.
@@ -117,7 +125,9 @@ struct TPosrednieMNK {
 
 enum class TRodzajWyniku { niesmukly, smukly, blad };
 
-// Outcome of one analysis run; fields not set for a kind are 0.
+// Outcome of one analysis run; fields not set for a kind are 0. Each
+// method of a slender column runs whatever the other did: `blad` names
+// the first that stopped, and the moments of one that finished are kept.
 struct TWyniki {
     TRodzajWyniku rodzaj = TRodzajWyniku::niesmukly;
     double MEd1_I = 0;
@@ -128,7 +138,14 @@ struct TWyniki {
     double MEd1_MNK = 0;
     double MEd2_MNK = 0;
     double MEde_MNK = 0;
+    // blad: the message of the first method that stopped.
     std::string komunikat;
+    // smukly, blad: whether each method finished, and the message of one
+    // that did not.
+    bool MNS_gotowe = false;
+    bool MNK_gotowe = false;
+    std::string komunikat_MNS;
+    std::string komunikat_MNK;
 };
 
 // The records of one analysis together: one input set with its derived

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dziedzina.h"
 #include "analysis/unt_struktury.h"
 #include "language/unt_language.h"
 
@@ -70,30 +71,90 @@ using TPolaWymiarow = std::span<const TPoleWymiaru>;
 void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
                    const TPoleWymiaru& pole);
 
-// fck [MPa] as the input reading reads it: 50 for a text that is not a
+// One input field as the reading checks it: its text, the values it
+// accepts and, for a dimension, the dimension it gives. `zastepcza` is the
+// value a field the run does not use takes when its text is not a number
+// (another shape's dimension, M0e without transverse load): such a field
+// changes nothing of the run, and old files keep loading. A field the run
+// uses has no fallback: a text that is not a number is refused.
+struct TPoleDanych {
+    std::string TTekstyDanych::*tekst;
+    TDziedzina dziedzina;
+    double TPrzekroj::*wymiar = nullptr;
+    double zastepcza = 0;
+};
+
+// Everything the reading checks the texts against; the values belong to
+// the input fields' table (src/pola), which gives them.
+struct TRegulyWejscia {
+    // The twenty fields of the data file (all but the bar count).
+    std::span<const TPoleDanych> pola;
+    // The two end fields when k1, k2 are typed (their rows hold the
+    // domain of the rotations θ1, θ2).
+    TDziedzina k_podane;
+    TDziedzina licz_pret;
+    TDziedzina wspolrzedna_preta;  // X, Y [m]
+    TDziedzina pole_preta;         // [cm²]
+
+    // The field of a text; raises std::invalid_argument for a text that
+    // has no row.
+    const TPoleDanych& pole(std::string TTekstyDanych::*tekst) const;
+};
+
+// Why the reading refused the input.
+enum class TPowodOdrzucenia {
+    momenty,            // abs(M02) < abs(M01)
+    M0e,                // transverse load and M0e < 0.00001
+    nie_liczba,         // a text the run uses is not a number
+    poza_dziedzina,     // a number outside its field's domain
+    polka_T,            // T-section: the flange not thinner than h
+    polki_I,            // I-section: t1 + t2 not less than h
+    obrot_bez_momentu,  // k from a rotation at an end whose moment is 0
+    pret_poza_betonem,  // a bar with an area whose centre is not inside
+};
+
+// The column of a bar row a refusal names.
+enum class TKolumnaPreta { brak, x, y, pole };
+
+// A refusal: why, and where the user is to look. The window words it
+// with the field's caption (src/pola) and puts the focus there.
+struct TOdrzucenie {
+    TPowodOdrzucenia powod = TPowodOdrzucenia::momenty;
+    // The field, or nullptr for a bar row (and for the end moments,
+    // which name no single field).
+    std::string TTekstyDanych::*pole = nullptr;
+    int pret = 0;  // the bar row, from 1; 0 for a field
+    TKolumnaPreta kolumna = TKolumnaPreta::brak;
+    std::string tekst;      // the text refused, as typed
+    TDziedzina dziedzina;   // what the field accepts
+};
+
+// fck [MPa] as the creep dialog reads it: 50 for a text that is not a
 // number.
 double czytaj_fck(const TTekstyDanych& teksty);
 
-// The input field a rejection sends the user to: none, or the typed
-// equivalent moment M0e. The window maps it to its control.
-enum class TFokus { brak, M0e };
-
-// Outcome of wczytaj_dane: success, or a rejection with its message and
-// the field that is to receive the focus.
+// Outcome of wczytaj_dane: success, or a refusal.
 struct TWczytanie {
     bool poprawne = true;
-    std::string komunikat;
-    TFokus fokus = TFokus::brak;
+    TOdrzucenie odrzucenie;
 };
 
 inline constexpr const char* komunikat_momenty = "Popraw wartości momentów";
 
 // Reads the texts into the input set step by step (writing each field as
-// it is read, except ksztalt and usztywniony), derives the material values
-// and checks the input. `wymiary` are the dimension fields with their
-// fallbacks, all seven whatever the shape. Conversion and arithmetic errors
-// are raised.
-TWczytanie wczytaj_dane(const TTekstyDanych& teksty, TPolaWymiarow wymiary,
-                        TDane& dane, TWlasnosci& w);
+// it is read, except ksztalt and usztywniony, which the caller sets),
+// derives the material values and checks the input against `reguly`:
+// every field the run uses must be a number in its domain, the shape must
+// be a section (flanges thinner than the height), every bar with an area
+// must lie in the concrete, the end moments and M0e must pass their
+// rules. The first failure in the order of the steps is the refusal.
+// Only an arithmetic fault the checks cannot foresee is raised.
+TWczytanie wczytaj_dane(const TTekstyDanych& teksty,
+                        const TRegulyWejscia& reguly, TDane& dane,
+                        TWlasnosci& w);
+
+// Whether a point (X, Y) [m] of the section frame lies in the concrete of
+// the section (on the outline counts as inside).
+bool w_betonie(const TPrzekroj& przekroj, double x, double y);
 
 }  // namespace kolvan

@@ -16,8 +16,21 @@ inline Liczba i_s(Liczba Is, Liczba As)
     return sqrt(Is / As);
 }
 
-// EN 1992-1-1 5.8.8.3 (2), expression (5.35): d = h/2 + i_s.
+// The method needs reinforcement: i_s = sqrt(Is/As) does not exist for
+// As = 0 (the nominal curvature of 5.8.8.3 is that of yielding bars).
+inline constexpr const char* komunikat_brak_zbrojenia = "As = 0";
+inline constexpr TKrokWzoru krok_As_dodatnie{"A_s > 0", "§5.8.8.3(2)", ""};
+inline bool ma_zbrojenie(Liczba As)
+{
+    return As > 0;
+}
+
+// EN 1992-1-1 5.8.8.3 (2), expression (5.35): d = h/2 + i_s, with h the
+// section's depth in the plane of bending: 2 r for the circle (d = r +
+// i_s).
 inline constexpr TKrokWzoru krok_d{"d", "§5.8.8.3(2), (5.35)", "h/2 + i_s"};
+inline constexpr TKrokWzoru krok_d_kola{"d", "§5.8.8.3(2), (5.35)",
+                                        "r + i_s"};
 inline Liczba d(Liczba h, Liczba i_s)
 {
     return 0.5 * h + i_s;
@@ -40,8 +53,19 @@ inline Liczba nu(Liczba omega)
 inline constexpr TKrokWzoru krok_n_bal{"n_bal", "§5.8.8.3(3)", ""};
 inline constexpr double n_bal_przyjete = 0.4;
 
+// EN 1992-1-1 5.8.8.3 (3): nu = 1 + omega is the relative axial
+// resistance of the section, (Ac fcd + As fyd) / (Ac fcd). An axial force
+// above it (n > nu) would give Kr < 0, a curvature against the bending:
+// the section cannot carry NEd and the method refuses.
+inline constexpr const char* komunikat_n_ponad_nu = "NEd > Ac·fcd + As·fyd";
+inline constexpr TKrokWzoru krok_n_nu{"n ≤ n_u", "§5.8.8.3(3)", ""};
+inline bool przekroj_przenosi(Liczba n, Liczba nu)
+{
+    return !(n > nu);
+}
+
 // EN 1992-1-1 5.8.8.3 (3), expression (5.36):
-// Kr = (nu - n) / (nu - n_bal) <= 1, no lower limit.
+// Kr = (nu - n) / (nu - n_bal) <= 1; n <= nu keeps it from going below 0.
 inline constexpr TKrokWzoru krok_Kr{"K_r", "§5.8.8.3(3), (5.36)",
                                     "min{(n_u − n)/(n_u − n_bal); 1}"};
 inline Liczba Kr(Liczba nu, Liczba n, Liczba n_bal)

@@ -5,6 +5,7 @@
 
 #include "analysis/krok_wzoru.h"
 #include "analysis/liczba.h"
+#include "analysis/unt_struktury.h"
 
 namespace kolvan::wzory {
 
@@ -38,7 +39,10 @@ inline constexpr TKrokWzoru krok_l0_nieusztywniony{
     "k_2))}"};
 inline Liczba l0_nieusztywniony(Liczba L, Liczba k1, Liczba k2)
 {
-    const Liczba pierwszy = sqrt(1 + 10 * k1 * k2 / (k1 + k2));
+    // k1 = k2 = 0 (both ends fixed): 10 k1 k2 / (k1 + k2) tends to 0, the
+    // limit of the first term is 1.
+    const Liczba pierwszy =
+        k1 == 0 && k2 == 0 ? Liczba(1) : sqrt(1 + 10 * k1 * k2 / (k1 + k2));
     const Liczba drugi = (1 + k1 / (1 + k1)) * (1 + k2 / (1 + k2));
     return L * max(pierwszy, drugi);
 }
@@ -90,11 +94,32 @@ inline Liczba rm(Liczba M01, Liczba M02)
     return M01 / M02;
 }
 
-// EN 1992-1-1 5.8.3.1 (1): C = 1.7 - rm.
+// EN 1992-1-1 5.8.3.1 (1): C = 1.7 - rm, and C = 0.7 (rm = 1) for an
+// unbraced member, for a braced one whose first-order moments arise from
+// transverse load, and when they arise from imperfections only (M01 =
+// M02 = 0).
 inline constexpr TKrokWzoru krok_C{"C", "§5.8.3.1(1)", "1,7 − r_m"};
+inline constexpr TKrokWzoru krok_C_07{"C", "§5.8.3.1(1)", "0,7 (r_m = 1)"};
 inline Liczba C(Liczba rm)
 {
     return 1.7 - rm;
+}
+inline constexpr double C_rm_1 = 0.7;
+
+// Which rule of 5.8.3.1 (1) gives C, in the order checked.
+inline TRegulaC regula_C(bool usztywniony, bool bez_obc_poprz, Liczba M01,
+                         Liczba M02)
+{
+    if (!usztywniony) {
+        return TRegulaC::nieusztywniony;
+    }
+    if (!bez_obc_poprz) {
+        return TRegulaC::obciazenie_poprzeczne;
+    }
+    if (M01 == 0 && M02 == 0) {
+        return TRegulaC::momenty_zerowe;
+    }
+    return TRegulaC::rm;
 }
 
 // EN 1992-1-1 5.8.3.1 (1): n = NEd / (Ac fcd); 1000 turns m² x MPa into kN.

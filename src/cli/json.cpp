@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pola/odrzucenia.h"
+#include "pola/pola_wejscia.h"
 #include "przebieg/etykiety_wynikow.h"
 #include "przebieg/pola_rekordow.h"
 
@@ -216,28 +218,61 @@ std::array<const TPoleRekordu<T>*, N> w_kolejnosci(
     return kolejnosc;
 }
 
+// A key of a record that is no real, with its value already in JSON.
+struct TDodatkowyKlucz {
+    std::string_view klucz;
+    std::string wartosc;
+};
+
 template <typename T, std::size_t N>
 void dopisz_obliczone(std::string& w, std::string_view klucz, const T& rekord,
-                      const TPoleRekordu<T> (&pola)[N])
+                      const TPoleRekordu<T> (&pola)[N],
+                      const std::vector<TDodatkowyKlucz>& dodatkowe = {})
 {
     static const auto kolejnosc = w_kolejnosci(pola);
     w += ',';
     dopisz_klucz(w, klucz);
     w += '{';
-    bool pierwsze = true;
+    auto nastepny = dodatkowe.begin();  // in byte order too
+    const auto dodaj = [&](std::string_view k, auto&& wartosc) {
+        if (w.back() != '{') {
+            w += ',';
+        }
+        dopisz_klucz(w, k);
+        wartosc();
+    };
     for (const TPoleRekordu<T>* p : kolejnosc) {
         const double wartosc = rekord.*(p->pole);
         if (std::isnan(wartosc)) {
             continue;
         }
-        if (!pierwsze) {
-            w += ',';
+        for (; nastepny != dodatkowe.end() &&
+               nastepny->klucz < std::string_view(p->nazwa);
+             ++nastepny) {
+            dodaj(nastepny->klucz, [&] { w += nastepny->wartosc; });
         }
-        pierwsze = false;
-        dopisz_klucz(w, p->nazwa);
-        dopisz_liczbe(w, wartosc);
+        dodaj(p->nazwa, [&] { dopisz_liczbe(w, wartosc); });
+    }
+    for (; nastepny != dodatkowe.end(); ++nastepny) {
+        dodaj(nastepny->klucz, [&] { w += nastepny->wartosc; });
     }
     w += '}';
+}
+
+// "regula_C": which rule of EN 1992-1-1 5.8.3.1 (1) gave C.
+const char* nazwa_reguly_C(TRegulaC regula)
+{
+    switch (regula) {
+        case TRegulaC::rm:
+            return "1,7-rm";
+        case TRegulaC::nieusztywniony:
+            return "nieusztywniony";
+        case TRegulaC::obciazenie_poprzeczne:
+            return "obciazenie_poprzeczne";
+        case TRegulaC::momenty_zerowe:
+            break;
+    }
+    return "momenty_zerowe";
 }
 
 // The label texts by objectName; a label written twice keeps its last text.
@@ -395,26 +430,60 @@ void dopisz_nosnosc(std::string& w, const TPrzebieg& p, bool krzywa)
 void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
                         const QJsonObject* pelzanie)
 {
-    // Keys in byte order: the moments (capitals first), then komunikat,
-    // metoda_ogolna, mnk, mns, nosnosc, pelzanie, plik, rodzaj, wlasnosci,
-    // wyniki.
+    // Keys in byte order: the moments (capitals first), then kolumna,
+    // komunikat, komunikat_MNK, metoda_ogolna, mnk, mns, nosnosc,
+    // ostrzezenia, pelzanie, plik, pole,
+    // pret, rodzaj, wlasnosci, wyniki.
     w += '{';
     const TWyniki& m = p.wyniki;
     const bool momenty = p.rodzaj == TRodzajPrzebiegu::niesmukly ||
                          p.rodzaj == TRodzajPrzebiegu::smukly;
+    // The moments of each method that finished (a slender run that
+    // stopped keeps the other method's).
+    const bool mns = momenty || p.rodzaj == TRodzajPrzebiegu::blad
+                         ? m.MNS_gotowe
+                         : false;
+    const bool mnk = momenty || p.rodzaj == TRodzajPrzebiegu::blad
+                         ? m.MNK_gotowe
+                         : false;
     if (p.rodzaj == TRodzajPrzebiegu::niesmukly) {
         dopisz_moment(w, "MEd1_I", m.MEd1_I);
         dopisz_moment(w, "MEd2_I", m.MEd2_I);
-    } else if (p.rodzaj == TRodzajPrzebiegu::smukly) {
-        dopisz_moment(w, "MEd1_MNK", m.MEd1_MNK);
-        dopisz_moment(w, "MEd1_MNS", m.MEd1_MNS);
-        dopisz_moment(w, "MEd2_MNK", m.MEd2_MNK);
-        dopisz_moment(w, "MEd2_MNS", m.MEd2_MNS);
-        dopisz_moment(w, "MEde_MNK", m.MEde_MNK);
-        dopisz_moment(w, "MEde_MNS", m.MEde_MNS);
-    } else {
+    }
+    const struct {
+        const char* klucz;
+        bool jest;
+        double wartosc;
+    } metody[] = {{"MEd1_MNK", mnk, m.MEd1_MNK}, {"MEd1_MNS", mns, m.MEd1_MNS},
+                  {"MEd2_MNK", mnk, m.MEd2_MNK}, {"MEd2_MNS", mns, m.MEd2_MNS},
+                  {"MEde_MNK", mnk, m.MEde_MNK}, {"MEde_MNS", mns, m.MEde_MNS}};
+    for (const auto& x : metody) {
+        if (x.jest) {
+            dopisz_moment(w, x.klucz, x.wartosc);
+        }
+    }
+    const TOdrzucenie* odrzucenie =
+        p.odrzucenie && p.odrzucenie->powod != TPowodOdrzucenia::momenty &&
+                p.odrzucenie->powod != TPowodOdrzucenia::M0e
+            ? &*p.odrzucenie
+            : nullptr;
+    if (odrzucenie != nullptr && odrzucenie->pole == nullptr) {
+        dopisz_klucz(w, "kolumna");
+        dopisz_napis(w, nazwa_kolumny(odrzucenie->kolumna));
+        w += ',';
+    }
+    if (!momenty) {
         dopisz_klucz(w, "komunikat");
         dopisz_napis(w, p.komunikat);
+        w += ',';
+    }
+    // Both nominal methods stopped: the first one's message is the
+    // window's, the second one's follows.
+    if (p.rodzaj == TRodzajPrzebiegu::blad && !m.MNS_gotowe &&
+        !m.MNK_gotowe) {
+        dopisz_klucz(w, "komunikat_MNK");
+        dopisz_napis(w, wstaw_komunikat(tekst(para_wzorzec_bledu, p.jezyk),
+                                        m.komunikat_MNK));
         w += ',';
     }
     w.pop_back();  // the comma: what follows brings its own
@@ -425,6 +494,16 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     dopisz_obliczone(w, "mns", p.mns, pola_MNS);
     if (p.ma_nosnosc) {
         dopisz_nosnosc(w, p, krzywa);
+    }
+    if (!p.ostrzezenia.empty()) {
+        w += ",\"ostrzezenia\":[";
+        for (const std::string& o : p.ostrzezenia) {
+            if (w.back() != '[') {
+                w += ',';
+            }
+            dopisz_napis(w, o);
+        }
+        w += ']';
     }
     if (pelzanie != nullptr) {
         w += ",\"pelzanie\":";
@@ -437,10 +516,26 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     const QByteArray plik = p.plik.toUtf8();
     dopisz_napis(w, std::string_view(plik.constData(),
                                      static_cast<std::size_t>(plik.size())));
+    if (odrzucenie != nullptr) {
+        w += ',';
+        if (odrzucenie->pole != nullptr) {
+            dopisz_klucz(w, "pole");
+            dopisz_napis(w, pole_wejscia(odrzucenie->pole).kontrolka);
+        } else {
+            dopisz_klucz(w, "pret");
+            dopisz_liczbe(w, odrzucenie->pret);
+        }
+    }
     w += ',';
     dopisz_klucz(w, "rodzaj");
     dopisz_napis(w, nazwa_rodzaju(p.rodzaj));
-    dopisz_obliczone(w, "wlasnosci", p.wlasnosci, pola_wlasnosci);
+    std::vector<TDodatkowyKlucz> wlasnosci;
+    if (!std::isnan(p.wlasnosci.C)) {
+        std::string regula;
+        dopisz_napis(regula, nazwa_reguly_C(p.wlasnosci.regula_C));
+        wlasnosci.push_back({"regula_C", std::move(regula)});
+    }
+    dopisz_obliczone(w, "wlasnosci", p.wlasnosci, pola_wlasnosci, wlasnosci);
     if (momenty) {
         dopisz_napisy(w, p.napisy);
     }

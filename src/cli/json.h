@@ -15,21 +15,31 @@ namespace kolvan {
 //   "plik"      the path as given;
 //   "rodzaj"    niesmukly, smukly, blad, odrzucenie or wyjatek;
 //   "komunikat" (blad, odrzucenie, wyjatek) the text of the message box;
+//   "komunikat_MNK" (blad) when both nominal methods stopped, the second
+//   one's message (the first is "komunikat");
+//   "pole" (odrzucenie) the objectName of the refused field ("lbe_NEd_"),
+//   or for a bar "pret" (the row, from 1) and "kolumna" ("X", "Y" or
+//   "pole"); not for the rules of the end moments and of M0e;
 //   "MEd1_I", "MEd2_I" (niesmukly); "MEd1_MNS", "MEd2_MNS", "MEde_MNS",
-//   "MEd1_MNK", "MEd2_MNK", "MEde_MNK" (smukly): the moments [kNm];
+//   "MEd1_MNK", "MEd2_MNK", "MEde_MNK" (smukly, and blad for the method
+//   that finished): the moments [kNm];
 //   "wyniki" (niesmukly, smukly) label objectName -> the text written;
 //   "wlasnosci", "mns", "mnk": every field of TWlasnosci, TPosrednieMNS,
-//   TPosrednieMNK that the run computed (possibly none);
+//   TPosrednieMNK that the run computed (possibly none); "wlasnosci" also
+//   "regula_C" with C: "1,7-rm", "nieusztywniony", "obciazenie_poprzeczne"
+//   or "momenty_zerowe" (EN 1992-1-1 5.8.3.1 (1));
 //   "metoda_ogolna" (smukly, blad) the general method of the governing
 //   sense: "M0", "M2", "MEd" [kNm], "v" [m], "gamma_u" with equilibrium at
 //   γ = 1; "M0", "gamma_u" (< 1), "komunikat" without it; "komunikat" only
 //   when it could not run;
-//   "nosnosc" (niesmukly, smukly) the section resistance, N in kN, M in
-//   kNm: "NRd_max", "NRd_min", "MRd_gora", "MRd_dol" (signed), "e0" [m],
+//   "nosnosc" (niesmukly, smukly, blad) the section resistance, N in kN, M
+//   in kNm: "NRd_max", "NRd_min", "MRd_gora", "MRd_dol" (signed), "e0" [m],
 //   per outcome present "MEd_I" / "MEd_MNS" / "MEd_MNK" and "eta_I" /
 //   "eta_MNS" / "eta_MNK"; "komunikat" when there is no η, and then only
 //   the keys that exist; with `krzywa`, "krzywa": the N–M diagram as
 //   [N, M] pairs whenever NRd_max is there;
+//   "ostrzezenia" (niesmukly, smukly, blad) when the bars break a detailing
+//   limit of EN 1992-1-1 9.5.2 (As,min, As,max): the warnings as texts;
 //   "pelzanie" (with --pelzanie) the creep coefficient's steps, given.
 // A number is written as an integer when it is a whole number of at most
 // 2^53, otherwise in its shortest form that reads back exactly (a plain

@@ -100,21 +100,30 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
             wynik += momenty(napisy, false);
             break;
         }
-        case TRodzajPrzebiegu::smukly: {
+        case TRodzajPrzebiegu::smukly:
+        case TRodzajPrzebiegu::blad: {
+            // The message of a method that stopped, then what every method
+            // that finished gave.
+            if (p.rodzaj == TRodzajPrzebiegu::blad) {
+                wynik += wiersze_komunikatu(p.komunikat) + "\n";
+            }
             const auto mns = napisy_MNS(p.wyniki);
             const auto mnk = napisy_MNK(p.wyniki);
             wynik += werdykt(p.wlasnosci, mnk);
-            wynik += naglowek(para_metoda_mns, p.jezyk);
-            wynik += momenty(mns, p.usztywniony);
-            wynik += naglowek(para_metoda_mnk, p.jezyk);
-            wynik += momenty(mnk, p.usztywniony);
+            if (p.wyniki.MNS_gotowe) {
+                wynik += naglowek(para_metoda_mns, p.jezyk);
+                wynik += momenty(mns, p.usztywniony);
+            }
+            if (p.wyniki.MNK_gotowe) {
+                wynik += naglowek(para_metoda_mnk, p.jezyk);
+                wynik += momenty(mnk, p.usztywniony);
+            }
             if (p.metoda_ogolna) {
                 wynik += wiersze_metody_ogolnej(
                     *p.metoda_ogolna, p.komunikat_metody_ogolnej, p.jezyk);
             }
             break;
         }
-        case TRodzajPrzebiegu::blad:
         case TRodzajPrzebiegu::odrzucenie:
         case TRodzajPrzebiegu::wyjatek:
             wynik += wiersze_komunikatu(p.komunikat) + "\n";
@@ -124,6 +133,9 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
         for (const std::string& w : wiersze_nosnosci(p.nosnosc, p.jezyk)) {
             wynik += w + "\n";
         }
+    }
+    for (const std::string& o : p.ostrzezenia) {
+        wynik += o + "\n";
     }
     return wynik;
 }

@@ -31,6 +31,13 @@ TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
         mo.powod = TPowodMO::dane_poza_modelem;
         return mo;
     }
+    // The method models a reinforced section: without bars the section
+    // has no tension side, its moment–curvature curve no end, and a plain
+    // concrete member is EN 1992-1-1 Section 12's.
+    if (!(w.As > 0)) {
+        mo.powod = TPowodMO::bez_zbrojenia;
+        return mo;
+    }
     mo.beton = prawo_betonu(dane.fck, w.fcd, w.Ecm, w.fi_ef);
     if (!prawo_wazne(mo.beton)) {
         mo.powod = TPowodMO::prawo_niewazne;
@@ -84,6 +91,10 @@ std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
                         "modelem metody"
                       : "general method: section, steel or load outside the "
                         "method's model";
+        case TPowodMO::bez_zbrojenia:
+            return pl ? "metoda ogólna: przekrój bez zbrojenia (As = 0)"
+                      : "general method: section without reinforcement (As "
+                        "= 0)";
         case TPowodMO::brak_rownowagi:
             return pl ? "metoda ogólna: słup nie przenosi obciążenia "
                         "obliczeniowego (γu < 1)"

@@ -16,9 +16,8 @@ enum class TPowodMO {
     prawo_niewazne,     // (3.14) does not describe the concrete (k <= 1 ...)
     dane_poza_modelem,  // a dimension, fyd, Es, l0 or NEd not positive,
                         // flanges not thinner than h, a negative bar area
+    bez_zbrojenia,      // no bars with an area: a plain concrete member
     brak_rownowagi,     // γu < 1: the column cannot carry the design load
-    blad_metody,        // the run stopped with a nominal method's error
-                        // (its message is the run's, not one of these)
 };
 
 // The general method, EN 1992-1-1 5.8.6, on the model column (slup.h)
@@ -85,8 +84,7 @@ inline constexpr TKrokWzoru M0_nieusztywniony{"M_0", "§5.2(7)",
 TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
                             TUstawieniaSlupa u = {});
 
-// The message of a refusal in the given language ("" for brak and
-// blad_metody).
+// The message of a refusal in the given language ("" for brak).
 std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk);
 
 // "Metoda ogólna" / "General method".

@@ -547,14 +547,19 @@ TSprawdzenieNosnosci sprawdz_nosnosc(const TDane& dane, const TWlasnosci& w,
     };
     if (wyniki.rodzaj == TRodzajWyniku::niesmukly) {
         s.I = {true, moment({wyniki.MEd1_I, wyniki.MEd2_I})};
-    } else if (wyniki.rodzaj == TRodzajWyniku::smukly) {
-        // MEde belongs to a braced column's outcome only (the results
-        // panel shows it for a braced column only).
+    } else {
+        // Each method that finished. MEde belongs to a braced column's
+        // outcome only (the results panel shows it for a braced column
+        // only).
         const bool z_mede = dane.usztywniony;
-        s.MNS = {true, moment({wyniki.MEd1_MNS, wyniki.MEd2_MNS,
-                               z_mede ? wyniki.MEde_MNS : 0.0})};
-        s.MNK = {true, moment({wyniki.MEd1_MNK, wyniki.MEd2_MNK,
-                               z_mede ? wyniki.MEde_MNK : 0.0})};
+        if (wyniki.MNS_gotowe) {
+            s.MNS = {true, moment({wyniki.MEd1_MNS, wyniki.MEd2_MNS,
+                                   z_mede ? wyniki.MEde_MNS : 0.0})};
+        }
+        if (wyniki.MNK_gotowe) {
+            s.MNK = {true, moment({wyniki.MEd1_MNK, wyniki.MEd2_MNK,
+                                   z_mede ? wyniki.MEde_MNK : 0.0})};
+        }
     }
     s.NEd = dane.NEd;
     try {

@@ -290,8 +290,9 @@ namespace krok_nosnosci {
 inline constexpr TKrokWzoru e0{"e_0", "§6.1(4)", "max(h / 30; 0,02 m)"};
 }  // namespace krok_nosnosci
 
-// The resistance and the utilisation of each outcome of a run that gave
-// moments (niesmukly: the first-order outcome; smukly: both methods). An
+// The resistance and the utilisation of each outcome of a run
+// (niesmukly: the first-order outcome; smukly, blad: each method that
+// finished). An
 // arithmetic error in the resistance (only with extreme input) becomes
 // the message, without a resistance.
 TSprawdzenieNosnosci sprawdz_nosnosc(const TDane& dane, const TWlasnosci& w,

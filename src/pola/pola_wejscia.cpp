@@ -30,6 +30,61 @@ const TPoleWejscia* pole_kontrolki(std::string_view kontrolka)
     return nullptr;
 }
 
+std::string_view podpis_pola(std::string TTekstyDanych::*tekst,
+                             std::uint8_t ksztalt, bool k1k2_podane,
+                             TJezyk jezyk)
+{
+    using T = TTekstyDanych;
+    if (tekst == &T::bd1) {
+        switch (ksztalt) {
+            case ksztalt_teownik:
+                return "bd [m]";
+            case ksztalt_dwuteownik:
+                return "bd1 [m]";
+            default:
+                return "b [m]";
+        }
+    }
+    if (tekst == &T::t1) {
+        return ksztalt == ksztalt_teownik ? "t [m]" : "t1 [m]";
+    }
+    if (k1k2_podane && tekst == &T::Teta1_K1) {
+        return "k1 [-]";
+    }
+    if (k1k2_podane && tekst == &T::Teta2_K2) {
+        return "k2 [-]";
+    }
+    return pole_wejscia(tekst).podpis.tekst(jezyk);
+}
+
+std::string podpowiedz_pola(std::string TTekstyDanych::*tekst, TJezyk jezyk)
+{
+    const bool en = jezyk == jezyk_angielski;
+    const std::string zakres = tekst_dziedziny(pole_wejscia(tekst).dziedzina);
+    if (tekst == &TTekstyDanych::Teta1_K1 || tekst == &TTekstyDanych::Teta2_K2) {
+        return (en ? "Rotation θ [rad]: " : "Obrót θ [rad]: ") + zakres +
+               (en ? "; typed k: " : "; k podane: ") +
+               tekst_dziedziny(dziedziny::k);
+    }
+    if (tekst == &TTekstyDanych::licz_pret) {
+        return (en ? "Whole number: " : "Liczba całkowita: ") + zakres;
+    }
+    return (en ? "Range: " : "Zakres: ") + zakres;
+}
+
+std::string podpowiedz_preta(TKolumnaPreta kolumna, TJezyk jezyk)
+{
+    const bool en = jezyk == jezyk_angielski;
+    if (kolumna == TKolumnaPreta::pole) {
+        return (en ? "Range: " : "Zakres: ") +
+               tekst_dziedziny(dziedziny::pole_preta);
+    }
+    return (en ? "Range: " : "Zakres: ") +
+           tekst_dziedziny(dziedziny::wspolrzedna_preta) +
+           (en ? "; a bar with an area lies in the concrete"
+               : "; pręt o polu > 0 leży w betonie");
+}
+
 TTekstyDanych teksty_startowe()
 {
     TTekstyDanych t;

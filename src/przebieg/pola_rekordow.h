@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iterator>
 
 #include "analysis/unt_struktury.h"
@@ -64,10 +65,12 @@ inline constexpr TPoleRekordu<TPosrednieMNK> pola_MNK[] = {
     {"M2", &TPosrednieMNK::M2},
 };
 
-// The records hold reals only: a field added to one of them and missing
-// from its table stops the build here.
-static_assert(sizeof(TWlasnosci) == std::size(pola_wlasnosci) * sizeof(double),
-              "every field of TWlasnosci is listed in pola_wlasnosci");
+// The records hold reals only (TWlasnosci ends with the rule of C): a
+// field added to one of them and missing from its table stops the build
+// here.
+static_assert(offsetof(TWlasnosci, regula_C) ==
+                  std::size(pola_wlasnosci) * sizeof(double),
+              "every real of TWlasnosci is listed in pola_wlasnosci");
 static_assert(sizeof(TPosrednieMNS) == std::size(pola_MNS) * sizeof(double),
               "every field of TPosrednieMNS is listed in pola_MNS");
 static_assert(sizeof(TPosrednieMNK) == std::size(pola_MNK) * sizeof(double),

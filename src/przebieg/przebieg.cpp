@@ -12,10 +12,10 @@
 #include "datafile/plik_danych.h"
 #include "datafile/stan_wejscia.h"
 #include "datafile/zastosuj.h"
-#include "drawing/odswiez.h"
-#include "drawing/plotno.h"
-#include "drawing/rysunek.h"
+#include "analysis/przekroj.h"
+#include "analysis/zbrojenie.h"
 #include "metoda_ogolna/wykresy.h"
+#include "pola/odrzucenia.h"
 #include "pola/pola_wejscia.h"
 #include "przebieg/pola_rekordow.h"
 
@@ -33,37 +33,64 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
 
 void nosnosc(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
              TPrzebieg& p);
-
-// The drawing's canvas when nobody looks at the picture: the refresh
-// converts and checks exactly as on screen, nothing is kept.
-class TPlotnoBezObrazu final : public TPlotno {
-public:
-    std::int32_t szerokosc() const override { return szerokosc_rysunku; }
-    std::int32_t wysokosc() const override { return wysokosc_rysunku; }
-    void wypelnij_prostokat(std::int32_t, std::int32_t, std::int32_t,
-                            std::int32_t) override
-    {
-    }
-    void ustaw_pioro(TKolor) override {}
-    void ustaw_pedzel(TKolor) override {}
-    void wyczysc_pedzel() override {}
-    void przesun_do(std::int32_t, std::int32_t) override {}
-    void linia_do(std::int32_t, std::int32_t) override {}
-    void tekst(std::int32_t, std::int32_t, const std::string&) override {}
-    void elipsa(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
-    {
-    }
-};
-
-// The texts of the window as it opens.
-const TTekstyDanych& teksty_okna()
-{
-    static const TTekstyDanych teksty = teksty_startowe();
-    return teksty;
-}
+void krzywa_samego_przekroju(const TStanWejscia& stan, TPrzebieg& p);
 
 // Points of the general method's load path kept for the N–M dialog.
 constexpr int punkty_sciezki = 21;
+
+// Whether the reading got past the dimensions: a refusal after them
+// leaves a section whose centroid is known.
+bool wymiary_przyjete(const TOdrzucenie& o)
+{
+    if (o.powod == TPowodOdrzucenia::polka_T ||
+        o.powod == TPowodOdrzucenia::polki_I) {
+        return false;
+    }
+    return o.pole == nullptr || pole_wejscia(o.pole).wymiar == nullptr;
+}
+
+// The texts of the loads, the length and the end restraints: what the
+// section's own N–M diagram does not depend on.
+constexpr std::string TTekstyDanych::*pola_obciazen[] = {
+    &TTekstyDanych::M01,   &TTekstyDanych::M02,  &TTekstyDanych::Teta1_K1,
+    &TTekstyDanych::Teta2_K2, &TTekstyDanych::L, &TTekstyDanych::NEd,
+    &TTekstyDanych::pelz,  &TTekstyDanych::Md_Mc, &TTekstyDanych::M0e};
+
+// A refused input whose section (shape, materials, bars) is sound still
+// has the section's N–M diagram: the section read as the run reads it,
+// with the loads at the window's start-up texts, which the diagram does
+// not use. Nothing at NEd is computed.
+void krzywa_samego_przekroju(const TStanWejscia& stan, TPrzebieg& p)
+{
+    static const TTekstyDanych startowe = teksty_startowe();
+    TTekstyDanych t = stan.teksty;
+    for (const auto pole : pola_obciazen) {
+        t.*pole = startowe.*pole;
+    }
+    t.k1k2_podane = startowe.k1k2_podane;
+    t.bez_obc_poprz = startowe.bez_obc_poprz;
+    TDane dane;
+    dane.przekroj.ksztalt = stan.ksztalt;
+    dane.usztywniony = stan.usztywniony;
+    TWlasnosci w;
+    if (!wczytaj_dane(t, reguly_wejscia, dane, w).poprawne) {
+        return;
+    }
+    try {
+        const TModelNosnosci model(dane, oblicz_os_obojetna(dane.przekroj));
+        const TNosnosc n = oblicz_nosnosc(dane, model.e_c(), 0);
+        if (!n.ma_zakres) {
+            return;
+        }
+        p.krzywa = krzywa_interakcji(model);
+        p.nosnosc.nosnosc.ma_zakres = true;
+        p.nosnosc.nosnosc.NRd_min = n.NRd_min;
+        p.nosnosc.nosnosc.NRd_max = n.NRd_max;
+    } catch (const BladArytmetyczny&) {
+        // Extreme input: the refusal stands alone.
+        p.krzywa.clear();
+    }
+}
 
 // Calculate on the input state already in `p.wejscie`; `p` keeps whatever
 // the steps reached.
@@ -74,33 +101,41 @@ void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
     p.wejscie_znane = true;
     p.usztywniony = stan.usztywniony;
 
-    // The window keeps the shape and the braced choice in TDane as the tab
-    // and the radio buttons change, and start-up stored all seven
-    // dimensions.
+    // The shape and the braced choice are the window's (the active tab,
+    // the radio buttons); the reading writes everything else.
     TDane dane;
-    TRysunek rysunek;
-    inicjuj_rysunek(teksty_okna(), pola_wymiarow, dane, rysunek);
     dane.przekroj.ksztalt = stan.ksztalt;
     dane.usztywniony = stan.usztywniony;
 
-    // 1: the section refresh stores the active shape's dimensions and e_c
-    //    and draws, converting the bar texts strictly.
-    TPlotnoBezObrazu plotno;
-    odswiez_rysunek(stan.teksty, pola_wymiarow, dane.przekroj, p.wlasnosci.e_c,
-                    rysunek, plotno);
-
-    // 2: the input, with its two rejections.
+    // The input, checked field by field against the table of input
+    // fields before anything is computed from it. The section refresh
+    // that the window runs first converts the same texts; on input the
+    // reading accepts it cannot fail, so the run does not repeat it.
     const TWczytanie wczytanie =
-        wczytaj_dane(stan.teksty, pola_wymiarow, dane, p.wlasnosci);
+        wczytaj_dane(stan.teksty, reguly_wejscia, dane, p.wlasnosci);
     if (!wczytanie.poprawne) {
         p.rodzaj = TRodzajPrzebiegu::odrzucenie;
-        p.komunikat = wczytanie.komunikat;
-        p.fokus = wczytanie.fokus;
+        p.odrzucenie = wczytanie.odrzucenie;
+        p.komunikat =
+            komunikat_odrzucenia(wczytanie.odrzucenie, stan.ksztalt,
+                                 stan.teksty.k1k2_podane, jezyk);
+        if (wymiary_przyjete(wczytanie.odrzucenie)) {
+            p.wlasnosci.e_c = oblicz_os_obojetna(dane.przekroj);
+        }
+        if (opcje.krzywa_nm) {
+            krzywa_samego_przekroju(stan, p);
+        }
         return;
     }
 
-    // 3 and 4: the analysis and what the window shows of it.
+    // The analysis and what the window shows of it. Every method that can
+    // run on the input runs: a nominal method's refusal leaves the other
+    // one, the general method and the resistance.
     p.wyniki = analiza(dane, p.wlasnosci, p.mns, p.mnk);
+    for (const TOstrzezenieZbrojenia& o : sprawdz_zbrojenie(
+             p.wlasnosci.As, p.wlasnosci.Ac, dane.NEd, dane.fyd)) {
+        p.ostrzezenia.push_back(tekst_ostrzezenia(o, p.wlasnosci.Ac, jezyk));
+    }
     switch (p.wyniki.rodzaj) {
         case TRodzajWyniku::niesmukly:
             p.rodzaj = TRodzajPrzebiegu::niesmukly;
@@ -112,28 +147,23 @@ void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
             for (TNapis& n : napisy_MNK(p.wyniki)) {
                 p.napisy.push_back(std::move(n));
             }
-            if (opcje.metoda_ogolna) {
-                p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
-                p.komunikat_metody_ogolnej =
-                    komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
-            }
-            if (opcje.metoda_ogolna && opcje.wykresy_metody_ogolnej) {
-                p.krzywa_mk =
-                    krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
-                p.sciezka_mo = sciezka_metody_ogolnej(
-                    dane, p.wlasnosci, *p.metoda_ogolna, punkty_sciezki);
-            }
             break;
         case TRodzajWyniku::blad:
             p.rodzaj = TRodzajPrzebiegu::blad;
             p.komunikat = wstaw_komunikat(tekst(para_wzorzec_bledu, jezyk),
                                           p.wyniki.komunikat);
-            if (opcje.metoda_ogolna) {
-                p.metoda_ogolna.emplace();
-                p.metoda_ogolna->powod = TPowodMO::blad_metody;
-                p.komunikat_metody_ogolnej = p.komunikat;
-            }
-            return;
+            break;
+    }
+    if (p.wyniki.rodzaj != TRodzajWyniku::niesmukly && opcje.metoda_ogolna) {
+        p.metoda_ogolna = metoda_ogolna(dane, p.wlasnosci);
+        p.komunikat_metody_ogolnej =
+            komunikat_metody_ogolnej(p.metoda_ogolna->powod, jezyk);
+        if (opcje.wykresy_metody_ogolnej) {
+            p.krzywa_mk =
+                krzywa_mk_przy_NEd(dane, p.wlasnosci, *p.metoda_ogolna);
+            p.sciezka_mo = sciezka_metody_ogolnej(
+                dane, p.wlasnosci, *p.metoda_ogolna, punkty_sciezki);
+        }
     }
     nosnosc(dane, jezyk, opcje, p);
 }

@@ -67,27 +67,32 @@ struct TPrzebieg {
     // blad, odrzucenie, wyjatek: the whole text of the message box the
     // window shows (UTF-8).
     std::string komunikat;
-    // odrzucenie: the field that receives the focus with the message.
-    TFokus fokus = TFokus::brak;
+    // odrzucenie: why, and the field or bar cell that receives the focus
+    // with the message.
+    std::optional<TOdrzucenie> odrzucenie;
     // wyjatek: the error's own text, without the handler's prefix (the
     // window passes it on to its application-wide handler).
     std::string komunikat_bledu;
-    // niesmukly, smukly: the outcome of analiza and the label texts the
-    // display operations write, in the order they write them.
+    // niesmukly, smukly, blad: the outcome of analiza (for blad the
+    // moments of the method that finished); niesmukly, smukly: the label
+    // texts the display operations write, in the order they write them.
     TWyniki wyniki;
     std::vector<TNapis> napisy;
+    // niesmukly, smukly, blad: the detailing limits of EN 1992-1-1 9.5.2
+    // the bars break, in words (warnings: the run's numbers stand).
+    std::vector<std::string> ostrzezenia;
     // The values this run computed; a field the run did not reach is NaN
     // (the core itself never produces one: its arithmetic raises instead).
     TWlasnosci wlasnosci;
     TPosrednieMNS mns;
     TPosrednieMNK mnk;
     // smukly, blad, when asked for: the general method on the same input
-    // (for blad it cannot run: powod blad_metody), and when it gives no
-    // moment the message why in the run's language (for blad the run's own
-    // message).
+    // (it runs whatever the nominal methods did), and when it gives no
+    // moment the message why in the run's language.
     std::optional<TMetodaOgolna> metoda_ogolna;
     std::string komunikat_metody_ogolnej;
-    // smukly, when the general method ran and its diagrams were asked for:
+    // smukly, blad, when the general method ran and its diagrams were
+    // asked for:
     // its moment–curvature curve at NEd in the governing sense, traced to
     // its end (for the report's plot).
     std::vector<TPunktMK> krzywa_mk;
@@ -98,9 +103,10 @@ struct TPrzebieg {
     // when the window's dialog wrote it and it has not been edited since;
     // the report shows its steps beside the coefficient.
     std::optional<TPelzanie> pelzanie;
-    // niesmukly, smukly: the section resistance at NEd and the utilisation
-    // of each outcome; the N–M diagram ([N, M] going round once) whenever
-    // NRd,min and NRd,max are known and the diagram was asked for.
+    // niesmukly, smukly, blad: the section resistance at NEd and the
+    // utilisation of each outcome (each method that finished); the N–M
+    // diagram ([N, M] going round once) whenever NRd,min and NRd,max are
+    // known and the diagram was asked for.
     bool ma_nosnosc = false;
     TSprawdzenieNosnosci nosnosc;
     std::vector<std::array<double, 2>> krzywa;

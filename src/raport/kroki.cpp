@@ -278,7 +278,15 @@ void smuklosc(const TPrzebieg& p, const TUzyteDane& d,
         g.dodaj(wz::krok_rm, wp(d.M01) + "/" + wp(d.M02), liczba(w.rm));
     }
     if (osiagniete(w.C)) {
-        g.dodaj(wz::krok_C, "1,7 − " + obl(w.rm), liczba(w.C));
+        if (w.regula_C == TRegulaC::rm) {
+            g.dodaj(wz::krok_C, "1,7 − " + obl(w.rm), liczba(w.C));
+        } else {
+            // rm = 1 by the rule that applies, said in words.
+            g.dodaj_wlasny(wz::krok_C_07,
+                           std::string(wz::krok_C_07.wyrazenie) + ": " +
+                               std::string(rt::regula_C(w.regula_C, j)),
+                           liczba(w.C));
+        }
     }
     if (osiagniete(w.n)) {
         g.dodaj(wz::krok_n,

@@ -132,7 +132,7 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
                            liczba_wpisana(d.NEd),
                        spelniony(s.NB > d.NEd, j));
     }
-    if (p.rodzaj != TRodzajPrzebiegu::smukly) {
+    if (!p.wyniki.MNS_gotowe) {
         return std::move(g.g);
     }
     const TMomenty m = momenty_pierwszego_rzedu(p, d);
@@ -158,11 +158,23 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
     const TPosrednieMNK& k = p.mnk;
     const TJezyk j = p.jezyk;
     TMetoda g{{std::string(tekst(para_metoda_mnk, j)) + " (§5.8.8)", {}}, j};
-    g.dodaj(wz::krok_i_s, "√(" + obl(w.Is) + "/" + obl(w.As) + ")",
-            z_jednostka(liczba(k.i_s), "m"));
+    const bool zbrojenie = wz::ma_zbrojenie(w.As);
+    g.dodaj_wlasny(wz::krok_As_dodatnie,
+                   "A_s = " + z_jednostka(liczba(w.As), "m²") +
+                       (zbrojenie ? " > 0" : ""),
+                   spelniony(zbrojenie, j));
+    if (osiagniete(k.i_s)) {
+        g.dodaj(wz::krok_i_s, "√(" + obl(w.Is) + "/" + obl(w.As) + ")",
+                z_jednostka(liczba(k.i_s), "m"));
+    }
     if (osiagniete(k.d)) {
-        g.dodaj(wz::krok_d, wp(d.h) + "/2 + " + obl(k.i_s),
-                z_jednostka(liczba(k.d), "m"));
+        if (p.wejscie.ksztalt == ksztalt_kolo) {
+            g.dodaj(wz::krok_d_kola, wp(d.r) + " + " + obl(k.i_s),
+                    z_jednostka(liczba(k.d), "m"));
+        } else {
+            g.dodaj(wz::krok_d, wp(d.h) + "/2 + " + obl(k.i_s),
+                    z_jednostka(liczba(k.d), "m"));
+        }
     }
     if (osiagniete(k.omega)) {
         g.dodaj(wz::krok_omega,
@@ -172,6 +184,10 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
     }
     if (osiagniete(k.nu)) {
         g.dodaj(wz::krok_nu, "1 + " + obl(k.omega), liczba(k.nu));
+        const bool przenosi = wz::przekroj_przenosi(w.n, k.nu);
+        g.dodaj_wlasny(wz::krok_n_nu,
+                       liczba(w.n) + (przenosi ? " ≤ " : " > ") + liczba(k.nu),
+                       spelniony(przenosi, j));
     }
     if (osiagniete(k.n_bal)) {
         g.dodaj_wlasny(wz::krok_n_bal, liczba_wpisana(wz::n_bal_przyjete),
@@ -208,7 +224,7 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
                 obl(k.krzywizna) + "·" + obl(w.l0) + "²/10, c = 10",
                 z_jednostka(liczba(k.e2), "m"));
     }
-    if (p.rodzaj != TRodzajPrzebiegu::smukly) {
+    if (!p.wyniki.MNK_gotowe) {
         return std::move(g.g);
     }
     g.dodaj(wz::krok_M2, wp(d.NEd) + "·" + obl(k.e2), moment(k.M2));
@@ -238,7 +254,8 @@ std::vector<TGrupaKrokow> kroki_metod(const TPrzebieg& p, const TUzyteDane& d)
     if (osiagniete(p.mns.ro)) {
         grupy.push_back(nominalna_sztywnosc(p, d));
     }
-    if (osiagniete(p.mnk.i_s)) {
+    // The nominal curvature method ran whenever the stiffness method did.
+    if (osiagniete(p.mns.ro)) {
         grupy.push_back(nominalna_krzywizna(p, d));
     }
     return grupy;

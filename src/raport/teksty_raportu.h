@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "analysis/unt_struktury.h"
 #include "language/tekst_dwujezyczny.h"
 
 namespace kolvan {
@@ -50,8 +51,8 @@ inline constexpr TTekstRaportu wielkosc{"Wielkość", "Quantity"};
 inline constexpr TTekstRaportu wpisano{"Wpisano", "As typed"};
 inline constexpr TTekstRaportu jednostka{"Jednostka", "Unit"};
 inline constexpr TTekstRaportu puste{"(puste)", "(empty)"};
-inline constexpr TTekstRaportu nie_liczba{"nie jest liczbą, przyjęto",
-                                          "not a number, used"};
+inline constexpr TTekstRaportu nie_liczba{"nie jest liczbą",
+                                          "not a number"};
 inline constexpr TTekstRaportu poza_zakresem{"liczba poza zakresem",
                                              "number out of range"};
 inline constexpr TTekstRaportu nie_calkowita{"nie jest liczbą całkowitą",
@@ -85,6 +86,31 @@ inline constexpr TTekstRaportu wpisane{"wpisane przez użytkownika",
                                        "typed by the user"};
 inline constexpr TTekstRaportu symetryczny{"przekrój symetryczny",
                                            "symmetric section"};
+// Why rm = 1 (C = 0,7), EN 1992-1-1 5.8.3.1 (1).
+inline constexpr TTekstRaportu C_nieusztywniony{"słup nieusztywniony",
+                                                "unbraced member"};
+inline constexpr TTekstRaportu C_obciazenie_poprzeczne{
+    "momenty I rzędu od obciążenia poprzecznego",
+    "first-order moments from transverse load"};
+inline constexpr TTekstRaportu C_momenty_zerowe{
+    "M_01 = M_02 = 0: momenty I rzędu tylko od imperfekcji",
+    "M_01 = M_02 = 0: first-order moments from imperfections only"};
+inline std::string_view regula_C(TRegulaC r, TJezyk j)
+{
+    switch (r) {
+        case TRegulaC::nieusztywniony:
+            return C_nieusztywniony(j);
+        case TRegulaC::obciazenie_poprzeczne:
+            return C_obciazenie_poprzeczne(j);
+        case TRegulaC::momenty_zerowe:
+            return C_momenty_zerowe(j);
+        case TRegulaC::rm:
+            break;
+    }
+    return {};
+}
+// The detailing warnings (EN 1992-1-1 9.5.2).
+inline constexpr TTekstRaportu ostrzezenia{"Ostrzeżenia", "Warnings"};
 inline constexpr TTekstRaportu spelniony{"spełniony", "satisfied"};
 inline constexpr TTekstRaportu niespelniony{"niespełniony", "not satisfied"};
 inline constexpr TTekstRaportu werdykt_smukly{"tak: słup smukły",

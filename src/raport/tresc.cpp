@@ -83,17 +83,38 @@ QString wynik(const TPrzebieg& p)
                 komorka(linie_momentow(rt::momenty_pierwszego_rzedu(j),
                                        w.MEd1_I, w.MEd2_I, nullptr)) +
                 QStringLiteral("</tr></table>");
-    } else if (p.rodzaj == TRodzajPrzebiegu::smukly) {
+    } else if (p.rodzaj == TRodzajPrzebiegu::smukly ||
+               p.rodzaj == TRodzajPrzebiegu::blad) {
+        // Each method's moments, or the message of the one that stopped.
         const bool z_mede = p.usztywniony;
+        const auto metoda = [&](TPara naglowek, bool gotowe, double MEd1,
+                                double MEd2, const double* MEde,
+                                const std::string& komunikat) {
+            if (gotowe) {
+                return linie_momentow(tekst(naglowek, j), MEd1, MEd2,
+                                      z_mede ? MEde : nullptr);
+            }
+            return QStringLiteral("<b>") + html_tekstu(tekst(naglowek, j)) +
+                   QStringLiteral("</b><br>") +
+                   html_tekstu(wstaw_komunikat(
+                       tekst(para_wzorzec_bledu, j), komunikat));
+        };
         html += QStringLiteral("<table class=\"wynik\" width=\"100%\" ") +
                 ramka_tabeli + QStringLiteral("><tr>") +
-                komorka(linie_momentow(tekst(para_metoda_mns, j), w.MEd1_MNS,
-                                       w.MEd2_MNS,
-                                       z_mede ? &w.MEde_MNS : nullptr)) +
-                komorka(linie_momentow(tekst(para_metoda_mnk, j), w.MEd1_MNK,
-                                       w.MEd2_MNK,
-                                       z_mede ? &w.MEde_MNK : nullptr)) +
+                komorka(metoda(para_metoda_mns, w.MNS_gotowe, w.MEd1_MNS,
+                               w.MEd2_MNS, &w.MEde_MNS, w.komunikat_MNS)) +
+                komorka(metoda(para_metoda_mnk, w.MNK_gotowe, w.MEd1_MNK,
+                               w.MEd2_MNK, &w.MEde_MNK, w.komunikat_MNK)) +
                 QStringLiteral("</tr></table>");
+    }
+    if (!p.ostrzezenia.empty()) {
+        html += QStringLiteral("<p><b>") + html_tekstu(rt::ostrzezenia(j)) +
+                QStringLiteral("</b></p><ul>");
+        for (const std::string& o : p.ostrzezenia) {
+            html += QStringLiteral("<li>") + html_tekstu(o) +
+                    QStringLiteral("</li>");
+        }
+        html += QStringLiteral("</ul>");
     }
     if (zatrzymany(p)) {
         html += ramka_zatrzymania(p);

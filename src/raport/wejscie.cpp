@@ -16,19 +16,19 @@ namespace kolvan {
 
 namespace rt = raport_tekst;
 
-TPoleDanych pole_danych(const std::string& tekst, const std::string& poczatkowy)
+TPoleRaportu pole_raportu(const std::string& tekst, const std::string& poczatkowy)
 {
-    TPoleDanych pole;
+    TPoleRaportu pole;
     pole.tekst = tekst;
     try {
         if (const auto liczba = odczytaj_liczbe(tekst)) {
             pole.wartosc = *liczba;
         } else {
-            pole.stan = TPoleDanych::Stan::zastepcza;
+            pole.stan = TPoleRaportu::Stan::zastepcza;
             pole.wartosc = odczytaj_liczbe(poczatkowy).value_or(0);
         }
     } catch (const BladArytmetyczny&) {
-        pole.stan = TPoleDanych::Stan::poza_zakresem;
+        pole.stan = TPoleRaportu::Stan::poza_zakresem;
         pole.wartosc = std::numeric_limits<double>::quiet_NaN();
     }
     return pole;
@@ -41,7 +41,7 @@ using TPoleTekstu = std::string TTekstyDanych::*;
 double uzyta(const TTekstyDanych& t, TPoleTekstu pole)
 {
     static const TTekstyDanych poczatkowe = teksty_startowe();
-    return pole_danych(t.*pole, poczatkowe.*pole).wartosc;
+    return pole_raportu(t.*pole, poczatkowe.*pole).wartosc;
 }
 
 // One row of an input table: the quantity (marked, see znaczniki.h), the
@@ -55,18 +55,17 @@ struct TWierszPola {
 QString komorka_tekstu(const TTekstyDanych& t, TPoleTekstu pole, TJezyk j)
 {
     static const TTekstyDanych poczatkowe = teksty_startowe();
-    const TPoleDanych p = pole_danych(t.*pole, poczatkowe.*pole);
+    const TPoleRaportu p = pole_raportu(t.*pole, poczatkowe.*pole);
     QString html = p.tekst.empty() ? html_tekstu(rt::puste(j))
                                    : html_tekstu(cytat(p.tekst));
     switch (p.stan) {
-        case TPoleDanych::Stan::liczba:
+        case TPoleRaportu::Stan::liczba:
             break;
-        case TPoleDanych::Stan::zastepcza:
+        case TPoleRaportu::Stan::zastepcza:
             html += QStringLiteral(" <i>(") + html_tekstu(rt::nie_liczba(j)) +
-                    u' ' + html_tekstu(liczba_wpisana(p.wartosc)) +
                     QStringLiteral(")</i>");
             break;
-        case TPoleDanych::Stan::poza_zakresem:
+        case TPoleRaportu::Stan::poza_zakresem:
             html += QStringLiteral(" <i>(") +
                     html_tekstu(rt::poza_zakresem(j)) + QStringLiteral(")</i>");
             break;

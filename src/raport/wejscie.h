@@ -10,10 +10,11 @@ namespace kolvan {
 
 // One input field as the report shows it: the text as typed and the value
 // the run took from it.
-struct TPoleDanych {
+struct TPoleRaportu {
     enum class Stan {
         liczba,         // the text is a number
-        zastepcza,      // not a number: the field's fallback
+        zastepcza,      // not a number: the run refuses it, unless it does
+                        // not use the field (then its fallback)
         poza_zakresem,  // a number beyond the range of a 64-bit real
     };
     std::string tekst;
@@ -23,7 +24,7 @@ struct TPoleDanych {
 
 // The field with the text `tekst`; a text that is not a number gives the
 // value of the field's initial text `poczatkowy`, as wczytaj_dane does.
-TPoleDanych pole_danych(const std::string& tekst,
+TPoleRaportu pole_raportu(const std::string& tekst,
                         const std::string& poczatkowy);
 
 // The values the run used for the input fields, by the names of TDane.

@@ -1,8 +1,10 @@
 // The window's two languages.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "pola/pola_wejscia.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
 #include "window/panel_betonu.h"
@@ -37,10 +39,24 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     btn_Wczytaj_->setText(t(para_wczytaj));
     btn_Zapisz_->setText(t(para_zapisz));
 
+    ustaw_podpowiedzi_pol();
+
     const TPara zakladki[] = {para_prostokat, para_teownik, para_dwuteownik,
                               para_kolo};
     for (int i = 0; i < 4; ++i) {
         pgc_Zakladki_->setTabText(i, t(zakladki[i]));
+    }
+}
+
+void Tfrm_Kolvan::ustaw_podpowiedzi_pol()
+{
+    // Each field's hint says what it accepts (the input fields' table).
+    for (const TPoleWejscia& pole : pola_wejscia) {
+        if (auto* edycja = findChild<QLineEdit*>(
+                QString::fromLatin1(pole.kontrolka))) {
+            edycja->setToolTip(
+                QString::fromStdString(podpowiedz_pola(pole.tekst, jezyk_)));
+        }
     }
 }
 

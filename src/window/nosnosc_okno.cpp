@@ -245,6 +245,14 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
             wiersze << qs(w);
         }
         wiersze.removeAt(n.ma_zakres ? 1 : 0);  // the title is the chart's
+        // A nominal method that stopped: its message beside the others.
+        if (p.rodzaj == TRodzajPrzebiegu::blad) {
+            wiersze << qs(p.komunikat);
+            if (!p.wyniki.MNS_gotowe && !p.wyniki.MNK_gotowe) {
+                wiersze << qs(wstaw_komunikat(kolvan::tekst(para_wzorzec_bledu, j),
+                                              p.wyniki.komunikat_MNK));
+            }
+        }
         tekst = wiersze.join(QStringLiteral("\n"));
         int i = 0;
         for (const TWynikNosnosci r : wyniki) {
@@ -280,6 +288,10 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
             podpowiedz(punkt, opis);
             dodaj(punkt);
         }
+    } else if (!p.komunikat.empty()) {
+        // A refused input: its message; the section's own diagram, when
+        // the section is sound, is drawn all the same.
+        tekst = qs(p.komunikat);
     } else {
         tekst = tr2("Brak wyników: najpierw Obliczenia.",
                     "No results: Calculate first.", j);

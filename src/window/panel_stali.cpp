@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "analysis/skladnia.h"
+#include "pola/pola_wejscia.h"
 #include "datafile/uklad_pliku.h"
 #include "window/budowa_kontrolek.h"
 #include "window/kontrolki.h"
@@ -63,6 +64,20 @@ TPanelStali::TPanelStali(QWidget* rodzic)
 
     connect(czujnik_, &TCzujnikKlikniec::klikniecie, this,
             &TPanelStali::pole_klikniete);
+    zastosuj_jezyk(jezyk_polski);
+}
+
+QLineEdit* TPanelStali::odslon_pole_preta(int wiersz, TKolumnaPreta kolumna)
+{
+    if (wiersz < 1 || wiersz > maks_pretow) {
+        return nullptr;
+    }
+    const std::size_t k = kolumna == TKolumnaPreta::y      ? 1
+                          : kolumna == TKolumnaPreta::pole ? 2
+                                                           : 0;
+    QLineEdit* pole = pola_pretow_[static_cast<std::size_t>(wiersz - 1)][k];
+    scb_Prety_->ensureWidgetVisible(pole);
+    return pole;
 }
 
 void TPanelStali::utworz_wiersze_pretow()
@@ -177,6 +192,14 @@ void TPanelStali::zastosuj_jezyk(TJezyk jezyk)
     lbe_licz_pret_->ustaw_podpis(t(para_liczba_pretow));
     lbl_pole_->setText(t(para_pole));
     lbl_pole_->adjustSize();
+    const TKolumnaPreta kolumny[] = {TKolumnaPreta::x, TKolumnaPreta::y,
+                                     TKolumnaPreta::pole};
+    for (const auto& wiersz : pola_pretow_) {
+        for (std::size_t j = 0; j < wiersz.size(); ++j) {
+            wiersz[j]->setToolTip(
+                QString::fromStdString(podpowiedz_preta(kolumny[j], jezyk)));
+        }
+    }
     btn_Pokaz_->setText(t(para_pokaz_przekroj));
     // The bold title differs in width between the languages.
     lbl_Stal_->move(jezyk == jezyk_polski ? 119 : 116, lbl_Stal_->y());

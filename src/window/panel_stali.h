@@ -38,6 +38,9 @@ public:
     void pokaz_wiersze();
     void zastosuj_jezyk(TJezyk jezyk);
 
+    // The edit of a bar row (from 1) and column, scrolled into view.
+    QLineEdit* odslon_pole_preta(int wiersz, TKolumnaPreta kolumna);
+
     QPushButton* przycisk_pokaz() const { return btn_Pokaz_; }
     QLineEdit* licznik() const;
     TGoraDol* gora_dol() const { return upd_licz_pret_; }

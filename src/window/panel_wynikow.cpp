@@ -1,6 +1,7 @@
 #include "window/panel_wynikow.h"
 
 #include <QLabel>
+#include <cmath>
 
 #include "window/budowa_kontrolek.h"
 #include "window/czcionki.h"
@@ -38,6 +39,11 @@ TPanelWynikow::TPanelWynikow(QWidget* rodzic)
     lbl_lambda2_ = wiersz("lbl_lambda2_", lambda, 105, 20, czcionka_lambdy(16));
     lbl_lim_symbol_ =
         wiersz("lbl_lim_symbol_", "lim", 115, 25, czcionka_okna(13));
+    // Beneath the relation, the numbers it compares.
+    lbl_lambda_wartosci_ =
+        wiersz("lbl_lambda_wartosci_", QString(), 0, 38, czcionka_okna(9));
+    lbl_lambda_wartosci_->setFixedWidth(180);
+    lbl_lambda_wartosci_->setAlignment(Qt::AlignHCenter);
     lbl_tekst_MNS_ =
         wiersz("lbl_tekst_MNS_", po_polsku(para_metoda_mns), 18, 50, okno);
     lbl_MNS_Med1_ = wiersz("lbl_MNS_Med1_", "MEd1 = 0,00 kNm", 30, 75, okno);
@@ -50,8 +56,23 @@ TPanelWynikow::TPanelWynikow(QWidget* rodzic)
     lbl_MNK_Mede_ = wiersz("lbl_MNK_Mede_", "MEde =  0,00 kNm", 30, 225, okno);
 }
 
+void TPanelWynikow::pokaz_smuklosc(double lambda, double lambda_lim)
+{
+    if (std::isnan(lambda) || std::isnan(lambda_lim)) {
+        lbl_lambda_wartosci_->clear();
+        return;
+    }
+    lbl_lambda_wartosci_->setText(
+        QStringLiteral("λ = %1;  λlim = %2")
+            .arg(QString::fromStdString(
+                     formatuj_staloprzecinkowo(lambda, 0, 2)),
+                 QString::fromStdString(
+                     formatuj_staloprzecinkowo(lambda_lim, 0, 2))));
+}
+
 void TPanelWynikow::wyczysc()
 {
+    lbl_lambda_wartosci_->clear();
     const struct {
         QLabel* etykieta;
         const char* tekst;

@@ -22,7 +22,11 @@ public:
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
     // A slender column: both methods, MEde only for a braced column.
     void pokaz_metody(const TWyniki& wyniki, bool usztywniony);
-    // The six moments back to zero: the panel no longer shows a run.
+    // λ and λlim of the run, under the relation; NaN (not reached) shows
+    // nothing.
+    void pokaz_smuklosc(double lambda, double lambda_lim);
+    // The six moments back to zero and λ, λlim gone: the panel no longer
+    // shows a run.
     void wyczysc();
     // MEde belongs to a braced column only.
     void ustaw_usztywnienie(bool usztywniony);
@@ -41,6 +45,7 @@ private:
     QLabel* lbl_nierownosc_;
     QLabel* lbl_lambda2_;
     QLabel* lbl_lim_symbol_;
+    QLabel* lbl_lambda_wartosci_;
     QLabel* lbl_tekst_MNS_;
     QLabel* lbl_MNS_Med1_;
     QLabel* lbl_MNS_Med2_;

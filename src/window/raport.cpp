@@ -9,12 +9,16 @@
 #include "language/teksty_dodatkowe.h"
 #include "przebieg/przebieg.h"
 #include "window/raport_okno.h"
+#include "window/panel_wynikow.h"
 #include "window/unt_kolvan.h"
 
 namespace kolvan {
 
 void Tfrm_Kolvan::zmiana_wejscia()
 {
+    // Numbers of another input are no longer shown (typing, a dialog's
+    // OK, a load: every change of a text, an option or the tab).
+    wyniki_->wyczysc();
     btn_Raport_->setEnabled(false);
     btn_Nosnosc_->setEnabled(false);
 }

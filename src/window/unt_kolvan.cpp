@@ -116,6 +116,7 @@ void Tfrm_Kolvan::FormCreate()
     //    (dialogs, standard buttons) follow.
     jezyk_ = jezyk_polski;
     tlumaczenia_qt_.ustaw(jezyk_);
+    ustaw_podpowiedzi_pol();
     // 3. The rectangle's sheet, highlighted; the concrete panel starts
     //    with the rectangle's b and h.
     ustaw_zakladke(0);

@@ -20,6 +20,7 @@
 #include "window/pelzanie_okno.h"
 #include "window/tlumaczenia_qt.h"
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -113,6 +114,7 @@ private:
 
     // Languages.
     void zastosuj_jezyk();
+    void ustaw_podpowiedzi_pol();
     void img_Polski_Click();
     void img_English_Click();
     void img_LogoDombrel_Click();
@@ -157,6 +159,8 @@ private:
     void btn_Obliczenia_Click();
     // Writes a run's outcome into the results panel, or shows its message.
     void pokaz_przebieg(const TPrzebieg& przebieg);
+    // The edit a refusal names (a field, or a bar cell scrolled into view).
+    QLineEdit* pole_odrzucenia(const TOdrzucenie& odrzucenie);
 
     TJezyk jezyk_ = jezyk_polski;
     TTlumaczeniaQt tlumaczenia_qt_;  // Qt's own texts in the window's language

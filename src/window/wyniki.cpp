@@ -1,13 +1,15 @@
 // Calculate and the results panel.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <exception>
 #include <stdexcept>
 
+#include "pola/pola_wejscia.h"
 #include "przebieg/przebieg.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
-#include "window/panel_danych.h"
+#include "window/panel_stali.h"
 #include "window/panel_wynikow.h"
 #include "window/unt_kolvan.h"
 
@@ -19,9 +21,12 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
     // the message where the run stopped) until the input changes.
     btn_Raport_->setEnabled(true);
 
-    // The picture is redrawn from the fields before the run; an error of
-    // the redraw goes to the application-wide handler as it is, and the
-    // run, which converts the same texts, stops at the same error.
+    // The picture is redrawn from the fields before the run. The run
+    // checks the same texts and, when it refuses them, says which field to
+    // mend: its message stands for the drawing's failure, which is held
+    // (the exposure after the message box reports it no more). A failure
+    // of the drawing on input the run accepts goes to the
+    // application-wide handler as it is.
     std::exception_ptr blad_rysunku;
     try {
         odswiez_przekroj();
@@ -29,14 +34,24 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
         blad_rysunku = std::current_exception();
     }
     przebieg_ = przebieg_stanu(stan_wejscia(), jezyk_);
-    if (blad_rysunku) {
+    if (blad_rysunku && przebieg_->rodzaj != TRodzajPrzebiegu::odrzucenie) {
         std::rethrow_exception(blad_rysunku);
     }
     pokaz_przebieg(*przebieg_);
 }
 
+QLineEdit* Tfrm_Kolvan::pole_odrzucenia(const TOdrzucenie& o)
+{
+    if (o.pole != nullptr) {
+        return findChild<QLineEdit*>(
+            QString::fromLatin1(pole_wejscia(o.pole).kontrolka));
+    }
+    return o.pret > 0 ? stal_->odslon_pole_preta(o.pret, o.kolumna) : nullptr;
+}
+
 void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
 {
+    wyniki_->pokaz_smuklosc(p.wlasnosci.lambda, p.wlasnosci.lambda_lim);
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly:
             wyniki_->pokaz_pierwszy_rzad(p.wyniki);
@@ -47,12 +62,16 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
         case TRodzajPrzebiegu::blad:
             pokaz_komunikat(QString::fromStdString(p.komunikat));
             break;
-        case TRodzajPrzebiegu::odrzucenie:
+        case TRodzajPrzebiegu::odrzucenie: {
             pokaz_komunikat(QString::fromStdString(p.komunikat));
-            if (p.fokus == TFokus::M0e) {
-                dane_->pole_M0e()->setFocus(Qt::OtherFocusReason);
+            // The field to mend, its text selected for typing over.
+            if (QLineEdit* pole =
+                    p.odrzucenie ? pole_odrzucenia(*p.odrzucenie) : nullptr) {
+                pole->setFocus(Qt::OtherFocusReason);
+                pole->selectAll();
             }
             break;
+        }
         case TRodzajPrzebiegu::wyjatek:
             // An error of reading the input or of the analysis before its
             // methods: the application-wide handler shows it, and the panel

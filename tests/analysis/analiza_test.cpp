@@ -71,15 +71,15 @@ TEST(Analiza, NothingOfAnEarlierRunInfluencesTheNext)
     TStruktury s;
     s.dane.usztywniony = true;
     TTekstyDanych t = test::przyklad_roboczy(true);
-    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, reguly_wejscia, s.dane, s.wlasnosci).poprawne);
     const TWyniki pierwszy = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
 
     ASSERT_TRUE(
-        wczytaj_dane(teksty_startowe(), pola_wymiarow, s.dane, s.wlasnosci)
+        wczytaj_dane(teksty_startowe(), reguly_wejscia, s.dane, s.wlasnosci)
             .poprawne);
     analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
 
-    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, reguly_wejscia, s.dane, s.wlasnosci).poprawne);
     const TWyniki trzeci = analiza(s.dane, s.wlasnosci, s.mns, s.mnk);
     EXPECT_EQ(trzeci.MEde_MNK, pierwszy.MEde_MNK);
     EXPECT_EQ(trzeci.MEd1_MNS, pierwszy.MEd1_MNS);

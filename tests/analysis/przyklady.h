@@ -57,7 +57,7 @@ inline Przebieg uruchom(const TTekstyDanych& t, bool usztywniony = true,
     Przebieg p;
     p.s.dane.usztywniony = usztywniony;
     p.s.dane.przekroj.ksztalt = ksztalt;
-    p.wczytanie = wczytaj_dane(t, pola_wymiarow, p.s.dane, p.s.wlasnosci);
+    p.wczytanie = wczytaj_dane(t, reguly_wejscia, p.s.dane, p.s.wlasnosci);
     if (p.wczytanie.poprawne) {
         p.wyniki = analiza(p.s.dane, p.s.wlasnosci, p.s.mns, p.s.mnk);
     }

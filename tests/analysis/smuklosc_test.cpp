@@ -225,7 +225,7 @@ TEST(Smuklosc, ZeroWidthRectangle)
     // Ic = 0 gives computed k1 = k2 = 0.1 and no error in oblicz_dlugosc.
     TStruktury s;
     s.dane.usztywniony = true;
-    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, reguly_wejscia, s.dane, s.wlasnosci).poprawne);
     EXPECT_EQ(
         komunikat_bledu([&] { analiza(s.dane, s.wlasnosci, s.mns, s.mnk); }),
         "Invalid floating point operation");  // no bar area: 0/0 in B

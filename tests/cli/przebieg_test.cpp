@@ -259,7 +259,6 @@ TEST(UruchomPlik, GeneralMethodKeysFollowItsOutcome)
         {TPowodMO::fck_poza_zakresem, sam_komunikat},
         {TPowodMO::prawo_niewazne, sam_komunikat},
         {TPowodMO::dane_poza_modelem, sam_komunikat},
-        {TPowodMO::blad_metody, sam_komunikat},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(int(p.powod));
@@ -278,7 +277,8 @@ TEST(UruchomPlik, GeneralMethodKeysFollowItsOutcome)
 
 // The worked example, braced: M0 = M0e_obl + NEd ei = 22 + 78,75 kNm; the
 // column carries the design load, MEd = M0 + NEd v. A run stopped by a
-// method's error carries that error as the general method's message.
+// nominal method's error still runs the general method: the unbraced
+// column without bars (l0 = 183 m) cannot carry its load.
 TEST(UruchomPlik, GeneralMethodOfTheWorkedExample)
 {
     const QJsonObject o =
@@ -293,7 +293,12 @@ TEST(UruchomPlik, GeneralMethodOfTheWorkedExample)
 
     const QJsonObject b =
         uruchom_plik(dane("bez_zbrojenia_nieusztywniony.txt"), jezyk_polski);
-    EXPECT_EQ(b["metoda_ogolna"].toObject()["komunikat"], b["komunikat"]);
+    EXPECT_EQ(b["rodzaj"], "blad");
+    const QJsonObject bmo = b["metoda_ogolna"].toObject();
+    EXPECT_LT(bmo["gamma_u"].toDouble(), 1);
+    EXPECT_EQ(bmo["komunikat"],
+              "metoda ogólna: słup nie przenosi obciążenia obliczeniowego "
+              "(γu < 1)");
 }
 
 }  // namespace

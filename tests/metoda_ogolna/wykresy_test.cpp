@@ -87,7 +87,8 @@ TEST(PorownanieMetod, TheLargestDesignMomentGovernsUnlessTheColumnFails)
          TDecydujaca::ogolna, 0},
         {"general cannot run", 300, 310, TPowodMO::fck_poza_zakresem, 0,
          TDecydujaca::MNK, 310},
-        {"nothing", -1, -1, TPowodMO::blad_metody, 0, TDecydujaca::brak, 0},
+        {"nothing", -1, -1, TPowodMO::dane_poza_modelem, 0, TDecydujaca::brak,
+         0},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa);

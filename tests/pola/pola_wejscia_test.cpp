@@ -122,7 +122,7 @@ TEST(PolaWejscia, ReadingFallsBackToTheInitialTexts)
     }
     TDane d;
     TWlasnosci w;
-    ASSERT_TRUE(wczytaj_dane(t, pola_wymiarow, d, w).poprawne);
+    ASSERT_TRUE(wczytaj_dane(t, reguly_wejscia, d, w).poprawne);
 
     const auto poczatkowa = [](std::string T::*tekst) {
         return odczytaj_liczbe(pole_wejscia(tekst).poczatkowy).value();
