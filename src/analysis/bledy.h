@@ -36,6 +36,15 @@ public:
     using Blad::Blad;
 };
 
+// A refused input met where only an error can stop the work (the section
+// picture cannot be drawn from the fields): its message names the field
+// and says what to type, and the application-wide handler shows it as it
+// is, as Calculate shows a refusal.
+class BladOdrzucenia : public Blad {
+public:
+    using Blad::Blad;
+};
+
 // What the application-wide handler shows before the error's own message,
 // in Polish whatever the language.
 inline constexpr const char* prefiks_bledu_aplikacji =

@@ -435,6 +435,8 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     // ostrzezenia, pelzanie, plik, pole,
     // pret, rodzaj, wlasnosci, wyniki.
     w += '{';
+    // Every key after the first brings its comma; the first may be any.
+    const std::size_t pierwszy_klucz = w.size();
     const TWyniki& m = p.wyniki;
     const bool momenty = p.rodzaj == TRodzajPrzebiegu::niesmukly ||
                          p.rodzaj == TRodzajPrzebiegu::smukly;
@@ -486,7 +488,9 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
                                         m.komunikat_MNK));
         w += ',';
     }
-    w.pop_back();  // the comma: what follows brings its own
+    if (w.back() == ',') {
+        w.pop_back();  // the comma: what follows brings its own
+    }
     if (p.metoda_ogolna) {
         dopisz_metode_ogolna(w, *p.metoda_ogolna, p.komunikat_metody_ogolnej);
     }
@@ -538,6 +542,9 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     dopisz_obliczone(w, "wlasnosci", p.wlasnosci, pola_wlasnosci, wlasnosci);
     if (momenty) {
         dopisz_napisy(w, p.napisy);
+    }
+    if (w[pierwszy_klucz] == ',') {
+        w.erase(pierwszy_klucz, 1);
     }
     w += "}\n";
 }

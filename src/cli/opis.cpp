@@ -106,6 +106,11 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
             // that finished gave.
             if (p.rodzaj == TRodzajPrzebiegu::blad) {
                 wynik += wiersze_komunikatu(p.komunikat) + "\n";
+                if (!p.wyniki.MNS_gotowe && !p.wyniki.MNK_gotowe) {
+                    wynik += wstaw_komunikat(tekst(para_wzorzec_bledu, p.jezyk),
+                                             p.wyniki.komunikat_MNK) +
+                             "\n";
+                }
             }
             const auto mns = napisy_MNS(p.wyniki);
             const auto mnk = napisy_MNK(p.wyniki);

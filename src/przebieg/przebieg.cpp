@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <exception>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "analysis/analiza.h"
@@ -56,24 +58,38 @@ constexpr std::string TTekstyDanych::*pola_obciazen[] = {
     &TTekstyDanych::Teta2_K2, &TTekstyDanych::L, &TTekstyDanych::NEd,
     &TTekstyDanych::pelz,  &TTekstyDanych::Md_Mc, &TTekstyDanych::M0e};
 
+// ... and of the materials.
+constexpr std::string TTekstyDanych::*pola_materialow[] = {
+    &TTekstyDanych::fck, &TTekstyDanych::wsp, &TTekstyDanych::fyd,
+    &TTekstyDanych::Es};
+
+// The reading of the input with the fields `pominiete` at the window's
+// start-up texts: what the rest is worth on its own.
+TWczytanie wczytaj_bez(const TStanWejscia& stan,
+                       std::span<std::string TTekstyDanych::*const> pominiete,
+                       TDane& dane, TWlasnosci& w)
+{
+    static const TTekstyDanych startowe = teksty_startowe();
+    TTekstyDanych t = stan.teksty;
+    for (const auto pole : pominiete) {
+        t.*pole = startowe.*pole;
+    }
+    t.k1k2_podane = startowe.k1k2_podane;
+    t.bez_obc_poprz = startowe.bez_obc_poprz;
+    dane.przekroj.ksztalt = stan.ksztalt;
+    dane.usztywniony = stan.usztywniony;
+    return wczytaj_dane(t, reguly_wejscia, dane, w);
+}
+
 // A refused input whose section (shape, materials, bars) is sound still
 // has the section's N–M diagram: the section read as the run reads it,
 // with the loads at the window's start-up texts, which the diagram does
 // not use. Nothing at NEd is computed.
 void krzywa_samego_przekroju(const TStanWejscia& stan, TPrzebieg& p)
 {
-    static const TTekstyDanych startowe = teksty_startowe();
-    TTekstyDanych t = stan.teksty;
-    for (const auto pole : pola_obciazen) {
-        t.*pole = startowe.*pole;
-    }
-    t.k1k2_podane = startowe.k1k2_podane;
-    t.bez_obc_poprz = startowe.bez_obc_poprz;
     TDane dane;
-    dane.przekroj.ksztalt = stan.ksztalt;
-    dane.usztywniony = stan.usztywniony;
     TWlasnosci w;
-    if (!wczytaj_dane(t, reguly_wejscia, dane, w).poprawne) {
+    if (!wczytaj_bez(stan, pola_obciazen, dane, w).poprawne) {
         return;
     }
     try {
@@ -180,6 +196,23 @@ void nosnosc(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
 }
 
 }  // namespace
+
+std::optional<std::string> odrzucenie_przekroju(const TStanWejscia& stan,
+                                                TJezyk jezyk)
+{
+    std::vector<std::string TTekstyDanych::*> pominiete(
+        std::begin(pola_obciazen), std::end(pola_obciazen));
+    pominiete.insert(pominiete.end(), std::begin(pola_materialow),
+                     std::end(pola_materialow));
+    TDane dane;
+    TWlasnosci w;
+    const TWczytanie wynik = wczytaj_bez(stan, pominiete, dane, w);
+    if (wynik.poprawne) {
+        return std::nullopt;
+    }
+    return komunikat_odrzucenia(wynik.odrzucenie, stan.ksztalt,
+                                stan.teksty.k1k2_podane, jezyk);
+}
 
 const char* nazwa_rodzaju(TRodzajPrzebiegu rodzaj)
 {

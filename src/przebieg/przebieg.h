@@ -112,6 +112,12 @@ struct TPrzebieg {
     std::vector<std::array<double, 2>> krzywa;
 };
 
+// Why the section alone (its dimensions, the bar count and the bars)
+// cannot be read, in the language, or nothing when it can: what the window
+// says when its picture cannot be drawn from the fields.
+std::optional<std::string> odrzucenie_przekroju(const TStanWejscia& stan,
+                                                TJezyk jezyk);
+
 // Whether the run reached a verdict with moments (niesmukly or smukly).
 bool ma_momenty(const TPrzebieg& przebieg);
 

@@ -16,6 +16,11 @@ TExcept* zainstalowana = &domyslna;
 
 void TExcept::Obsluga_Bledu(QObject*, const std::exception& blad)
 {
+    // A refusal is no failure of the program: its own words only.
+    if (dynamic_cast<const BladOdrzucenia*>(&blad) != nullptr) {
+        pokaz_komunikat(QString::fromUtf8(blad.what()));
+        return;
+    }
     pokaz_komunikat(QString::fromUtf8(prefiks_bledu_aplikacji) +
                     QString::fromUtf8(blad.what()));
 }

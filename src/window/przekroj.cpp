@@ -2,8 +2,11 @@
 // line with the fields, and its drawing on an exposure.
 
 #include <QMetaObject>
+#include <exception>
 #include <stdexcept>
 
+#include "analysis/bledy.h"
+#include "przebieg/przebieg.h"
 #include "window/obsluga_bledu.h"
 #include "window/panel_przekroju.h"
 #include "window/panel_stali.h"
@@ -25,7 +28,16 @@ void Tfrm_Kolvan::odswiez_przekroj()
     } koniec{w_odswiezaniu_};
 
     stal_->pokaz_wiersze();
-    przekroj_->odswiez(teksty_danych(), ksztalt());
+    try {
+        przekroj_->odswiez(teksty_danych(), ksztalt());
+    } catch (const std::exception&) {
+        // A picture that cannot be drawn from the fields: the field to mend,
+        // as Calculate would name it, rather than the drawing's arithmetic.
+        if (auto komunikat = odrzucenie_przekroju(stan_wejscia(), jezyk_)) {
+            throw BladOdrzucenia(*komunikat);
+        }
+        throw;
+    }
 }
 
 // The count changed (its up-down, an arrow key, a load): the rows and the
@@ -60,15 +72,13 @@ void Tfrm_Kolvan::FormPaint()
     const std::string poprzedni = przekroj_->ostatni_blad();
     try {
         odswiez_przekroj();
-    } catch (const std::exception& blad) {
+    } catch (const std::exception&) {
         if (przekroj_->ostatni_blad() != poprzedni) {
             // Not from inside the exposure: the box opens right after.
-            const std::string komunikat = blad.what();
             QMetaObject::invokeMethod(
                 this,
-                [this, komunikat] {
-                    obsluga_bledow().Obsluga_Bledu(
-                        this, std::runtime_error(komunikat));
+                [this, blad = std::current_exception()] {
+                    bezpiecznie(this, [&] { std::rethrow_exception(blad); });
                 },
                 Qt::QueuedConnection);
         }

@@ -139,19 +139,35 @@ TEST_F(Metody, NegativeMomentsEnterWithTheirAbsoluteValues)
 
 TEST_F(Metody, CurvatureFactorsAtTheirBounds)
 {
-    // t = 1 in (5.36) gives Kr = 1; n above nu gives a negative Kr and e2.
+    // t = 1 in (5.36) gives Kr = 1; n = nu gives Kr = 0 and no e2.
     s.wlasnosci.n = 0.4;
     metoda_MNK(s.dane, s.wlasnosci, s.mnk);
     EXPECT_EQ(s.mnk.Kr, 1.0);
-    s.wlasnosci.n = 2.0;
+    s.wlasnosci.n = s.mnk.nu;
     metoda_MNK(s.dane, s.wlasnosci, s.mnk);
-    EXPECT_LT(s.mnk.Kr, 0.0);
-    EXPECT_LT(s.mnk.e2, 0.0);
+    EXPECT_EQ(s.mnk.Kr, 0.0);
+    EXPECT_EQ(s.mnk.e2, 0.0);
 
     // beta * fi_ef <= 0 gives Kfi = 1.
+    s.wlasnosci.n = 0.4;
     s.wlasnosci.fi_ef = 0;
     metoda_MNK(s.dane, s.wlasnosci, s.mnk);
     EXPECT_EQ(s.mnk.Kfi, 1.0);
+}
+
+// n > nu, NEd > Ac fcd + As fyd: the section does not carry NEd, and a
+// negative Kr would lower the moment below the first-order one. Without
+// bars i_s does not exist. Each refusal is the method's own message.
+TEST_F(Metody, CurvatureMethodRefusesWhatItCannotDescribe)
+{
+    metoda_MNK(s.dane, s.wlasnosci, s.mnk);
+    s.wlasnosci.n = std::nextafter(s.mnk.nu, 10.0);
+    EXPECT_EQ(komunikat_bledu([&] { metoda_MNK(s.dane, s.wlasnosci, s.mnk); }),
+              "NEd > Ac·fcd + As·fyd");
+    s.wlasnosci.n = 0.5;
+    s.wlasnosci.As = 0;
+    EXPECT_EQ(komunikat_bledu([&] { metoda_MNK(s.dane, s.wlasnosci, s.mnk); }),
+              "As = 0");
 }
 
 TEST_F(Metody, CurvatureFaults)
@@ -166,30 +182,64 @@ TEST_F(Metody, CurvatureFaults)
               "Invalid floating point operation");
 }
 
-TEST(Analiza, ErrorInTheCurvatureMethodReportsNoMomentsOfEither)
+// Each method runs whatever the other did: the run names the first that
+// stopped and keeps the moments of the one that finished.
+TEST(Analiza, OneMethodStoppingLeavesTheOther)
 {
-    // A circle uses the hidden height in d = h/2 + i_s: with i_s = 0,25,
-    // h = -0,5 gives d = 0 in the nominal curvature method only.
-    TTekstyDanych t = przyklad_roboczy(true);
-    t.h = "-0,5";
-    const auto p = uruchom(t, true, ksztalt_kolo);
-    EXPECT_EQ(p.wyniki.rodzaj, TRodzajWyniku::blad);
-    EXPECT_EQ(p.wyniki.komunikat, "Floating point division by zero");
-    EXPECT_EQ(p.wyniki.MEd1_MNS, 0.0);
-    EXPECT_EQ(p.wyniki.MEde_MNS, 0.0);
-    EXPECT_GT(p.s.mns.mnoznik, 1.0);  // the stiffness method did finish
+    // NEd 6500 kN above Ac fcd + As fyd = 6186,9 kN, l0 = 4,5 m: slender
+    // (λ = 25,98 > λlim = 23,80) and NB = 26 076 kN > NEd.
+    TTekstyDanych ponad_nu = przyklad_roboczy(true);
+    ponad_nu.NEd = "6500";
+    ponad_nu.L = "6";
+    const auto a = uruchom(ponad_nu);
+    ASSERT_EQ(a.wyniki.rodzaj, TRodzajWyniku::blad);
+    EXPECT_EQ(a.wyniki.komunikat, "NEd > Ac·fcd + As·fyd");
+    EXPECT_TRUE(a.wyniki.MNS_gotowe);
+    EXPECT_FALSE(a.wyniki.MNK_gotowe);
+    EXPECT_GT(a.wyniki.MEde_MNS, 0);
+    EXPECT_EQ(a.wyniki.komunikat_MNK, a.wyniki.komunikat);
+
+    // l0 = 22,5 m: NB = 1043 kN < NEd, the curvature method goes on.
+    TTekstyDanych dlugi = przyklad_roboczy(true);
+    dlugi.L = "30";
+    const auto b = uruchom(dlugi);
+    ASSERT_EQ(b.wyniki.rodzaj, TRodzajWyniku::blad);
+    EXPECT_EQ(b.wyniki.komunikat, "NB < NEd");
+    EXPECT_FALSE(b.wyniki.MNS_gotowe);
+    EXPECT_TRUE(b.wyniki.MNK_gotowe);
+    EXPECT_EQ(b.wyniki.MEde_MNS, 0.0);
+    EXPECT_GT(b.wyniki.MEde_MNK, 0);
+    EXPECT_EQ(b.wyniki.komunikat_MNS, "NB < NEd");
+
+    // No bars: both stop, the stiffness method's message first.
+    const auto c = uruchom(teksty_startowe(), false);
+    ASSERT_EQ(c.wyniki.rodzaj, TRodzajWyniku::blad);
+    EXPECT_EQ(c.wyniki.komunikat, "ro < 0,002");
+    EXPECT_EQ(c.wyniki.komunikat_MNK, "As = 0");
 }
 
-TEST(Analiza, CircleHeightChangesOnlyTheCurvatureMoments)
+// EN 1992-1-1 (5.35): d = h/2 + i_s with h the depth in the plane of
+// bending, 2 r for the circle: the rectangle fields' h changes nothing.
+// Circle r = 0,25, 2 x 12 cm² at y = ±0,2, the worked example's loads
+// with NEd = 2000 kN: i_s = 0,2, d = 0,45, Kr = 0,91117, Kφ = 1, and by
+// hand MEde = 290,2945 kNm (the height field 0,6 gave 268,72, 2,0 gave
+// 155,42: up to 46 % below).
+TEST(Analiza, CircleDepthIsItsDiameter)
 {
     TTekstyDanych t = przyklad_roboczy(true);
+    t.r = "0,25";
+    t.prety[0].y = "0,2";
+    t.prety[1].y = "-0,2";
+    t.NEd = "2000";
+    t.h = "0,6";
     const auto a = uruchom(t, true, ksztalt_kolo);
-    t.h = "0,8";
+    t.h = "2,0";
     const auto b = uruchom(t, true, ksztalt_kolo);
     ASSERT_EQ(a.wyniki.rodzaj, TRodzajWyniku::smukly);
+    EXPECT_DOUBLE_EQ(a.s.mnk.d, 0.45);
+    EXPECT_NEAR(a.wyniki.MEde_MNK, 290.2944590324721, 1e-9);
+    EXPECT_EQ(a.wyniki.MEde_MNK, b.wyniki.MEde_MNK);
     EXPECT_EQ(a.wyniki.MEde_MNS, b.wyniki.MEde_MNS);
-    EXPECT_EQ(a.s.wlasnosci.lambda, b.s.wlasnosci.lambda);
-    EXPECT_NE(a.wyniki.MEde_MNK, b.wyniki.MEde_MNK);
 }
 
 }  // namespace

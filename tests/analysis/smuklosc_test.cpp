@@ -44,10 +44,11 @@ TEST(Dlugosc, EffectiveLengthByBracingAndTypedFlexibilities)
          0.5 * 5 * (1 + 0.1 / 0.55)},
         {"unbraced, k = 0,1 typed: sqrt(1,5) governs", false, true, "0,1",
          5 * std::sqrt(1.5)},
-        {"braced, theta = 0: k become 0,1", true, false, "0",
+        {"braced, a tiny theta: k below 0,1 become 0,1", true, false, "1e-9",
          0.5 * 5 * (1 + 0.1 / 0.55)},
-        {"braced, negative theta: k become 0,1", true, false, "-0,2",
-         0.5 * 5 * (1 + 0.1 / 0.55)},
+        {"unbraced, k1 = k2 = 0 typed: the limit of (5.16), l0 = L", false,
+         true, "0", 5},
+        {"braced, k1 = k2 = 0 typed: l0 = L/2", true, true, "0", 2.5},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
@@ -107,17 +108,81 @@ TEST(Smuklosc, MomentRatioAndEquivalentMoment)
     EXPECT_EQ(uruchom(poprzeczne).s.wlasnosci.M0e_obl, 15.0);
 }
 
-TEST(Smuklosc, ZeroLengthIsNotSlenderWithFirstOrderMoments)
+TEST(Smuklosc, ShortColumnIsNotSlenderWithFirstOrderMoments)
 {
     TTekstyDanych t = teksty_startowe();
-    t.L = "0";
+    t.L = "0,01";
     t.k1k2_podane = true;
     const auto p = uruchom(t);
-    EXPECT_EQ(p.s.wlasnosci.l0, 0.0);
-    EXPECT_EQ(p.s.wlasnosci.lambda, 0.0);
+    const double l0 = 0.5 * 0.01 * (1 + 0.1 / 0.55);
+    EXPECT_NEAR(p.s.wlasnosci.l0, l0, 1e-15);
+    EXPECT_LT(p.s.wlasnosci.lambda, 1);
     EXPECT_EQ(p.wyniki.rodzaj, TRodzajWyniku::niesmukly);
-    EXPECT_EQ(p.wyniki.MEd1_I, 10.0);
-    EXPECT_EQ(p.wyniki.MEd2_I, 30.0);
+    EXPECT_NEAR(p.wyniki.MEd1_I, 10 + 300 * l0 / 400, 1e-12);
+    EXPECT_NEAR(p.wyniki.MEd2_I, 30 + 300 * l0 / 400, 1e-12);
+}
+
+// EN 1992-1-1 5.8.3.1 (1): rm = 1 (C = 0,7) for an unbraced member, for a
+// braced one with transverse load and for first-order moments from
+// imperfections only; otherwise C = 1,7 - rm.
+TEST(Smuklosc, FactorCFollowsTheRuleThatApplies)
+{
+    struct {
+        const char* opis;
+        bool usztywniony;
+        void (*zmiana)(TTekstyDanych&);
+        TRegulaC regula;
+        double C;
+    } const przypadki[] = {
+        {"braced, M01/M02 = 1/3", true, [](TTekstyDanych&) {}, TRegulaC::rm,
+         1.7 - 1.0 / 3},
+        {"unbraced, M01/M02 = 1/3", false, [](TTekstyDanych&) {},
+         TRegulaC::nieusztywniony, 0.7},
+        {"braced with transverse load", true,
+         [](TTekstyDanych& t) {
+             t.bez_obc_poprz = false;
+             t.M0e = "15";
+         },
+         TRegulaC::obciazenie_poprzeczne, 0.7},
+        {"braced, M01 = M02 = 0 (k typed)", true,
+         [](TTekstyDanych& t) {
+             t.M01 = t.M02 = "0";
+             t.k1k2_podane = true;
+         },
+         TRegulaC::momenty_zerowe, 0.7},
+        {"unbraced and M01 = M02 = 0: unbraced names it", false,
+         [](TTekstyDanych& t) {
+             t.M01 = t.M02 = "0";
+             t.k1k2_podane = true;
+         },
+         TRegulaC::nieusztywniony, 0.7},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        TTekstyDanych t = teksty_startowe();
+        c.zmiana(t);
+        const auto p = uruchom(t, c.usztywniony);
+        EXPECT_EQ(p.s.wlasnosci.regula_C, c.regula);
+        EXPECT_DOUBLE_EQ(p.s.wlasnosci.C, c.C);
+    }
+}
+
+// The worked example unbraced with L = 2 m: l0 = 2·√(1 + 5·0,6) = 4 m,
+// λ = 4/0,17321 = 23,09. With C = 0,7 the limit is 17,96 (by hand:
+// 20·0,826446·1,185749·0,7/√(7/12)): slender. The rule for braced
+// members, C = 1,7 - 1/3, would have given 35,07: not slender.
+TEST(Smuklosc, UnbracedColumnIsSlenderWhereOneSeventeenMinusRmWouldNotBe)
+{
+    TTekstyDanych t = test::przyklad_roboczy(false);
+    t.L = "2";
+    const auto p = uruchom(t, false);
+    const TWlasnosci& w = p.s.wlasnosci;
+    EXPECT_NEAR(w.l0, 4, 1e-12);
+    EXPECT_NEAR(w.lambda, 23.094010767585030, 1e-9);
+    EXPECT_NEAR(w.lambda_lim, 17.96291971060788, 1e-9);
+    EXPECT_TRUE(jest_smukly(w));
+    EXPECT_NEAR(w.lambda_lim * (1.7 - 1.0 / 3) / 0.7, 35.070462292139204,
+                1e-9);
 }
 
 TEST(Smuklosc, EqualSlendernessIsNotSlender)
@@ -129,112 +194,75 @@ TEST(Smuklosc, EqualSlendernessIsNotSlender)
     EXPECT_TRUE(jest_smukly(w));
 }
 
-// Arithmetic faults of the effective length and slenderness, each reached
-// from typed input; the first faulting step decides the message.
-TEST(Smuklosc, ArithmeticFaultsReachTheUserWithTheirMessage)
+// Inputs that used to end in a bare arithmetic fault of the effective
+// length and slenderness: each is refused, naming the field to mend.
+TEST(Smuklosc, InputsThatFaultedTheArithmeticAreRefusedNamingTheField)
 {
+    using T = TTekstyDanych;
     struct Przypadek {
         const char* opis;
         void (*zmiana)(TTekstyDanych&);
         bool usztywniony;
-        const char* komunikat;
+        std::string T::*pole;
     };
     const Przypadek przypadki[] = {
-        {"M01 = 0 with k computed", [](TTekstyDanych& t) { t.M01 = "0"; }, true,
-         "Floating point division by zero"},
-        {"M01 = 0 and theta1 = 0",
-         [](TTekstyDanych& t) {
-             t.M01 = "0";
-             t.Teta1_K1 = "0";
-         },
-         true, "Invalid floating point operation"},
-        {"L = 0 with k computed", [](TTekstyDanych& t) { t.L = "0"; }, true,
-         "Floating point division by zero"},
+        {"M01 = 0 with k computed", [](T& t) { t.M01 = "0"; }, true,
+         &T::Teta1_K1},
+        {"L = 0", [](T& t) { t.L = "0"; }, true, &T::L},
         {"typed k1 = -0,45, braced",
-         [](TTekstyDanych& t) {
+         [](T& t) {
              t.k1k2_podane = true;
              t.Teta1_K1 = "-0,45";
          },
-         true, "Floating point division by zero"},
-        {"typed k1 = -1, unbraced",
-         [](TTekstyDanych& t) {
-             t.k1k2_podane = true;
-             t.Teta1_K1 = "-1";
-         },
-         false, "Floating point division by zero"},
+         true, &T::Teta1_K1},
         {"typed k1 + k2 = 0, unbraced",
-         [](TTekstyDanych& t) {
+         [](T& t) {
              t.k1k2_podane = true;
              t.Teta1_K1 = "0,5";
              t.Teta2_K2 = "-0,5";
          },
-         false, "Floating point division by zero"},
-        {"typed k1 = k2 = 0, unbraced",
-         [](TTekstyDanych& t) {
-             t.k1k2_podane = true;
-             t.Teta1_K1 = t.Teta2_K2 = "0";
-         },
-         false, "Invalid floating point operation"},
-        {"negative product under the root of (5.15)",
-         [](TTekstyDanych& t) {
-             t.k1k2_podane = true;
-             t.Teta1_K1 = "-0,3";
-         },
-         true, "Invalid floating point operation"},
+         false, &T::Teta2_K2},
         {"fi_ef = -5",
-         [](TTekstyDanych& t) {
+         [](T& t) {
              t.pelz = "-5";
              t.Md_Mc = "1";
          },
-         true, "Floating point division by zero"},
-        {"M01 = M02 = 0 with k typed",
-         [](TTekstyDanych& t) {
-             t.M01 = t.M02 = "0";
-             t.k1k2_podane = true;
-         },
-         true, "Invalid floating point operation"},
-        {"NEd = 0", [](TTekstyDanych& t) { t.NEd = "0"; }, true,
-         "Floating point division by zero"},
-        {"NEd = -300", [](TTekstyDanych& t) { t.NEd = "-300"; }, true,
-         "Invalid floating point operation"},
-        {"fck < -8", [](TTekstyDanych& t) { t.fck = "-9"; }, true,
-         "Invalid floating point operation"},
-        {"1 + 2 omega < 0",
-         [](TTekstyDanych& t) { t.prety[0].pole = "-10000"; }, true,
-         "Invalid floating point operation"},
-        {"fyd huge: omega overflows",
-         [](TTekstyDanych& t) {
-             t.fyd = "1e308";
-             t.prety[0].pole = "1e6";
-         },
-         true, "Floating point overflow"},
+         true, &T::pelz},
+        {"NEd = 0", [](T& t) { t.NEd = "0"; }, true, &T::NEd},
+        {"NEd = -300", [](T& t) { t.NEd = "-300"; }, true, &T::NEd},
+        {"fck < -8", [](T& t) { t.fck = "-9"; }, true, &T::fck},
+        {"fyd huge", [](T& t) { t.fyd = "1e308"; }, true, &T::fyd},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
         TTekstyDanych t = teksty_startowe();
         c.zmiana(t);
-        EXPECT_EQ(komunikat_bledu([&] { uruchom(t, c.usztywniony); }),
-                  c.komunikat);
+        const auto p = uruchom(t, c.usztywniony);
+        ASSERT_FALSE(p.wczytanie.poprawne);
+        EXPECT_EQ(p.wczytanie.odrzucenie.pole, c.pole);
     }
 }
 
-TEST(Smuklosc, ZeroWidthRectangle)
+// The core keeps its own guard: given a section of no width, the
+// arithmetic raises instead of carrying an infinity.
+TEST(Smuklosc, ZeroWidthRectangleFaultsInTheCore)
 {
-    TTekstyDanych t = teksty_startowe();
-    t.bd1 = "0";
-    // Ic = 0 gives computed k1 = k2 = 0.1 and no error in oblicz_dlugosc.
     TStruktury s;
     s.dane.usztywniony = true;
-    ASSERT_TRUE(wczytaj_dane(t, reguly_wejscia, s.dane, s.wlasnosci).poprawne);
+    ASSERT_TRUE(
+        wczytaj_dane(teksty_startowe(), reguly_wejscia, s.dane, s.wlasnosci)
+            .poprawne);
+    s.dane.przekroj.bd1 = 0;
+    // Ic = 0 gives computed k1 = k2 = 0.1; no bar area: 0/0 in B.
     EXPECT_EQ(
         komunikat_bledu([&] { analiza(s.dane, s.wlasnosci, s.mns, s.mnk); }),
-        "Invalid floating point operation");  // no bar area: 0/0 in B
+        "Invalid floating point operation");
     EXPECT_EQ(s.wlasnosci.k1, 0.1);
     EXPECT_EQ(s.wlasnosci.k2, 0.1);
-
-    t.prety[0].pole = "3,14";
-    EXPECT_EQ(komunikat_bledu([&] { uruchom(t); }),
-              "Floating point division by zero");
+    s.dane.prety[0].pole = 3.14e-4;
+    EXPECT_EQ(
+        komunikat_bledu([&] { analiza(s.dane, s.wlasnosci, s.mns, s.mnk); }),
+        "Floating point division by zero");
 }
 
 }  // namespace

@@ -59,14 +59,12 @@ TEST(NosnoscJson, KeysSayHowFarTheCheckGot)
          przyklad([](TTekstyDanych& t) { t.L = "0,5"; }),
          {"NRd_max", "NRd_min", "MRd_gora", "MRd_dol", "e0", "MEd_I", "eta_I"},
          ""},
-        {"fck 95",
-         przyklad([](TTekstyDanych& t) { t.fck = "95"; }),
-         {"e0", "MEd_MNS", "MEd_MNK", "komunikat"},
-         "nośność przekroju liczona jest dla fck z przedziału (0; 90] MPa"},
-        {"bar above the section",
+        // (fck beyond 90 MPa no longer reaches the resistance: the input
+        // refuses it.)
+        {"bars on the top edge",
          przyklad([](TTekstyDanych& t) {
-             t.prety[0] = {"0", "0,4", "12"};
-             t.prety[1] = {"0", "0,35", "12"};
+             t.prety[0] = {"-0,1", "0,3", "12"};
+             t.prety[1] = {"0,1", "0,3", "12"};
          }),
          {"e0", "MEd_MNS", "MEd_MNK", "komunikat"},
          "brak pręta poniżej ściskanej krawędzi przekroju"},

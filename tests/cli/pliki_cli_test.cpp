@@ -155,8 +155,8 @@ TEST(NazwyCli, ControlCharactersOfTextsAreEscapedInText)
     const Wynik wynik = wykonaj(QList<QByteArray>{QFile::encodeName(sciezka)});
     EXPECT_EQ(wynik.wyjscie,
               sciezka.toStdString() +
-                  "\nPodczas działania programu wystąpił błąd: \n"
-                  "'\\x1b[2J' is not a valid floating point value\n");
+                  "\nPręt 1, X: „\\x1b[2J” nie jest liczbą. Wpisz liczbę z "
+                  "przedziału [-10; 10].\n");
 }
 
 TEST(CzytajArgumenty, AnEmptyReportNameIsAUsageError)

@@ -43,8 +43,9 @@ TEST(UruchomPlik, EachFileEndsAsTheWindowWould)
          "wartość M0e musi być dodatnia"},
         {"brak_M0e.txt", jezyk_angielski, "odrzucenie",
          "M0e value must be positive"},
-        {"zerowa_szerokosc.txt", jezyk_angielski, "wyjatek",
-         std::string(prefiks) + "Floating point division by zero"},
+        {"zerowa_szerokosc.txt", jezyk_angielski, "odrzucenie",
+         "Field \"b [m]\": \"0\" is outside (0; 20]. Type a number in "
+         "that range."},
         {"zla_flaga.txt", jezyk_polski, "wyjatek",
          std::string(prefiks) + "'tak' is not a valid boolean value"},
         {test::brak_pliku, jezyk_angielski, "wyjatek",
@@ -68,11 +69,17 @@ TEST(UruchomPlik, MomentsAndLabelsComeOnlyWithAVerdict)
         const char* plik;
         QStringList wlasne;
     } przypadki[] = {
-        {"okno_startowe.txt", {"MEd1_I", "MEd2_I", "nosnosc", "wyniki"}},
+        {"okno_startowe.txt",
+         {"MEd1_I", "MEd2_I", "nosnosc", "ostrzezenia", "wyniki"}},
         {"przyklad_nieusztywniony.txt",
          {"MEd1_MNK", "MEd1_MNS", "MEd2_MNK", "MEd2_MNS", "MEde_MNK",
           "MEde_MNS", "metoda_ogolna", "nosnosc", "wyniki"}},
-        {"bez_zbrojenia_nieusztywniony.txt", {"komunikat", "metoda_ogolna"}},
+        // Both nominal methods stop; the general method and the
+        // resistance are there all the same.
+        {"bez_zbrojenia_nieusztywniony.txt",
+         {"komunikat", "komunikat_MNK", "metoda_ogolna", "nosnosc",
+          "ostrzezenia"}},
+        {"zerowa_szerokosc.txt", {"komunikat", "pole"}},
         {"odrzucone_momenty.txt", {"komunikat"}},
         {test::brak_pliku, {"komunikat"}},
     };
@@ -112,19 +119,24 @@ TEST(UruchomPlik, FieldsTheRunDidNotReachAreLeftOut)
          wszystkie(pola_wlasnosci),
          {"k1_MNS", "k2_MNS", "ro"},
          {}},
-        // The refresh stored e_c; wczytaj_dane derived the materials
-        // before it looked at the moments.
+        // The dimensions were accepted (e_c), wczytaj_dane derived the
+        // materials before it looked at the moments.
         {"odrzucone_momenty.txt", materialy_i_e_c, {}, {}},
         {"brak_M0e.txt", materialy_i_e_c, {}, {}},
-        // The refresh stores e_c before the picture finds no scale.
-        {"zerowa_szerokosc.txt", {"e_c"}, {}, {}},
+        // Refused at the first dimension: nothing computed.
+        {"zerowa_szerokosc.txt", {}, {}, {}},
         {"zla_flaga.txt", {}, {}, {}},
         {test::brak_pliku, {}, {}, {}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
         const QJsonObject o = uruchom_plik(dane(p.plik), jezyk_polski);
-        EXPECT_EQ(klucze(o["wlasnosci"].toObject()), p.wlasnosci);
+        QStringList wlasnosci = p.wlasnosci;
+        if (wlasnosci.contains("C")) {
+            wlasnosci.append("regula_C");
+            wlasnosci.sort();
+        }
+        EXPECT_EQ(klucze(o["wlasnosci"].toObject()), wlasnosci);
         EXPECT_EQ(klucze(o["mns"].toObject()), p.mns);
         EXPECT_EQ(klucze(o["mnk"].toObject()), p.mnk);
     }
@@ -277,8 +289,8 @@ TEST(UruchomPlik, GeneralMethodKeysFollowItsOutcome)
 
 // The worked example, braced: M0 = M0e_obl + NEd ei = 22 + 78,75 kNm; the
 // column carries the design load, MEd = M0 + NEd v. A run stopped by a
-// nominal method's error still runs the general method: the unbraced
-// column without bars (l0 = 183 m) cannot carry its load.
+// nominal method's error still runs the general method, which says why
+// it gives no moment: the column has no bars.
 TEST(UruchomPlik, GeneralMethodOfTheWorkedExample)
 {
     const QJsonObject o =
@@ -295,10 +307,8 @@ TEST(UruchomPlik, GeneralMethodOfTheWorkedExample)
         uruchom_plik(dane("bez_zbrojenia_nieusztywniony.txt"), jezyk_polski);
     EXPECT_EQ(b["rodzaj"], "blad");
     const QJsonObject bmo = b["metoda_ogolna"].toObject();
-    EXPECT_LT(bmo["gamma_u"].toDouble(), 1);
     EXPECT_EQ(bmo["komunikat"],
-              "metoda ogólna: słup nie przenosi obciążenia obliczeniowego "
-              "(γu < 1)");
+              "metoda ogólna: przekrój bez zbrojenia (As = 0)");
 }
 
 }  // namespace

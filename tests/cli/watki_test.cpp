@@ -72,8 +72,9 @@ TEST(WatkiCli, ManyFilesGiveTheOutputOfOneRunAfterAnother)
         SCOPED_TRACE(opcje.join(' ').toStdString());
         const Wynik jeden_po_drugim = wykonaj(opcje + pliki, 1);
         ASSERT_EQ(jeden_po_drugim.kod, kod_bez_momentow);
-        // The non-ASCII text reached the run as "ł", once per repetition.
-        const std::string nie_liczba = "'ł' is not a valid floating point";
+        // The non-ASCII text reached the run as "ł", refused once per
+        // repetition, naming its bar.
+        const std::string nie_liczba = "1, X: ";
         std::size_t ile = 0;
         for (auto p = jeden_po_drugim.wyjscie.find(nie_liczba);
              p != std::string::npos;

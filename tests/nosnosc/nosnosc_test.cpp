@@ -494,6 +494,7 @@ TEST(Sprawdzenie, UtilisationUsesTheWeakerSenseAndTheMinimumEccentricity)
     w.e_c = oblicz_os_obojetna(d.przekroj);
     TWyniki wy;
     wy.rodzaj = TRodzajWyniku::smukly;
+    wy.MNS_gotowe = wy.MNK_gotowe = true;
     wy.MEd1_MNS = -5;  // NEd e0 = 10 governs
     wy.MEd2_MNS = 8;
     wy.MEd1_MNK = 50;
@@ -507,6 +508,14 @@ TEST(Sprawdzenie, UtilisationUsesTheWeakerSenseAndTheMinimumEccentricity)
     const double MRd = std::min(s.nosnosc.MRd_gora, s.nosnosc.MRd_dol);
     EXPECT_NE(s.nosnosc.MRd_gora, s.nosnosc.MRd_dol);
     EXPECT_DOUBLE_EQ(s.MNK.eta, 120 / MRd);
+
+    // A method that stopped has no utilisation; the other keeps its own.
+    wy.rodzaj = TRodzajWyniku::blad;
+    wy.MNS_gotowe = false;
+    const TSprawdzenieNosnosci b = sprawdz_nosnosc(d, w, wy, jezyk_polski);
+    EXPECT_FALSE(b.MNS.obecne);
+    EXPECT_TRUE(b.MNK.obecne);
+    EXPECT_DOUBLE_EQ(b.MNK.eta, 120 / MRd);
 }
 
 }  // namespace

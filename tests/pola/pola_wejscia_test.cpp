@@ -109,51 +109,76 @@ TEST(PolaWejscia, DimensionFieldsAreTheTablesInSectionOrder)
     }
 }
 
-// A text that is not a number in every field: wczytaj_dane gives each
-// field the number of its initial text, the dimensions through the table
-// and the other fields through the core's own fallbacks, which must agree.
-TEST(PolaWejscia, ReadingFallsBackToTheInitialTexts)
+// The fields the run does not use fall back to their initial texts: every
+// shape's dimension in the other shapes' runs, and M0e without transverse
+// load. What the run uses is refused instead (tests/analysis).
+TEST(PolaWejscia, UnusedFieldsFallBackToTheInitialTexts)
 {
     TTekstyDanych t = teksty_startowe();
     for (const TPoleWejscia& p : pola_wejscia) {
-        if (p.tekst != &T::licz_pret) {
+        if (p.wymiar != nullptr || p.tekst == &T::M0e) {
             t.*p.tekst = "x";
         }
     }
+    t.r = "0,3";  // the circle's one dimension
     TDane d;
+    d.przekroj.ksztalt = ksztalt_kolo;
     TWlasnosci w;
     ASSERT_TRUE(wczytaj_dane(t, reguly_wejscia, d, w).poprawne);
-
     const auto poczatkowa = [](std::string T::*tekst) {
         return odczytaj_liczbe(pole_wejscia(tekst).poczatkowy).value();
     };
-    const struct {
-        std::string T::*tekst;
-        double TDane::*wartosc;
-    } pola[] = {
-        {&T::fck, &TDane::fck},
-        {&T::wsp, &TDane::wsp},
-        {&T::fyd, &TDane::fyd},
-        {&T::Es, &TDane::Es},
-        {&T::M01, &TDane::M01},
-        {&T::M02, &TDane::M02},
-        {&T::Teta1_K1, &TDane::teta1_k1},
-        {&T::Teta2_K2, &TDane::teta2_k2},
-        {&T::L, &TDane::L},
-        {&T::NEd, &TDane::NEd},
-        {&T::pelz, &TDane::pelz},
-        {&T::Md_Mc, &TDane::Md_Mc},
-        {&T::M0e, &TDane::M0e},
-    };
-    for (const auto& p : pola) {
-        SCOPED_TRACE(pole_wejscia(p.tekst).kontrolka);
-        EXPECT_EQ(d.*p.wartosc, poczatkowa(p.tekst));
-    }
-    EXPECT_EQ(czytaj_fck(t), poczatkowa(&T::fck));
     for (const TPoleWymiaru& wymiar : pola_wymiarow) {
         SCOPED_TRACE(pole_wejscia(wymiar.tekst).kontrolka);
         EXPECT_EQ(d.przekroj.*wymiar.wymiar, poczatkowa(wymiar.tekst));
     }
+    EXPECT_EQ(d.M0e, poczatkowa(&T::M0e));
+}
+
+// Every initial text lies in its field's domain (the fresh window runs),
+// and the rules the reading gets are the table's rows.
+TEST(PolaWejscia, InitialTextsLieInTheirDomains)
+{
+    for (const TPoleWejscia& p : pola_wejscia) {
+        SCOPED_TRACE(p.kontrolka);
+        const double v = p.tekst == &T::licz_pret
+                             ? *odczytaj_calkowita(p.poczatkowy)
+                             : *odczytaj_liczbe(p.poczatkowy);
+        // M0e opens at 0, accepted while there is no transverse load.
+        EXPECT_EQ(p.dziedzina.zawiera(v), p.tekst != &T::M0e);
+        if (p.tekst != &T::licz_pret) {
+            EXPECT_EQ(reguly_wejscia.pole(p.tekst).dziedzina.od,
+                      p.dziedzina.od);
+        }
+    }
+}
+
+TEST(PolaWejscia, CaptionsFollowTheShapeAndTheKBox)
+{
+    const struct {
+        std::string T::*tekst;
+        std::uint8_t ksztalt;
+        bool k;
+        const char* podpis;
+    } przypadki[] = {
+        {&T::bd1, ksztalt_prostokat, false, "b [m]"},
+        {&T::bd1, ksztalt_teownik, false, "bd [m]"},
+        {&T::bd1, ksztalt_dwuteownik, false, "bd1 [m]"},
+        {&T::t1, ksztalt_teownik, false, "t [m]"},
+        {&T::t1, ksztalt_dwuteownik, false, "t1 [m]"},
+        {&T::Teta1_K1, ksztalt_prostokat, false, "teta1 [rad]"},
+        {&T::Teta2_K2, ksztalt_prostokat, true, "k2 [-]"},
+        {&T::NEd, ksztalt_kolo, true, "NEd [kN]"},
+    };
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(podpis_pola(c.tekst, c.ksztalt, c.k, jezyk_polski), c.podpis);
+    }
+    EXPECT_EQ(podpis_pola(&T::pelz, 0, false, jezyk_angielski), "creep ratio");
+    EXPECT_EQ(podpowiedz_pola(&T::fck, jezyk_polski), "Zakres: [12; 90]");
+    EXPECT_EQ(podpowiedz_pola(&T::NEd, jezyk_angielski),
+              "Range: (0; 10000000]");
+    EXPECT_EQ(podpowiedz_pola(&T::M0e, jezyk_polski),
+              "Zakres: [0,00001; 10000000]");
 }
 
 }  // namespace

@@ -162,7 +162,10 @@ TEST(Raport, WorkedExampleUnbracedMagnifiesTheEndMomentsAndHasNoMEde)
     sprawdz({
         {"pl",
          [] { return przebieg("przyklad_nieusztywniony.txt", jezyk_polski); },
-         {"λ = 60,62 > λlim = 35,07",
+         {"λ = 60,62 > λlim = 17,96",
+          // EN 1992-1-1 5.8.3.1 (1): rm = 1 for an unbraced member.
+          wiersz({"C", "§5.8.3.1(1)", "0,7 (rm = 1): słup nieusztywniony",
+                  "0,7000"}),
           wiersz({"Metoda nominalnej sztywności", "MEd1 = 271,94 kNm",
                   "MEd2 = 333,23 kNm"}),
           wiersz({"Metoda nominalnej krzywizny", "MEd1 = 335,62 kNm",
@@ -238,23 +241,27 @@ TEST(Raport, RunStoppedByTheReinforcementRatioReportsTheStepsUpToIt)
          [] {
              return przebieg("bez_zbrojenia_nieusztywniony.txt", jezyk_polski);
          },
-         {"λ = 1057,91 > λlim = 120,75",
+         {"λ = 1057,91 > λlim = 61,85",
           wiersz({"ρ", "§5.8.7.2(2)", "As/Ac = 0/0,2400", "0"}),
           wiersz({"k2", "§5.8.7.2(2), (5.24)",
                   "min{n·λ/170; 0,20} = min{0,03500·1058/170; 0,20}",
                   "0,2000"}),
           wiersz({"ρ ≥ 0,002", "§5.8.7.2(2)", "0 < 0,002", "niespełniony"}),
+          // The curvature method runs too, and stops at its own test.
+          wiersz({"As > 0", "§5.8.8.3(2)", "As = 0 m²", "niespełniony"}),
+          wiersz({"Metoda nominalnej krzywizny",
+                  "błąd: As = 0, popraw dane"}),
           wiersz({"Obliczenia zatrzymane", "błąd: ro < 0,002, popraw dane"})},
-         {"Ks", "Kc", "EI", "Metoda nominalnej krzywizny",
-          "MEd1 =", "\nspełniony"}},
+         {"Ks", "Kc", "EI", "is\n", "MEd1 =", "\nspełniony"}},
         {"en",
          [] {
              return przebieg("bez_zbrojenia_nieusztywniony.txt",
                              jezyk_angielski);
          },
          {wiersz({"ρ ≥ 0,002", "§5.8.7.2(2)", "0 < 0,002", "not satisfied"}),
+          wiersz({"Nominal curvature", "error: As = 0, change data"}),
           wiersz({"Calculation stopped", "error: ro < 0,002, change data"})},
-         {"Kc", "Nominal curvature"}},
+         {"Kc"}},
     });
 }
 
@@ -268,18 +275,24 @@ TEST(Raport, RejectedInputReportsTheMaterialsAndTheMessage)
                   "35,71 MPa"}),
           wiersz({"Obliczenia zatrzymane", "Popraw wartości momentów"})},
          {"λ", "Ac\n", "Długość efektywna"}},
+        {"zero width",
+         [] { return przebieg("zerowa_szerokosc.txt", jezyk_polski); },
+         {wiersz({"b", "0", "m"}),
+          wiersz({"Obliczenia zatrzymane",
+                  "Pole „b [m]”: „0” leży poza przedziałem (0; 20]. Wpisz "
+                  "liczbę z tego przedziału."})},
+         {"λ", "fcd"}},
     });
 }
 
 TEST(Raport, ErrorOfTheProgramShowsItsMessageWithTheLineBreak)
 {
     sprawdz({
-        {"zero width",
-         [] { return przebieg("zerowa_szerokosc.txt", jezyk_polski); },
-         {wiersz({"b", "0", "m"}),
-          wiersz({"Obliczenia zatrzymane",
+        {"a flag that is no flag",
+         [] { return przebieg("zla_flaga.txt", jezyk_polski); },
+         {wiersz({"Obliczenia zatrzymane",
                   "Podczas działania programu wystąpił błąd: ",
-                  "Floating point division by zero"})},
+                  "'tak' is not a valid boolean value"})},
          {"λ", "fcd"}},
         {"file not found",
          [] { return przebieg("brak_pliku.txt", jezyk_angielski); },
@@ -291,7 +304,9 @@ TEST(Raport, ErrorOfTheProgramShowsItsMessageWithTheLineBreak)
     });
 }
 
-TEST(Raport, TextThatIsNotANumberShowsTheValueUsed)
+// A text that is not a number where the run needs one is refused; the
+// input table marks it (and any other such text) as it stands.
+TEST(Raport, TextThatIsNotANumberIsRefusedAndMarked)
 {
     TStanWejscia stan;
     stan.teksty.fck = "abc";
@@ -300,17 +315,19 @@ TEST(Raport, TextThatIsNotANumberShowsTheValueUsed)
     sprawdz({
         {"pl",
          [&] { return przebieg_stanu(stan, jezyk_polski); },
-         {wiersz({"Beton: fck", "abc (nie jest liczbą, przyjęto 50)", "MPa"}),
-          wiersz({"M0Eqp / M0Ed, stosunek momentów",
-                  "0.5 (nie jest liczbą, przyjęto 0,7)", "—"}),
-          wiersz({"NEd", "(puste) (nie jest liczbą, przyjęto 300)", "kN"}),
-          "fck / γc = 50 / 1,4", "φ(∞,t0)·M0Eqp/M0Ed = 1,5·0,7"},
-         {}},
+         {wiersz({"Beton: fck", "abc (nie jest liczbą)", "MPa"}),
+          wiersz({"M0Eqp / M0Ed, stosunek momentów", "0.5 (nie jest liczbą)",
+                  "—"}),
+          wiersz({"NEd", "(puste) (nie jest liczbą)", "kN"}),
+          wiersz({"Obliczenia zatrzymane",
+                  "Pole „fck [MPa]”: „abc” nie jest liczbą. Wpisz liczbę z "
+                  "przedziału [12; 90]."})},
+         {"przyjęto", "fck / γc"}},
         {"en",
          [&] { return przebieg_stanu(stan, jezyk_angielski); },
-         {wiersz({"Concrete: fck", "abc (not a number, used 50)", "MPa"}),
-          wiersz({"NEd", "(empty) (not a number, used 300)", "kN"})},
-         {}},
+         {wiersz({"Concrete: fck", "abc (not a number)", "MPa"}),
+          wiersz({"NEd", "(empty) (not a number)", "kN"})},
+         {"used"}},
     });
 }
 

@@ -209,8 +209,8 @@ TEST_F(Ekran, OneClickOnTheCountOrOnSaveDoesItsJobWithABadBarText)
     kliknij_powoli(w("upd_licz_pret_gora"));
     EXPECT_EQ(tekst("lbe_licz_pret_"), "2");
     EXPECT_EQ(pokazane_komunikaty(),
-              QStringList{"Podczas działania programu wystąpił błąd: \r\n"
-                          "'-' is not a valid floating point value"});
+              QStringList{"Pręt 1, X: „-” nie jest liczbą. Wpisz liczbę z "
+                          "przedziału [-10; 10]."});
 
     kliknij_powoli(w("upd_licz_pret_dol"));
     EXPECT_EQ(tekst("lbe_licz_pret_"), "1");

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <set>
@@ -121,12 +122,48 @@ TEST_F(Obliczenia, MethodErrorUsesThePatternOfTheCurrentLanguage)
 TEST_F(Obliczenia, MomentRejectionLeavesThePanel)
 {
     oblicz();
-    const QStringList przed = panel();
     wpisz("lbe_M01_", "40");
-    wpisz("lbe_fck_", "abc");  // a fallback, not an error
+    const QStringList przed = panel();  // typing cleared the moments
     oblicz();
     EXPECT_EQ(ostatni_komunikat(), "Popraw wartości momentów");
     EXPECT_EQ(panel(), przed);
+}
+
+// NEd typed with a point, then F9: the message names the field, the focus
+// goes there with the text selected, and no result is shown.
+TEST_F(Obliczenia, TextWithAPointIsRefusedNamingTheField)
+{
+    okno->activateWindow();
+    oblicz();
+    QLineEdit* NEd = qobject_cast<QLineEdit*>(w("lbe_NEd_"));
+    NEd->setFocus();
+    NEd->selectAll();
+    QTest::keyClicks(NEd, "2500.5");
+    QTest::keyClick(NEd, Qt::Key_F9);
+    EXPECT_EQ(ostatni_komunikat(),
+              "Pole „NEd [kN]”: „2500.5” nie jest liczbą. Separatorem "
+              "dziesiętnym jest przecinek, nie kropka: wpisz „2500,5”. Wpisz "
+              "liczbę z przedziału (0; 10000000].");
+    EXPECT_EQ(QApplication::focusWidget(), NEd);
+    EXPECT_EQ(NEd->selectedText(), "2500.5");
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");
+    EXPECT_EQ(tekst("lbl_lambda_wartosci_"), "");
+}
+
+// A bar text is refused naming its row and column, the focus in that cell
+// (scrolled into view).
+TEST_F(Obliczenia, BarTextIsRefusedNamingItsRowAndColumn)
+{
+    okno->activateWindow();
+    ustaw_liczbe_pretow(12);
+    wpisz("edt_pret_12_2", "abc");
+    kliknij("img_English_");
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(),
+              "Bar 12, Y: \"abc\" is not a number. Type a number in [-10; "
+              "10].");
+    EXPECT_EQ(QApplication::focusWidget(), w("edt_pret_12_2"));
+    EXPECT_EQ(komunikaty.pokazane.size(), 1u);
 }
 
 TEST_F(Obliczenia, M0eRejectionMovesTheFocusToM0e)
@@ -146,17 +183,22 @@ TEST_F(Obliczenia, M0eRejectionMovesTheFocusToM0e)
     EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
 }
 
-TEST_F(Obliczenia, ZeroWidthStopsCalculateInTheRefresh)
+// A zero width used to stop Calculate in the picture's refresh with a
+// bare "Floating point division by zero": the field is named instead, in
+// one box (the picture's own failure is held, not shown twice).
+TEST_F(Obliczenia, ZeroWidthIsRefusedNamingTheField)
 {
+    okno->activateWindow();
     oblicz();
-    const QStringList przed = panel();
     wpisz("lbe_bd1_", "0");
+    const QStringList przed = panel();
     komunikaty.pokazane.clear();
     oblicz();
     EXPECT_EQ(ostatni_komunikat(),
-              "Podczas działania programu wystąpił błąd: \r\n"
-              "Floating point division by zero");
+              "Pole „b [m]”: „0” leży poza przedziałem (0; 20]. Wpisz liczbę "
+              "z tego przedziału.");
     EXPECT_EQ(komunikaty.pokazane.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w("lbe_bd1_"));
     EXPECT_EQ(panel(), przed);
 }
 

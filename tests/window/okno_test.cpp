@@ -270,15 +270,14 @@ TEST_F(Okno, OptionHandlersAndClicksClearTheResultsOrNot)
         {"k1, k2 box", [](Okno& o) { o.kliknij("chb_K1_K2_"); }, true},
         {"bar count arrow", [](Okno& o) { o.kliknij("upd_licz_pret_gora"); },
          true},
-        {"click into M0e",
-         [](Okno& o) {
-             o.kliknij("chb_M0e_");
-             o.kliknij("lbe_M0e_");
-         },
-         false},
-        {"transverse load box", [](Okno& o) { o.kliknij("chb_M0e_"); }, false},
+        // Any change of the input leaves no numbers of another input on
+        // show: the transverse load box and typing clear too.
+        {"transverse load box", [](Okno& o) { o.kliknij("chb_M0e_"); }, true},
         {"typing into fck",
-         [](Okno& o) { QTest::keyClicks(o.w("lbe_fck_"), "5"); }, false},
+         [](Okno& o) { QTest::keyClicks(o.w("lbe_fck_"), "5"); }, true},
+        {"a key that changes nothing",
+         [](Okno& o) { QTest::keyClick(o.w("lbe_fck_"), Qt::Key_End); },
+         false},
         {"Calculate again", [](Okno& o) { o.oblicz(); }, false},
         {"English flag", [](Okno& o) { o.kliknij("img_English_"); }, false},
     };
@@ -424,24 +423,25 @@ TEST_F(Okno, LanguageSwitchKeepsInputOptionsAndResults)
 
 TEST_F(Okno, ErrorInAHandlerReachesTheApplicationHandlerAndTheProgramGoesOn)
 {
-    ustaw_liczbe_pretow(2);
-    wpisz("edt_pret_2_1", "abc");
+    const QString brak = QStringLiteral("/nonexistent/kolvan/brak.txt");
     komunikaty.pokazane.clear();
-    oblicz();
+    pliki.odpowiedzi.push_back({brak, 0});
+    kliknij("btn_Wczytaj_");
     ASSERT_FALSE(komunikaty.pokazane.empty());
     EXPECT_EQ(komunikaty.pokazane.back().tekst,
               "Podczas działania programu wystąpił błąd: \r\n"
-              "'abc' is not a valid floating point value");
+              "Nie można odczytać pliku '" +
+                  brak + "': Nie ma takiego pliku ani katalogu");
     EXPECT_EQ(komunikaty.pokazane.back().tytul, "Wpływ smukłości");
 
     // Always Polish, and the window goes on.
     kliknij("img_English_");
     komunikaty.pokazane.clear();
-    oblicz();
+    pliki.odpowiedzi.push_back({brak, 0});
+    kliknij("btn_Wczytaj_");
     EXPECT_TRUE(ostatni_komunikat().startsWith(
         "Podczas działania programu wystąpił błąd: \r\n"));
     EXPECT_EQ(komunikaty.pokazane.back().tytul, "Slenderness effect");
-    wpisz("edt_pret_2_1", "0");
     oblicz();
     EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
 }

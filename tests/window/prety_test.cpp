@@ -99,7 +99,9 @@ TEST_F(Okno, BadBarTextBeyondTheCountHasNoEffect)
     EXPECT_EQ(tekst("lbl_nierownosc_"), "<=");
 }
 
-TEST_F(Okno, BadBarTextStopsTheDrawingThroughTheApplicationHandler)
+// The drawing stops at a bar text that is no number; the message names the
+// bar and column as Calculate's refusal does, with no handler's prefix.
+TEST_F(Okno, BadBarTextStopsTheDrawingNamingTheBar)
 {
     ustaw_liczbe_pretow(2);
     wpisz("edt_pret_1_3", "3,14");
@@ -107,8 +109,9 @@ TEST_F(Okno, BadBarTextStopsTheDrawingThroughTheApplicationHandler)
     komunikaty.pokazane.clear();
     kliknij("btn_Pokaz_");
     EXPECT_EQ(ostatni_komunikat(),
-              "Podczas działania programu wystąpił błąd: \r\n"
-              "'0.25' is not a valid floating point value");
+              "Pręt 2, Y: „0.25” nie jest liczbą. Separatorem dziesiętnym "
+              "jest przecinek, nie kropka: wpisz „0,25”. Wpisz liczbę z "
+              "przedziału [-10; 10].");
     // The bar of row 1 stays drawn: its centre is lime.
     const QImage& obraz = w<TObrazPrzekroju>("img_Przekroj_")->bitmapa();
     EXPECT_EQ(obraz.pixelColor(189, 164), QColor(0, 255, 0));
@@ -163,8 +166,8 @@ TEST_F(Okno, DrawingFailureMetWhileExposingIsReportedOnce)
     }
     ASSERT_EQ(komunikaty.pokazane.size(), 1u);
     EXPECT_EQ(ostatni_komunikat(),
-              "Podczas działania programu wystąpił błąd: \r\n"
-              "Floating point division by zero");
+              "Pole „b [m]”: „0” leży poza przedziałem (0; 20]. Wpisz liczbę "
+              "z tego przedziału.");
 
     // Closing the box exposes the window: no new report.
     komunikaty.po_zamknieciu = [this] { odslon(); };

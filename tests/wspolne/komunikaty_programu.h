@@ -98,7 +98,8 @@ inline bool blad_programu(std::string_view t)
     if (t == "Floating point division by zero" ||
         t == "Invalid floating point operation" ||
         t == "Floating point overflow" || t == "Invalid numeric input" ||
-        t == "ro < 0,002" || t == "NB < NEd" ||
+        t == "ro < 0,002" || t == "NB < NEd" || t == "As = 0" ||
+        t == "NEd > Ac·fcd + As·fyd" ||
         t == "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
              "jest zapisany w kodowaniu Windows-1250") {
         return true;
@@ -144,6 +145,13 @@ inline bool komunikat_programu(std::string_view t)
         if (wokol(t, przed, po)) {
             return blad_programu(
                 t.substr(przed.size(), t.size() - przed.size() - po.size()));
+        }
+    }
+    // A refused input names its field or bar and says what to type.
+    for (const std::string_view p :
+         {"Pole „", "Field \"", "Pręt ", "Bar "}) {
+        if (zaczyna(t, p) && konczy(t, ".")) {
+            return true;
         }
     }
     return t == "Popraw wartości momentów" ||
