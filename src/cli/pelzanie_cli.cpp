@@ -82,6 +82,10 @@ std::optional<TPelzaniePliku> pelzanie_przebiegu(const TPrzebieg& p,
     }
     TPelzaniePliku wynik;
     wynik.ksztalt = p.wejscie.ksztalt;
+    if (const auto komunikat = odrzucenie_betonu(p.wejscie, p.jezyk)) {
+        wynik.komunikat = *komunikat;
+        return wynik;
+    }
     try {
         wynik.wynik = pelzanie_tekstow(p.wejscie.ksztalt, p.wejscie.teksty,
                                        pola_wymiarow, d, p.jezyk);

@@ -63,16 +63,21 @@ constexpr std::string TTekstyDanych::*pola_materialow[] = {
     &TTekstyDanych::fck, &TTekstyDanych::wsp, &TTekstyDanych::fyd,
     &TTekstyDanych::Es};
 
-// The reading of the input with the fields `pominiete` at the window's
-// start-up texts: what the rest is worth on its own.
+// The reading of the input with the fields `pominiete` (and, without
+// `z_pretami`, the bar table) at the window's start-up texts: what the rest
+// is worth on its own.
 TWczytanie wczytaj_bez(const TStanWejscia& stan,
                        std::span<std::string TTekstyDanych::*const> pominiete,
-                       TDane& dane, TWlasnosci& w)
+                       TDane& dane, TWlasnosci& w, bool z_pretami = true)
 {
     static const TTekstyDanych startowe = teksty_startowe();
     TTekstyDanych t = stan.teksty;
     for (const auto pole : pominiete) {
         t.*pole = startowe.*pole;
+    }
+    if (!z_pretami) {
+        t.licz_pret = startowe.licz_pret;
+        t.prety = startowe.prety;
     }
     t.k1k2_podane = startowe.k1k2_podane;
     t.bez_obc_poprz = startowe.bez_obc_poprz;
@@ -207,6 +212,23 @@ std::optional<std::string> odrzucenie_przekroju(const TStanWejscia& stan,
     TDane dane;
     TWlasnosci w;
     const TWczytanie wynik = wczytaj_bez(stan, pominiete, dane, w);
+    if (wynik.poprawne) {
+        return std::nullopt;
+    }
+    return komunikat_odrzucenia(wynik.odrzucenie, stan.ksztalt,
+                                stan.teksty.k1k2_podane, jezyk);
+}
+
+std::optional<std::string> odrzucenie_betonu(const TStanWejscia& stan,
+                                             TJezyk jezyk)
+{
+    std::vector<std::string TTekstyDanych::*> pominiete(
+        std::begin(pola_obciazen), std::end(pola_obciazen));
+    pominiete.insert(pominiete.end(), std::begin(pola_materialow) + 1,
+                     std::end(pola_materialow));  // all but fck
+    TDane dane;
+    TWlasnosci w;
+    const TWczytanie wynik = wczytaj_bez(stan, pominiete, dane, w, false);
     if (wynik.poprawne) {
         return std::nullopt;
     }

@@ -118,6 +118,11 @@ struct TPrzebieg {
 std::optional<std::string> odrzucenie_przekroju(const TStanWejscia& stan,
                                                 TJezyk jezyk);
 
+// The same for the concrete's fck and the section's dimensions: what the
+// creep coefficient of EN 1992-1-1 Annex B is computed from.
+std::optional<std::string> odrzucenie_betonu(const TStanWejscia& stan,
+                                             TJezyk jezyk);
+
 // Whether the run reached a verdict with moments (niesmukly or smukly).
 bool ma_momenty(const TPrzebieg& przebieg);
 

@@ -44,6 +44,12 @@ TPanelWynikow::TPanelWynikow(QWidget* rodzic)
         wiersz("lbl_lambda_wartosci_", QString(), 0, 38, czcionka_okna(9));
     lbl_lambda_wartosci_->setFixedWidth(180);
     lbl_lambda_wartosci_->setAlignment(Qt::AlignHCenter);
+    // Right of the relation: the warnings' marker, hidden while there is
+    // none.
+    lbl_ostrzezenia_ = wiersz("lbl_ostrzezenia_", QStringLiteral("⚠"), 152,
+                              18, czcionka_okna(16, true));
+    lbl_ostrzezenia_->setStyleSheet(QStringLiteral("color: #c05000;"));
+    lbl_ostrzezenia_->hide();
     lbl_tekst_MNS_ =
         wiersz("lbl_tekst_MNS_", po_polsku(para_metoda_mns), 18, 50, okno);
     lbl_MNS_Med1_ = wiersz("lbl_MNS_Med1_", "MEd1 = 0,00 kNm", 30, 75, okno);
@@ -70,9 +76,21 @@ void TPanelWynikow::pokaz_smuklosc(double lambda, double lambda_lim)
                      formatuj_staloprzecinkowo(lambda_lim, 0, 2))));
 }
 
+void TPanelWynikow::pokaz_ostrzezenia(
+    const std::vector<std::string>& ostrzezenia)
+{
+    QStringList wiersze;
+    for (const std::string& o : ostrzezenia) {
+        wiersze << QStringLiteral("• ") + QString::fromStdString(o);
+    }
+    lbl_ostrzezenia_->setToolTip(wiersze.join(u'\n'));
+    lbl_ostrzezenia_->setVisible(!ostrzezenia.empty());
+}
+
 void TPanelWynikow::wyczysc()
 {
     lbl_lambda_wartosci_->clear();
+    pokaz_ostrzezenia({});
     const struct {
         QLabel* etykieta;
         const char* tekst;

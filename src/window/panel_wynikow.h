@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <string>
 #include <vector>
 
 #include "analysis/format.h"
@@ -25,8 +26,11 @@ public:
     // λ and λlim of the run, under the relation; NaN (not reached) shows
     // nothing.
     void pokaz_smuklosc(double lambda, double lambda_lim);
-    // The six moments back to zero and λ, λlim gone: the panel no longer
-    // shows a run.
+    // The detailing warnings of the run: a marker beside the relation,
+    // its hint listing them; none hides it.
+    void pokaz_ostrzezenia(const std::vector<std::string>& ostrzezenia);
+    // The six moments back to zero, λ, λlim and the warnings gone: the
+    // panel no longer shows a run.
     void wyczysc();
     // MEde belongs to a braced column only.
     void ustaw_usztywnienie(bool usztywniony);
@@ -46,6 +50,7 @@ private:
     QLabel* lbl_lambda2_;
     QLabel* lbl_lim_symbol_;
     QLabel* lbl_lambda_wartosci_;
+    QLabel* lbl_ostrzezenia_;
     QLabel* lbl_tekst_MNS_;
     QLabel* lbl_MNS_Med1_;
     QLabel* lbl_MNS_Med2_;

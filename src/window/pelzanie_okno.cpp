@@ -14,6 +14,7 @@
 #include "pelzanie/kroki_pelzania.h"
 #include "pelzanie/obwod.h"
 #include "pola/pola_wejscia.h"
+#include "przebieg/przebieg.h"
 #include "raport/znaczniki.h"
 #include "window/komunikaty.h"
 #include "window/obsluga_bledu.h"
@@ -172,7 +173,20 @@ TDanePelzania TOknoPelzania::dane() const
 
 TPelzanie TOknoPelzania::oblicz() const
 {
-    return pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, dane(), jezyk_);
+    return pelzanie_z_okna(dane());
+}
+
+TPelzanie TOknoPelzania::pelzanie_z_okna(const TDanePelzania& d) const
+{
+    // fck and the dimensions as Calculate reads them: a text it would
+    // refuse is refused here too, never replaced.
+    TStanWejscia stan;
+    stan.ksztalt = ksztalt_;
+    stan.teksty = teksty_;
+    if (const auto komunikat = odrzucenie_betonu(stan, jezyk_)) {
+        throw BladOdrzucenia(*komunikat);
+    }
+    return pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, d, jezyk_);
 }
 
 // The steps as the input stands; for input the calculation refuses, its
@@ -194,8 +208,7 @@ void TOknoPelzania::ok_click()
     TPelzanieOkna w;
     try {
         w.dane = dane();
-        w.wynik =
-            pelzanie_tekstow(ksztalt_, teksty_, pola_wymiarow, w.dane, jezyk_);
+        w.wynik = pelzanie_z_okna(w.dane);
     } catch (const Blad& blad) {
         pokaz_komunikat(QString::fromUtf8(blad.what()));
         return;

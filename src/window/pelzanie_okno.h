@@ -49,6 +49,9 @@ private:
     TDanePelzania dane() const;
     TPelzanie oblicz() const;
     void przelicz();
+    // The Annex B calculation for the dialog's input, the window's fck and
+    // section checked first.
+    TPelzanie pelzanie_z_okna(const TDanePelzania& d) const;
     void ok_click();
 
     std::uint8_t ksztalt_;

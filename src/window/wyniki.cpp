@@ -52,6 +52,7 @@ QLineEdit* Tfrm_Kolvan::pole_odrzucenia(const TOdrzucenie& o)
 void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
 {
     wyniki_->pokaz_smuklosc(p.wlasnosci.lambda, p.wlasnosci.lambda_lim);
+    wyniki_->pokaz_ostrzezenia(p.ostrzezenia);
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly:
             wyniki_->pokaz_pierwszy_rzad(p.wyniki);

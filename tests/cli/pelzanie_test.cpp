@@ -143,10 +143,11 @@ TEST(WykonajPolecenie, CreepObjectHasExactlyItsKeys)
     EXPECT_NEAR(p.value("phi").toDouble(), 1.524211, 5e-7);
     EXPECT_TRUE(obiekty[0].contains("wlasnosci"));
 
-    // bd1 = 0: the section has no area.
+    // bd1 = 0: refused, naming the field.
     EXPECT_EQ(obiekty[1].value("pelzanie").toObject(),
-              (QJsonObject{
-                  {"komunikat", "przekrój nie ma pola, popraw jego wymiary"}}));
+              (QJsonObject{{"komunikat",
+                            "Pole „b [m]”: „0” leży poza przedziałem (0; "
+                            "20]. Wpisz liczbę z tego przedziału."}}));
     // A file that was not loaded has no section.
     EXPECT_FALSE(obiekty[2].contains("pelzanie"));
 }
@@ -159,7 +160,8 @@ TEST(WykonajPolecenie, SectionWithoutAreaSaysSoInPlaceOfTheSteps)
     EXPECT_EQ(w.kod, kod_bez_momentow);
     const std::string koniec =
         "Współczynnik pełzania, EN 1992-1-1 załącznik B\n"
-        "przekrój nie ma pola, popraw jego wymiary\n";
+        "Pole „b [m]”: „0” leży poza przedziałem (0; 20]. Wpisz liczbę z "
+        "tego przedziału.\n";
     EXPECT_EQ(w.wyjscie.substr(w.wyjscie.size() - koniec.size()), koniec);
 }
 

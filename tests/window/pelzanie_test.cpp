@@ -102,7 +102,8 @@ TEST_F(Pelzanie, BadInputShowsItsMessageAndWritesNothing)
         EXPECT_EQ(tekst("lbe_pelz_"), "1,5");
         EXPECT_TRUE(d->isVisible());
     }
-    // A section with no area, in English.
+    // A section with no area, in English: refused as Calculate refuses it,
+    // naming the field.
     SetUp();
     kliknij("img_English_");
     wpisz("lbe_bd1_", "0");
@@ -112,7 +113,19 @@ TEST_F(Pelzanie, BadInputShowsItsMessageAndWritesNothing)
     w_oknie<QLineEdit>(d, "lbe_u_")->setText("1");
     ok(d);
     EXPECT_EQ(ostatni_komunikat(),
-              "the section has no area, correct its dimensions");
+              "Field \"b [m]\": \"0\" is outside (0; 20]. Type a number in "
+              "that range.");
+    EXPECT_EQ(tekst("lbe_pelz_"), "1,5");
+
+    // fck that is no number is not replaced by another.
+    SetUp();
+    wpisz("lbe_fck_", "abc");
+    d = otworz();
+    ASSERT_NE(d, nullptr);
+    ok(d);
+    EXPECT_EQ(ostatni_komunikat(),
+              "Pole „fck [MPa]”: „abc” nie jest liczbą. Wpisz liczbę z "
+              "przedziału [12; 90].");
     EXPECT_EQ(tekst("lbe_pelz_"), "1,5");
 }
 
