@@ -257,6 +257,33 @@ TEST_F(Ekran, TabChangeDrawsTheStoredDimensionsNotTheTypedOnes)
 // The keyboard shortcuts, pressed while the cursor is in a field holding a
 // text typed halfway ("30" on the way to "300"): each does its job with
 // that text, and the field keeps its text and the focus.
+// The worked example's NEd typed with a point, key by key, then F9: the
+// message names "NEd [kN]" and says the separator is the comma, the focus
+// is back in the field with its text selected, and no moment is shown.
+TEST_F(Ekran, NEdTypedWithAPointIsRefusedWithTheFieldNamed)
+{
+    okno->zastosuj_plik(czytaj_plik(
+        QStringLiteral(KOLVAN_CLI_DANE "/przyklad_usztywniony.txt")));
+    odsun_mysz();
+    kliknij_powoli(w("btn_Obliczenia_"));
+    ASSERT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 =   108,75 kNm");
+    komunikaty.pokazane.clear();
+    pisz("lbe_NEd_", "2500.5");
+    EXPECT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 = 0,00 kNm");  // typing clears
+    auto* pole = w<QLineEdit>("lbe_NEd_");
+    QTest::keyClick(pole, Qt::Key_F9);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !komunikaty.pokazane.empty(); }, limit_ms));
+    ASSERT_EQ(pokazane_komunikaty().size(), 1);
+    EXPECT_TRUE(pokazane_komunikaty().front().startsWith(
+        "Pole „NEd [kN]”: „2500.5” nie jest liczbą. Separatorem dziesiętnym "
+        "jest przecinek"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pole->hasFocus(); }, limit_ms));
+    EXPECT_EQ(pole->selectedText(), "2500.5");
+    EXPECT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 = 0,00 kNm");
+    EXPECT_EQ(tekst("lbl_MNK_Mede_"), "MEde = 0,00 kNm");
+}
+
 TEST_F(Ekran, AShortcutFromAFieldWithAHalfTypedTextDoesItsJob)
 {
     QTemporaryDir katalog;

@@ -107,5 +107,31 @@ TEST_F(Nosnosc, SavesPngAndSvgThroughTheFileDialogSeam)
     EXPECT_TRUE(komunikaty.pokazane.empty());
 }
 
+// A nominal method that stops hides nothing else: the diagram, the other
+// method's point and its utilisation are there, with the message. An input
+// refused at a load still shows the section's own diagram.
+TEST_F(Nosnosc, DiagramShowsEveryMethodThatFinished)
+{
+    okno->zastosuj_plik(czytaj_plik(
+        QStringLiteral(KOLVAN_CLI_DANE "/NB_mniejsze_od_NEd.txt")));
+    oblicz();
+    EXPECT_EQ(ostatni_komunikat(), "błąd: NB < NEd, popraw dane");
+    TOknoNosnosci* d = otworz();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(
+        d->podsumowanie().contains(QStringLiteral("MRd,góra =   569,46 kNm")));
+    EXPECT_TRUE(d->podsumowanie().contains(
+        QStringLiteral("Metoda nominalnej krzywizny: MEd =  1220,69 kNm, η = "
+                       "2,144 > 1")));
+    EXPECT_TRUE(d->podsumowanie().contains(
+        QStringLiteral("błąd: NB < NEd, popraw dane")));
+    EXPECT_FALSE(d->podsumowanie().contains(QStringLiteral("Brak wyników")));
+
+    wpisz("lbe_NEd_", "abc");
+    oblicz();
+    EXPECT_TRUE(d->podsumowanie().startsWith(QStringLiteral("Pole „NEd [kN]”")));
+    EXPECT_GE(d->wykres().series().size(), 3);  // the curve, NRd,max, NRd,min
+}
+
 }  // namespace
 }  // namespace kolvan::test

@@ -50,6 +50,8 @@ TEST_F(Pelzanie, ButtonSitsBesideTheFieldAndHidesNothing)
 // φ(∞,28) = 1,524 for RH 50 and cement N.
 TEST_F(Pelzanie, DefaultsAndOkWriteTheRoundedValue)
 {
+    oblicz();
+    ASSERT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =    13,75 kNm");
     TOknoPelzania* d = otworz();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(w_oknie<QLineEdit>(d, "lbe_RH_")->text(), "50");
@@ -62,6 +64,9 @@ TEST_F(Pelzanie, DefaultsAndOkWriteTheRoundedValue)
     EXPECT_TRUE(kroki.contains("1,524"));
     ok(d);
     EXPECT_EQ(tekst("lbe_pelz_"), "1,52");
+    // The moments of the old φ are gone with it.
+    EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");
+    EXPECT_EQ(tekst("lbl_lambda_wartosci_"), "");
     ASSERT_TRUE(okno->pelzanie_z_okna().has_value());
     EXPECT_NEAR(okno->pelzanie_z_okna()->wynik.phi, 1.524211, 5e-7);
     EXPECT_TRUE(komunikaty.pokazane.empty());
