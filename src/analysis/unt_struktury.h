@@ -62,7 +62,12 @@ struct TDane {
 // slenderness limit: 1.7 - rm, or rm = 1 (C = 0.7) for an unbraced
 // column, for a braced one with transverse load, and for end moments
 // that are both 0 (moments from imperfections only).
-enum class TRegulaC { rm, nieusztywniony, obciazenie_poprzeczne, momenty_zerowe };
+enum class TRegulaC {
+    rm,
+    nieusztywniony,
+    obciazenie_poprzeczne,
+    momenty_zerowe
+};
 
 // Values derived from one input set.
 struct TWlasnosci {

@@ -63,17 +63,14 @@ TOdczyt odczytaj(const std::string& tekst)
 // refusal ends it.
 class TCzytanie {
 public:
-    TCzytanie(const TTekstyDanych& t, const TRegulyWejscia& r) : t_(t), r_(r)
-    {
-    }
+    TCzytanie(const TTekstyDanych& t, const TRegulyWejscia& r) : t_(t), r_(r) {}
 
     // A field the run uses: its number, checked against `dziedzina`.
     std::optional<double> liczba(std::string TTekstyDanych::*pole,
                                  const TDziedzina& dziedzina)
     {
-        return sprawdz(t_.*pole, dziedzina, [&](TOdrzucenie& o) {
-            o.pole = pole;
-        });
+        return sprawdz(t_.*pole, dziedzina,
+                       [&](TOdrzucenie& o) { o.pole = pole; });
     }
     std::optional<double> liczba(std::string TTekstyDanych::*pole)
     {
@@ -191,10 +188,10 @@ bool czytaj_wymiary(TCzytanie& c, const TRegulyWejscia& r, TPrzekroj& p)
 }
 
 // Reads the fields into `cel` in the order given; false at a refusal.
-bool czytaj(TCzytanie& c,
-            std::initializer_list<
-                std::pair<std::string TTekstyDanych::*, double*>>
-                pola)
+bool czytaj(
+    TCzytanie& c,
+    std::initializer_list<std::pair<std::string TTekstyDanych::*, double*>>
+        pola)
 {
     for (const auto& [pole, cel] : pola) {
         const auto v = c.liczba(pole);
@@ -217,8 +214,8 @@ bool czytaj_konce(TCzytanie& c, const TRegulyWejscia& r, TDane& d)
     } konce[] = {{&TTekstyDanych::Teta1_K1, &TDane::teta1_k1, &TDane::M01},
                  {&TTekstyDanych::Teta2_K2, &TDane::teta2_k2, &TDane::M02}};
     for (const auto& k : konce) {
-        const auto v = d.k1k2_podane ? c.liczba(k.pole, r.k_podane)
-                                     : c.liczba(k.pole);
+        const auto v =
+            d.k1k2_podane ? c.liczba(k.pole, r.k_podane) : c.liczba(k.pole);
         if (!v) {
             return false;
         }
@@ -238,20 +235,20 @@ bool czytaj_konce(TCzytanie& c, const TRegulyWejscia& r, TDane& d)
 
 // 7. The bars, row by row: X, Y, then the area in cm² held in m²; a bar
 //    with an area lies in the concrete.
-bool czytaj_prety(TCzytanie& c, const TTekstyDanych& t,
-                  const TRegulyWejscia& r, TDane& d)
+bool czytaj_prety(TCzytanie& c, const TTekstyDanych& t, const TRegulyWejscia& r,
+                  TDane& d)
 {
     d.prety.resize(static_cast<std::size_t>(d.licz_pret));
     for (std::size_t i = 0; i < d.prety.size(); ++i) {
         const int wiersz = static_cast<int>(i) + 1;
         const TTekstyPreta& teksty = t.prety[i];
-        const auto x = c.pret(wiersz, TKolumnaPreta::x, teksty.x,
-                              r.wspolrzedna_preta);
+        const auto x =
+            c.pret(wiersz, TKolumnaPreta::x, teksty.x, r.wspolrzedna_preta);
         if (!x) {
             return false;
         }
-        const auto y = c.pret(wiersz, TKolumnaPreta::y, teksty.y,
-                              r.wspolrzedna_preta);
+        const auto y =
+            c.pret(wiersz, TKolumnaPreta::y, teksty.y, r.wspolrzedna_preta);
         if (!y) {
             return false;
         }
@@ -268,8 +265,7 @@ bool czytaj_prety(TCzytanie& c, const TTekstyDanych& t,
             // The coordinate to change: X when the bar lies within the
             // section's height, Y when above or below it.
             const TPrzekroj& p = d.przekroj;
-            const double polowa =
-                p.ksztalt == ksztalt_kolo ? p.r : p.h / 2;
+            const double polowa = p.ksztalt == ksztalt_kolo ? p.r : p.h / 2;
             const bool w_wysokosci = std::fabs(pret.y) <= polowa + na_obrysie;
             TOdrzucenie o;
             o.powod = TPowodOdrzucenia::pret_poza_betonem;

@@ -125,8 +125,8 @@ struct TOdrzucenie {
     std::string TTekstyDanych::*pole = nullptr;
     int pret = 0;  // the bar row, from 1; 0 for a field
     TKolumnaPreta kolumna = TKolumnaPreta::brak;
-    std::string tekst;      // the text refused, as typed
-    TDziedzina dziedzina;   // what the field accepts
+    std::string tekst;     // the text refused, as typed
+    TDziedzina dziedzina;  // what the field accepts
 };
 
 // fck [MPa] as the creep dialog reads it: 50 for a text that is not a

@@ -29,8 +29,7 @@ inline bool ma_zbrojenie(Liczba As)
 // section's depth in the plane of bending: 2 r for the circle (d = r +
 // i_s).
 inline constexpr TKrokWzoru krok_d{"d", "§5.8.8.3(2), (5.35)", "h/2 + i_s"};
-inline constexpr TKrokWzoru krok_d_kola{"d", "§5.8.8.3(2), (5.35)",
-                                        "r + i_s"};
+inline constexpr TKrokWzoru krok_d_kola{"d", "§5.8.8.3(2), (5.35)", "r + i_s"};
 inline Liczba d(Liczba h, Liczba i_s)
 {
     return 0.5 * h + i_s;

@@ -41,8 +41,8 @@ inline Liczba As_max_na_zakladach(Liczba Ac)
 struct TOstrzezenieZbrojenia {
     enum class Rodzaj { ponizej_minimum, powyzej_maksimum };
     Rodzaj rodzaj = Rodzaj::ponizej_minimum;
-    double As = 0;      // m²
-    double granica = 0; // m²: As,min, or As,max outside laps
+    double As = 0;       // m²
+    double granica = 0;  // m²: As,min, or As,max outside laps
 };
 
 // The limits the total bar area As [m²] breaks, for the gross concrete

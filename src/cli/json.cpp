@@ -442,12 +442,10 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
                          p.rodzaj == TRodzajPrzebiegu::smukly;
     // The moments of each method that finished (a slender run that
     // stopped keeps the other method's).
-    const bool mns = momenty || p.rodzaj == TRodzajPrzebiegu::blad
-                         ? m.MNS_gotowe
-                         : false;
-    const bool mnk = momenty || p.rodzaj == TRodzajPrzebiegu::blad
-                         ? m.MNK_gotowe
-                         : false;
+    const bool mns =
+        momenty || p.rodzaj == TRodzajPrzebiegu::blad ? m.MNS_gotowe : false;
+    const bool mnk =
+        momenty || p.rodzaj == TRodzajPrzebiegu::blad ? m.MNK_gotowe : false;
     if (p.rodzaj == TRodzajPrzebiegu::niesmukly) {
         dopisz_moment(w, "MEd1_I", m.MEd1_I);
         dopisz_moment(w, "MEd2_I", m.MEd2_I);
@@ -481,8 +479,7 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     }
     // Both nominal methods stopped: the first one's message is the
     // window's, the second one's follows.
-    if (p.rodzaj == TRodzajPrzebiegu::blad && !m.MNS_gotowe &&
-        !m.MNK_gotowe) {
+    if (p.rodzaj == TRodzajPrzebiegu::blad && !m.MNS_gotowe && !m.MNK_gotowe) {
         dopisz_klucz(w, "komunikat_MNK");
         dopisz_napis(w, wstaw_komunikat(tekst(para_wzorzec_bledu, p.jezyk),
                                         m.komunikat_MNK));

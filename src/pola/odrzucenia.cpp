@@ -117,11 +117,10 @@ std::string komunikat_odrzucenia(const TOdrzucenie& o, std::uint8_t ksztalt,
                    (s.en ? ". Type a number in that range."
                          : ". Wpisz liczbę z tego przedziału.");
         case TPowodOdrzucenia::polka_T:
-            return gdzie +
-                   (s.en ? ": the flange t must be thinner than the "
-                           "section's height h."
-                         : ": półka t musi być cieńsza niż wysokość h "
-                           "przekroju.");
+            return gdzie + (s.en ? ": the flange t must be thinner than the "
+                                   "section's height h."
+                                 : ": półka t musi być cieńsza niż wysokość h "
+                                   "przekroju.");
         case TPowodOdrzucenia::polki_I:
             return gdzie +
                    (s.en ? ": the flanges t1 + t2 together must be thinner "
@@ -135,17 +134,17 @@ std::string komunikat_odrzucenia(const TOdrzucenie& o, std::uint8_t ksztalt,
             const std::string pole_k1k2 =
                 s.cudzyslow(std::string(tekst(para_k1_k2, jezyk)));
             return gdzie +
-                   (s.en ? ": with " + M + " = 0, " + k +
-                               " cannot be computed from the rotation (k = "
-                               "θ/M·EI/l). Tick " +
-                               pole_k1k2 +
-                               " and type k1 and k2 (a pinned end has a very "
-                               "large k, e.g. 1000; a fixed end 0)."
-                         : ": przy " + M + " = 0 nie można obliczyć " + k +
-                               " z obrotu (k = θ/M·EI/l). Zaznacz " +
-                               pole_k1k2 +
-                               " i wpisz k1 oraz k2 (przegub ma bardzo duże "
-                               "k, np. 1000; pełne utwierdzenie 0).");
+                   (s.en
+                        ? ": with " + M + " = 0, " + k +
+                              " cannot be computed from the rotation (k = "
+                              "θ/M·EI/l). Tick " +
+                              pole_k1k2 +
+                              " and type k1 and k2 (a pinned end has a very "
+                              "large k, e.g. 1000; a fixed end 0)."
+                        : ": przy " + M + " = 0 nie można obliczyć " + k +
+                              " z obrotu (k = θ/M·EI/l). Zaznacz " + pole_k1k2 +
+                              " i wpisz k1 oraz k2 (przegub ma bardzo duże "
+                              "k, np. 1000; pełne utwierdzenie 0).");
         }
         case TPowodOdrzucenia::pret_poza_betonem:
             return gdzie +

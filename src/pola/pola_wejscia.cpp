@@ -61,7 +61,8 @@ std::string podpowiedz_pola(std::string TTekstyDanych::*tekst, TJezyk jezyk)
 {
     const bool en = jezyk == jezyk_angielski;
     const std::string zakres = tekst_dziedziny(pole_wejscia(tekst).dziedzina);
-    if (tekst == &TTekstyDanych::Teta1_K1 || tekst == &TTekstyDanych::Teta2_K2) {
+    if (tekst == &TTekstyDanych::Teta1_K1 ||
+        tekst == &TTekstyDanych::Teta2_K2) {
         return (en ? "Rotation θ [rad]: " : "Obrót θ [rad]: ") + zakres +
                (en ? "; typed k: " : "; k podane: ") +
                tekst_dziedziny(dziedziny::k);

@@ -51,7 +51,7 @@ inline constexpr TDziedzina wsp = przedzial_domkniety(1, 3);
 inline constexpr TDziedzina fyd = przedzial_od_powyzej(0, 600);  // MPa
 inline constexpr TDziedzina Es = przedzial_domkniety(100, 300);  // GPa
 inline constexpr TDziedzina moment =
-    przedzial_domkniety(-10'000'000, 10'000'000);  // kNm
+    przedzial_domkniety(-10'000'000, 10'000'000);                 // kNm
 inline constexpr TDziedzina obrot = przedzial_od_powyzej(0, 10);  // rad
 // Typed k1, k2: 0 a fixed end, a very large k a pinned one.
 inline constexpr TDziedzina k = przedzial_domkniety(0, 1'000'000);
@@ -100,10 +100,9 @@ inline constexpr std::array<TPoleWejscia, 21> pola_wejscia = {{
     {&TTekstyDanych::NEd, "lbe_NEd_", "NEd [kN]", "300", dziedziny::NEd},
     {&TTekstyDanych::Md_Mc, "lbe_Md_Mc_", "M0Eqp / M0Ed", "0,7",
      dziedziny::Md_Mc},
-    {&TTekstyDanych::pelz, "lbe_pelz_", para_pelzanie, "1,5",
-     dziedziny::pelz},
-    {&TTekstyDanych::M0e, "lbe_M0e_", "M0e [kNm]", "0", dziedziny::M0e,
-     nullptr, 0},
+    {&TTekstyDanych::pelz, "lbe_pelz_", para_pelzanie, "1,5", dziedziny::pelz},
+    {&TTekstyDanych::M0e, "lbe_M0e_", "M0e [kNm]", "0", dziedziny::M0e, nullptr,
+     0},
     {&TTekstyDanych::fyd, "lbe_fyd_", "fyd [MPa]", "435", dziedziny::fyd},
     {&TTekstyDanych::Es, "lbe_Es_", "Es [GPa]", "200", dziedziny::Es},
     {&TTekstyDanych::licz_pret, "lbe_licz_pret_", para_liczba_pretow, "1",
@@ -156,8 +155,7 @@ constexpr std::array<TPoleDanych, 20> pola_danych()
     }
     return p;
 }
-inline constexpr std::array<TPoleDanych, 20> pola_danych_tabeli =
-    pola_danych();
+inline constexpr std::array<TPoleDanych, 20> pola_danych_tabeli = pola_danych();
 }  // namespace detail
 
 // What the reading of the input checks every text against (wczytaj_dane).

@@ -9,13 +9,13 @@
 
 #include "analysis/analiza.h"
 #include "analysis/bledy.h"
+#include "analysis/przekroj.h"
 #include "analysis/wczytaj_dane.h"
+#include "analysis/zbrojenie.h"
 #include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/stan_wejscia.h"
 #include "datafile/zastosuj.h"
-#include "analysis/przekroj.h"
-#include "analysis/zbrojenie.h"
 #include "metoda_ogolna/wykresy.h"
 #include "pola/odrzucenia.h"
 #include "pola/pola_wejscia.h"
@@ -54,9 +54,9 @@ bool wymiary_przyjete(const TOdrzucenie& o)
 // The texts of the loads, the length and the end restraints: what the
 // section's own N–M diagram does not depend on.
 constexpr std::string TTekstyDanych::*pola_obciazen[] = {
-    &TTekstyDanych::M01,   &TTekstyDanych::M02,  &TTekstyDanych::Teta1_K1,
-    &TTekstyDanych::Teta2_K2, &TTekstyDanych::L, &TTekstyDanych::NEd,
-    &TTekstyDanych::pelz,  &TTekstyDanych::Md_Mc, &TTekstyDanych::M0e};
+    &TTekstyDanych::M01,      &TTekstyDanych::M02,   &TTekstyDanych::Teta1_K1,
+    &TTekstyDanych::Teta2_K2, &TTekstyDanych::L,     &TTekstyDanych::NEd,
+    &TTekstyDanych::pelz,     &TTekstyDanych::Md_Mc, &TTekstyDanych::M0e};
 
 // ... and of the materials.
 constexpr std::string TTekstyDanych::*pola_materialow[] = {
@@ -137,9 +137,8 @@ void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
     if (!wczytanie.poprawne) {
         p.rodzaj = TRodzajPrzebiegu::odrzucenie;
         p.odrzucenie = wczytanie.odrzucenie;
-        p.komunikat =
-            komunikat_odrzucenia(wczytanie.odrzucenie, stan.ksztalt,
-                                 stan.teksty.k1k2_podane, jezyk);
+        p.komunikat = komunikat_odrzucenia(wczytanie.odrzucenie, stan.ksztalt,
+                                           stan.teksty.k1k2_podane, jezyk);
         if (wymiary_przyjete(wczytanie.odrzucenie)) {
             p.wlasnosci.e_c = oblicz_os_obojetna(dane.przekroj);
         }

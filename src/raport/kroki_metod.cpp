@@ -159,10 +159,10 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
     const TJezyk j = p.jezyk;
     TMetoda g{{std::string(tekst(para_metoda_mnk, j)) + " (§5.8.8)", {}}, j};
     const bool zbrojenie = wz::ma_zbrojenie(w.As);
-    g.dodaj_wlasny(wz::krok_As_dodatnie,
-                   "A_s = " + z_jednostka(liczba(w.As), "m²") +
-                       (zbrojenie ? " > 0" : ""),
-                   spelniony(zbrojenie, j));
+    g.dodaj_wlasny(
+        wz::krok_As_dodatnie,
+        "A_s = " + z_jednostka(liczba(w.As), "m²") + (zbrojenie ? " > 0" : ""),
+        spelniony(zbrojenie, j));
     if (osiagniete(k.i_s)) {
         g.dodaj(wz::krok_i_s, "√(" + obl(w.Is) + "/" + obl(w.As) + ")",
                 z_jednostka(liczba(k.i_s), "m"));

@@ -51,8 +51,7 @@ inline constexpr TTekstRaportu wielkosc{"Wielkość", "Quantity"};
 inline constexpr TTekstRaportu wpisano{"Wpisano", "As typed"};
 inline constexpr TTekstRaportu jednostka{"Jednostka", "Unit"};
 inline constexpr TTekstRaportu puste{"(puste)", "(empty)"};
-inline constexpr TTekstRaportu nie_liczba{"nie jest liczbą",
-                                          "not a number"};
+inline constexpr TTekstRaportu nie_liczba{"nie jest liczbą", "not a number"};
 inline constexpr TTekstRaportu poza_zakresem{"liczba poza zakresem",
                                              "number out of range"};
 inline constexpr TTekstRaportu nie_calkowita{"nie jest liczbą całkowitą",

@@ -96,8 +96,8 @@ QString wynik(const TPrzebieg& p)
             }
             return QStringLiteral("<b>") + html_tekstu(tekst(naglowek, j)) +
                    QStringLiteral("</b><br>") +
-                   html_tekstu(wstaw_komunikat(
-                       tekst(para_wzorzec_bledu, j), komunikat));
+                   html_tekstu(wstaw_komunikat(tekst(para_wzorzec_bledu, j),
+                                               komunikat));
         };
         html += QStringLiteral("<table class=\"wynik\" width=\"100%\" ") +
                 ramka_tabeli + QStringLiteral("><tr>") +

@@ -16,7 +16,8 @@ namespace kolvan {
 
 namespace rt = raport_tekst;
 
-TPoleRaportu pole_raportu(const std::string& tekst, const std::string& poczatkowy)
+TPoleRaportu pole_raportu(const std::string& tekst,
+                          const std::string& poczatkowy)
 {
     TPoleRaportu pole;
     pole.tekst = tekst;

@@ -25,7 +25,7 @@ struct TPoleRaportu {
 // The field with the text `tekst`; a text that is not a number gives the
 // value of the field's initial text `poczatkowy`, as wczytaj_dane does.
 TPoleRaportu pole_raportu(const std::string& tekst,
-                        const std::string& poczatkowy);
+                          const std::string& poczatkowy);
 
 // The values the run used for the input fields, by the names of TDane.
 struct TUzyteDane {

@@ -52,8 +52,8 @@ void Tfrm_Kolvan::ustaw_podpowiedzi_pol()
 {
     // Each field's hint says what it accepts (the input fields' table).
     for (const TPoleWejscia& pole : pola_wejscia) {
-        if (auto* edycja = findChild<QLineEdit*>(
-                QString::fromLatin1(pole.kontrolka))) {
+        if (auto* edycja =
+                findChild<QLineEdit*>(QString::fromLatin1(pole.kontrolka))) {
             edycja->setToolTip(
                 QString::fromStdString(podpowiedz_pola(pole.tekst, jezyk_)));
         }

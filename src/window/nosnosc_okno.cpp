@@ -249,8 +249,9 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
         if (p.rodzaj == TRodzajPrzebiegu::blad) {
             wiersze << qs(p.komunikat);
             if (!p.wyniki.MNS_gotowe && !p.wyniki.MNK_gotowe) {
-                wiersze << qs(wstaw_komunikat(kolvan::tekst(para_wzorzec_bledu, j),
-                                              p.wyniki.komunikat_MNK));
+                wiersze << qs(
+                    wstaw_komunikat(kolvan::tekst(para_wzorzec_bledu, j),
+                                    p.wyniki.komunikat_MNK));
             }
         }
         tekst = wiersze.join(QStringLiteral("\n"));

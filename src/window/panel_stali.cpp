@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "analysis/skladnia.h"
-#include "pola/pola_wejscia.h"
 #include "datafile/uklad_pliku.h"
+#include "pola/pola_wejscia.h"
 #include "window/budowa_kontrolek.h"
 #include "window/kontrolki.h"
 

@@ -46,8 +46,8 @@ TPanelWynikow::TPanelWynikow(QWidget* rodzic)
     lbl_lambda_wartosci_->setAlignment(Qt::AlignHCenter);
     // Right of the relation: the warnings' marker, hidden while there is
     // none.
-    lbl_ostrzezenia_ = wiersz("lbl_ostrzezenia_", QStringLiteral("⚠"), 152,
-                              18, czcionka_okna(16, true));
+    lbl_ostrzezenia_ = wiersz("lbl_ostrzezenia_", QStringLiteral("⚠"), 152, 18,
+                              czcionka_okna(16, true));
     lbl_ostrzezenia_->setStyleSheet(QStringLiteral("color: #c05000;"));
     lbl_ostrzezenia_->hide();
     lbl_tekst_MNS_ =
@@ -70,10 +70,10 @@ void TPanelWynikow::pokaz_smuklosc(double lambda, double lambda_lim)
     }
     lbl_lambda_wartosci_->setText(
         QStringLiteral("λ = %1;  λlim = %2")
-            .arg(QString::fromStdString(
-                     formatuj_staloprzecinkowo(lambda, 0, 2)),
-                 QString::fromStdString(
-                     formatuj_staloprzecinkowo(lambda_lim, 0, 2))));
+            .arg(
+                QString::fromStdString(formatuj_staloprzecinkowo(lambda, 0, 2)),
+                QString::fromStdString(
+                    formatuj_staloprzecinkowo(lambda_lim, 0, 2))));
 }
 
 void TPanelWynikow::pokaz_ostrzezenia(

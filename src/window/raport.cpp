@@ -8,8 +8,8 @@
 
 #include "language/teksty_dodatkowe.h"
 #include "przebieg/przebieg.h"
-#include "window/raport_okno.h"
 #include "window/panel_wynikow.h"
+#include "window/raport_okno.h"
 #include "window/unt_kolvan.h"
 
 namespace kolvan {

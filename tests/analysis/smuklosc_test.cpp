@@ -181,8 +181,7 @@ TEST(Smuklosc, UnbracedColumnIsSlenderWhereOneSeventeenMinusRmWouldNotBe)
     EXPECT_NEAR(w.lambda, 23.094010767585030, 1e-9);
     EXPECT_NEAR(w.lambda_lim, 17.96291971060788, 1e-9);
     EXPECT_TRUE(jest_smukly(w));
-    EXPECT_NEAR(w.lambda_lim * (1.7 - 1.0 / 3) / 0.7, 35.070462292139204,
-                1e-9);
+    EXPECT_NEAR(w.lambda_lim * (1.7 - 1.0 / 3) / 0.7, 35.070462292139204, 1e-9);
 }
 
 TEST(Smuklosc, EqualSlendernessIsNotSlender)

@@ -156,8 +156,8 @@ TEST(WczytajDane, EachFieldIsRefusedJustOutsideItsDomain)
          P::poza_dziedzina, &T::M02},
         {"θ1 = 0 with k computed", [](T& t) { t.Teta1_K1 = "0"; }, R,
          P::poza_dziedzina, &T::Teta1_K1},
-        {"θ2 negative", [](T& t) { t.Teta2_K2 = "-0,1"; }, R,
-         P::poza_dziedzina, &T::Teta2_K2},
+        {"θ2 negative", [](T& t) { t.Teta2_K2 = "-0,1"; }, R, P::poza_dziedzina,
+         &T::Teta2_K2},
         {"typed k1 negative",
          [](T& t) {
              t.k1k2_podane = true;
@@ -205,8 +205,8 @@ TEST(WczytajDane, EachFieldIsRefusedJustOutsideItsDomain)
          R, P::poza_dziedzina, &T::M0e},
         {"bar count 0", [](T& t) { t.licz_pret = "0"; }, R, P::poza_dziedzina,
          &T::licz_pret},
-        {"bar count 51", [](T& t) { t.licz_pret = "51"; }, R,
-         P::poza_dziedzina, &T::licz_pret},
+        {"bar count 51", [](T& t) { t.licz_pret = "51"; }, R, P::poza_dziedzina,
+         &T::licz_pret},
         {"bar count not whole", [](T& t) { t.licz_pret = "dwa"; }, R,
          P::nie_liczba, &T::licz_pret},
         {"bar X not a number", [](T& t) { t.prety[0].x = "abc"; }, R,
@@ -217,29 +217,37 @@ TEST(WczytajDane, EachFieldIsRefusedJustOutsideItsDomain)
              t.prety[1] = {"0", "y?", "p?"};
          },
          R, P::nie_liczba, nullptr, 2, TKolumnaPreta::y},
-        {"bar area -12",
-         [](T& t) { t.prety[0].pole = "-12"; }, R, P::poza_dziedzina, nullptr,
-         1, TKolumnaPreta::pole},
-        {"bar area 1256 (mm² as cm²)",
-         [](T& t) { t.prety[0].pole = "1256"; }, R, P::poza_dziedzina,
-         nullptr, 1, TKolumnaPreta::pole},
+        {"bar area -12", [](T& t) { t.prety[0].pole = "-12"; }, R,
+         P::poza_dziedzina, nullptr, 1, TKolumnaPreta::pole},
+        {"bar area 1256 (mm² as cm²)", [](T& t) { t.prety[0].pole = "1256"; },
+         R, P::poza_dziedzina, nullptr, 1, TKolumnaPreta::pole},
         {"bar Y of 10,01 m", [](T& t) { t.prety[0].y = "10,01"; }, R,
          P::poza_dziedzina, nullptr, 1, TKolumnaPreta::y},
         {"bar beside the rectangle",
-         [](T& t) { t.prety[0] = {"0,2001", "0", "3"}; }, R,
-         P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
+         [](T& t) {
+             t.prety[0] = {"0,2001", "0", "3"};
+         },
+         R, P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
         {"bar above the rectangle",
-         [](T& t) { t.prety[0] = {"0", "5", "3"}; }, R, P::pret_poza_betonem,
-         nullptr, 1, TKolumnaPreta::y},
+         [](T& t) {
+             t.prety[0] = {"0", "5", "3"};
+         },
+         R, P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::y},
         {"bar in the T's cut-out beside the web",
-         [](T& t) { t.prety[0] = {"0,15", "-0,2", "3"}; }, Te,
-         P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
+         [](T& t) {
+             t.prety[0] = {"0,15", "-0,2", "3"};
+         },
+         Te, P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
         {"bar in the I's lower cut-out",
-         [](T& t) { t.prety[0] = {"-0,15", "-0,15", "3"}; }, I,
-         P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
+         [](T& t) {
+             t.prety[0] = {"-0,15", "-0,15", "3"};
+         },
+         I, P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
         {"bar just outside the circle",
-         [](T& t) { t.prety[0] = {"0,2122", "0,2122", "3"}; }, K,
-         P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
+         [](T& t) {
+             t.prety[0] = {"0,2122", "0,2122", "3"};
+         },
+         K, P::pret_poza_betonem, nullptr, 1, TKolumnaPreta::x},
     };
     for (const auto& c : przypadki) {
         sprawdz(c);
@@ -254,11 +262,36 @@ TEST(WczytajDane, AcceptedJustInside)
         void (*zmiana)(TTekstyDanych&);
         std::uint8_t ksztalt;
     } przypadki[] = {
-        {"fck 12 and γc 1", [](T& t) { t.fck = "12"; t.wsp = "1"; }, R},
-        {"fck 90 and γc 3", [](T& t) { t.fck = "90"; t.wsp = "3"; }, R},
-        {"fyd 600, Es 100", [](T& t) { t.fyd = "600"; t.Es = "100"; }, R},
-        {"fyd 0,001, Es 300", [](T& t) { t.fyd = "0,001"; t.Es = "300"; }, R},
-        {"b and h 20 m", [](T& t) { t.bd1 = "20"; t.h = "20"; }, R},
+        {"fck 12 and γc 1",
+         [](T& t) {
+             t.fck = "12";
+             t.wsp = "1";
+         },
+         R},
+        {"fck 90 and γc 3",
+         [](T& t) {
+             t.fck = "90";
+             t.wsp = "3";
+         },
+         R},
+        {"fyd 600, Es 100",
+         [](T& t) {
+             t.fyd = "600";
+             t.Es = "100";
+         },
+         R},
+        {"fyd 0,001, Es 300",
+         [](T& t) {
+             t.fyd = "0,001";
+             t.Es = "300";
+         },
+         R},
+        {"b and h 20 m",
+         [](T& t) {
+             t.bd1 = "20";
+             t.h = "20";
+         },
+         R},
         {"T: flange just thinner", [](T& t) { t.t1 = "0,5999"; }, Te},
         {"I: t1 + t2 just below h",
          [](T& t) {
@@ -266,7 +299,12 @@ TEST(WczytajDane, AcceptedJustInside)
              t.t2 = "0,2999";
          },
          I},
-        {"L 300 and NEd 10⁷", [](T& t) { t.L = "300"; t.NEd = "10000000"; }, R},
+        {"L 300 and NEd 10⁷",
+         [](T& t) {
+             t.L = "300";
+             t.NEd = "10000000";
+         },
+         R},
         {"φ 0 and 10, M0Eqp/M0Ed 0 and 1",
          [](T& t) {
              t.pelz = "10";
@@ -291,11 +329,20 @@ TEST(WczytajDane, AcceptedJustInside)
          R},
         {"50 bars", [](T& t) { t.licz_pret = "50"; }, R},
         {"a bar of 100 cm² on the rectangle's corner",
-         [](T& t) { t.prety[0] = {"0,2", "-0,3", "100"}; }, R},
+         [](T& t) {
+             t.prety[0] = {"0,2", "-0,3", "100"};
+         },
+         R},
         {"a bar of area 0 far outside",
-         [](T& t) { t.prety[0] = {"-10", "10", "0"}; }, R},
+         [](T& t) {
+             t.prety[0] = {"-10", "10", "0"};
+         },
+         R},
         {"a bar on the T's inner corner",
-         [](T& t) { t.prety[0] = {"0,2", "0,2", "3"}; }, Te},
+         [](T& t) {
+             t.prety[0] = {"0,2", "0,2", "3"};
+         },
+         Te},
         {"a bar in the I's web and bottom flange",
          [](T& t) {
              t.licz_pret = "2";
@@ -304,7 +351,10 @@ TEST(WczytajDane, AcceptedJustInside)
          },
          I},
         {"a bar on the circle",
-         [](T& t) { t.prety[0] = {"0,3", "0", "3"}; }, K},
+         [](T& t) {
+             t.prety[0] = {"0,3", "0", "3"};
+         },
+         K},
         {"M0e 0,00001 with transverse load",
          [](T& t) {
              t.bez_obc_poprz = false;
@@ -358,8 +408,8 @@ TEST(WczytajDane, TransverseLoadNeedsAPositiveM0e)
         const char* M0e;
         bool poprawne;
     } const przypadki[] = {
-        {false, "0", false},       {false, "0,000009", false},
-        {false, "-5", false},      {false, "0,00001", true},
+        {false, "0", false},  {false, "0,000009", false},
+        {false, "-5", false}, {false, "0,00001", true},
         {true, "0", true},
     };
     for (const auto& c : przypadki) {

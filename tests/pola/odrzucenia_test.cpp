@@ -55,7 +55,11 @@ TEST(Odrzucenia, MessagesNameTheFieldQuoteTheTextAndSayWhatToType)
          "Pole „t [m]”: półka t musi być cieńsza niż wysokość h przekroju.",
          "Field \"t [m]\": the flange t must be thinner than the section's "
          "height h."},
-        {[](T& t) { t.M01 = "0"; t.M02 = "0"; }, ksztalt_prostokat,
+        {[](T& t) {
+             t.M01 = "0";
+             t.M02 = "0";
+         },
+         ksztalt_prostokat,
          "Pole „teta1 [rad]”: przy M01 = 0 nie można obliczyć k1 z obrotu "
          "(k = θ/M·EI/l). Zaznacz „k1, k2 podawane przez użytkownika” i "
          "wpisz k1 oraz k2 (przegub ma bardzo duże k, np. 1000; pełne "
@@ -73,7 +77,10 @@ TEST(Odrzucenia, MessagesNameTheFieldQuoteTheTextAndSayWhatToType)
          "z tego przedziału.",
          "Bar 1, area: \"1256\" is outside [0; 100]. Type a number in that "
          "range."},
-        {[](T& t) { t.prety[0] = {"0", "5", "3"}; }, ksztalt_prostokat,
+        {[](T& t) {
+             t.prety[0] = {"0", "5", "3"};
+         },
+         ksztalt_prostokat,
          "Pręt 1, Y: środek pręta leży poza betonem. Przesuń pręt w obręb "
          "przekroju (obrys się liczy) albo wpisz pole 0.",
          "Bar 1, Y: the bar's centre lies outside the concrete. Move it into "

@@ -249,8 +249,7 @@ TEST(Raport, RunStoppedByTheReinforcementRatioReportsTheStepsUpToIt)
           wiersz({"ρ ≥ 0,002", "§5.8.7.2(2)", "0 < 0,002", "niespełniony"}),
           // The curvature method runs too, and stops at its own test.
           wiersz({"As > 0", "§5.8.8.3(2)", "As = 0 m²", "niespełniony"}),
-          wiersz({"Metoda nominalnej krzywizny",
-                  "błąd: As = 0, popraw dane"}),
+          wiersz({"Metoda nominalnej krzywizny", "błąd: As = 0, popraw dane"}),
           wiersz({"Obliczenia zatrzymane", "błąd: ro < 0,002, popraw dane"})},
          {"Ks", "Kc", "EI", "is\n", "MEd1 =", "\nspełniony"}},
         {"en",

@@ -272,8 +272,8 @@ TEST_F(Ekran, NEdTypedWithAPointIsRefusedWithTheFieldNamed)
     EXPECT_EQ(tekst("lbl_MNS_Med2_"), "MEd2 = 0,00 kNm");  // typing clears
     auto* pole = w<QLineEdit>("lbe_NEd_");
     QTest::keyClick(pole, Qt::Key_F9);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !komunikaty.pokazane.empty(); }, limit_ms));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !komunikaty.pokazane.empty(); },
+                                limit_ms));
     ASSERT_EQ(pokazane_komunikaty().size(), 1);
     EXPECT_TRUE(pokazane_komunikaty().front().startsWith(
         "Pole „NEd [kN]”: „2500.5” nie jest liczbą. Separatorem dziesiętnym "

@@ -112,8 +112,8 @@ TEST_F(Nosnosc, SavesPngAndSvgThroughTheFileDialogSeam)
 // refused at a load still shows the section's own diagram.
 TEST_F(Nosnosc, DiagramShowsEveryMethodThatFinished)
 {
-    okno->zastosuj_plik(czytaj_plik(
-        QStringLiteral(KOLVAN_CLI_DANE "/NB_mniejsze_od_NEd.txt")));
+    okno->zastosuj_plik(
+        czytaj_plik(QStringLiteral(KOLVAN_CLI_DANE "/NB_mniejsze_od_NEd.txt")));
     oblicz();
     EXPECT_EQ(ostatni_komunikat(), "błąd: NB < NEd, popraw dane");
     TOknoNosnosci* d = otworz();
@@ -129,7 +129,8 @@ TEST_F(Nosnosc, DiagramShowsEveryMethodThatFinished)
 
     wpisz("lbe_NEd_", "abc");
     oblicz();
-    EXPECT_TRUE(d->podsumowanie().startsWith(QStringLiteral("Pole „NEd [kN]”")));
+    EXPECT_TRUE(
+        d->podsumowanie().startsWith(QStringLiteral("Pole „NEd [kN]”")));
     EXPECT_GE(d->wykres().series().size(), 3);  // the curve, NRd,max, NRd,min
 }
 

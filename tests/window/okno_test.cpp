@@ -276,8 +276,7 @@ TEST_F(Okno, OptionHandlersAndClicksClearTheResultsOrNot)
         {"typing into fck",
          [](Okno& o) { QTest::keyClicks(o.w("lbe_fck_"), "5"); }, true},
         {"a key that changes nothing",
-         [](Okno& o) { QTest::keyClick(o.w("lbe_fck_"), Qt::Key_End); },
-         false},
+         [](Okno& o) { QTest::keyClick(o.w("lbe_fck_"), Qt::Key_End); }, false},
         {"Calculate again", [](Okno& o) { o.oblicz(); }, false},
         {"English flag", [](Okno& o) { o.kliknij("img_English_"); }, false},
     };

@@ -148,8 +148,7 @@ inline bool komunikat_programu(std::string_view t)
         }
     }
     // A refused input names its field or bar and says what to type.
-    for (const std::string_view p :
-         {"Pole „", "Field \"", "Pręt ", "Bar "}) {
+    for (const std::string_view p : {"Pole „", "Field \"", "Pręt ", "Bar "}) {
         if (zaczyna(t, p) && konczy(t, ".")) {
             return true;
         }
