@@ -33,34 +33,35 @@ TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
     }
 
     // Each method on its own: one refusing (a test of its own or an
-    // arithmetic fault) leaves the other to run. The program's own errors
-    // only; anything else (out of memory) is no message for the user and
-    // goes on to the application-wide handler.
-    wyniki.rodzaj = TRodzajWyniku::smukly;
-    try {
-        const TMomenty m = metoda_MNS(d, w, mns);
-        wyniki.MNS_gotowe = true;
-        wyniki.MEd1_MNS = m.MEd1;
-        wyniki.MEd2_MNS = m.MEd2;
-        wyniki.MEde_MNS = m.MEde;
-    } catch (const Blad& e) {
-        wyniki.rodzaj = TRodzajWyniku::blad;
-        wyniki.komunikat_MNS = e.what();
-        wyniki.komunikat = wyniki.komunikat_MNS;
-    }
-    try {
-        const TMomenty m = metoda_MNK(d, w, mnk);
-        wyniki.MNK_gotowe = true;
-        wyniki.MEd1_MNK = m.MEd1;
-        wyniki.MEd2_MNK = m.MEd2;
-        wyniki.MEde_MNK = m.MEde;
-    } catch (const Blad& e) {
-        wyniki.komunikat_MNK = e.what();
-        if (wyniki.rodzaj != TRodzajWyniku::blad) {
-            wyniki.rodzaj = TRodzajWyniku::blad;
-            wyniki.komunikat = wyniki.komunikat_MNK;
+    // arithmetic fault) leaves the other to run; the first to stop names
+    // the run's error.
+    const auto metoda = [&](auto&& oblicz, bool& gotowe, double& MEd1,
+                            double& MEd2, double& MEde,
+                            std::string& komunikat) {
+        try {
+            const TMomenty m = oblicz();
+            gotowe = true;
+            MEd1 = m.MEd1;
+            MEd2 = m.MEd2;
+            MEde = m.MEde;
+        } catch (const Blad& e) {
+            // The program's own errors only; anything else (out of memory)
+            // is no message for the user and goes on to the
+            // application-wide handler.
+            komunikat = e.what();
+            if (wyniki.rodzaj != TRodzajWyniku::blad) {
+                wyniki.rodzaj = TRodzajWyniku::blad;
+                wyniki.komunikat = komunikat;
+            }
         }
-    }
+    };
+    wyniki.rodzaj = TRodzajWyniku::smukly;
+    metoda([&] { return metoda_MNS(d, w, mns); }, wyniki.MNS_gotowe,
+           wyniki.MEd1_MNS, wyniki.MEd2_MNS, wyniki.MEde_MNS,
+           wyniki.komunikat_MNS);
+    metoda([&] { return metoda_MNK(d, w, mnk); }, wyniki.MNK_gotowe,
+           wyniki.MEd1_MNK, wyniki.MEd2_MNK, wyniki.MEde_MNK,
+           wyniki.komunikat_MNK);
     return wyniki;
 }
 

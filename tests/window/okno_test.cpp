@@ -406,6 +406,20 @@ TEST_F(Okno, LanguageSwitchBothWays)
         komunikaty.pokazane.back().tekst.startsWith("Program wykonano w:\r\n"));
 }
 
+// Each field's hint says what it accepts, in the window's language.
+TEST_F(Okno, FieldHintsGiveTheirDomains)
+{
+    EXPECT_EQ(w("lbe_fck_")->toolTip(), "Zakres: [12; 90]");
+    EXPECT_EQ(w("lbe_NEd_")->toolTip(), "Zakres: (0; 10000000]");
+    EXPECT_EQ(w("edt_pret_7_3")->toolTip(), "Zakres: [0; 100]");
+    kliknij("img_English_");
+    EXPECT_EQ(w("lbe_fck_")->toolTip(), "Range: [12; 90]");
+    EXPECT_EQ(w("lbe_Teta1_K1_")->toolTip(),
+              "Rotation θ [rad]: (0; 10]; typed k: [0; 1000000]");
+    EXPECT_EQ(w("edt_pret_7_1")->toolTip(),
+              "Range: [-10; 10]; a bar with an area lies in the concrete");
+}
+
 TEST_F(Okno, LanguageSwitchKeepsInputOptionsAndResults)
 {
     wpisz("lbe_fck_", "45");
