@@ -33,11 +33,12 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
                                   375, 104, 18, 21);
     // The report of the last run, in the free space left of Calculate.
     btn_Raport_ = nowy_przycisk("btn_Raport_", QStringLiteral("Raport"), this,
-                                395, 95, 75, 25);
+                                395, 95, 80, 25);
     btn_Raport_->setEnabled(false);
-    // The N–M diagram, in the free space between the two check boxes.
+    // The N–M diagram, above "Raport" in the free column between the
+    // fields and M0e, clear of the group's border.
     btn_Nosnosc_ =
-        nowy_przycisk("btn_Nosnosc_", QString(), this, 270, 14, 100, 24);
+        nowy_przycisk("btn_Nosnosc_", QString(), this, 395, 58, 80, 25);
     btn_Nosnosc_->setEnabled(false);
     btn_Obliczenia_ = nowy_przycisk(
         "btn_Obliczenia_", po_polsku(para_obliczenia), this, 483, 95, 75, 25);

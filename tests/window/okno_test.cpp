@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <stdexcept>
 
@@ -404,6 +406,30 @@ TEST_F(Okno, LanguageSwitchBothWays)
     EXPECT_EQ(komunikaty.pokazane.back().tytul, "Wpływ smukłości");
     EXPECT_TRUE(
         komunikaty.pokazane.back().tekst.startsWith("Program wykonano w:\r\n"));
+}
+
+// The buttons of the data group lie inside its frame, clear of the border
+// its title sits on, and the N–M button's text fits it in both languages.
+TEST_F(Okno, DataGroupButtonsLieInsideItsFrame)
+{
+    auto* grupa = w<QGroupBox>("gbx_Dane_");
+    QStyleOptionGroupBox opcje;
+    opcje.initFrom(grupa);
+    opcje.text = grupa->title();
+    opcje.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect ramka = grupa->style()->subControlRect(
+        QStyle::CC_GroupBox, &opcje, QStyle::SC_GroupBoxContents, grupa);
+    for (const char* nazwa :
+         {"btn_Nosnosc_", "btn_Raport_", "btn_Obliczenia_", "btn_Pelzanie_"}) {
+        SCOPED_TRACE(nazwa);
+        EXPECT_TRUE(ramka.contains(w(nazwa)->geometry()));
+    }
+    for (const char* flaga : {"img_Polski_", "img_English_"}) {
+        kliknij(flaga);
+        auto* b = w<QPushButton>("btn_Nosnosc_");
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4,
+                  b->width());
+    }
 }
 
 // Each field's hint says what it accepts, in the window's language.
