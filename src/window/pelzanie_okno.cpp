@@ -108,6 +108,8 @@ TOknoPelzania::TOknoPelzania(std::uint8_t ksztalt, const TTekstyDanych& teksty,
         cmb_Cement_->addItem(QString::fromUtf8(nazwa_klasy(k)));
     }
     cmb_Cement_->setCurrentIndex(static_cast<int>(d.klasa));
+    // Three one-letter classes: the box keeps its own width.
+    cmb_Cement_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     lbe_u_ = pole("lbe_u_", d.u ? liczba_pola(*d.u) : obwod_calosci_, this);
 
     auto* formularz = new QFormLayout;

@@ -48,6 +48,22 @@ TEST_F(Pelzanie, ButtonSitsBesideTheFieldAndHidesNothing)
 
 // The start-up rectangle 0,4 x 0,6 m, fck 50: u = 2 m, h0 = 240 mm,
 // φ(∞,28) = 1,524 for RH 50 and cement N.
+// The cement class box is as wide as its three one-letter classes need,
+// not stretched across the dialog, in either language.
+TEST_F(Pelzanie, CementBoxKeepsItsOwnWidth)
+{
+    for (const char* flaga : {"img_Polski_", "img_English_"}) {
+        SCOPED_TRACE(flaga);
+        SetUp();
+        kliknij(flaga);
+        TOknoPelzania* d = otworz();
+        ASSERT_NE(d, nullptr);
+        auto* cement = w_oknie<QComboBox>(d, "cmb_Cement_");
+        EXPECT_EQ(cement->width(), cement->sizeHint().width());
+        EXPECT_LT(cement->width(), w_oknie<QLineEdit>(d, "lbe_RH_")->width());
+    }
+}
+
 TEST_F(Pelzanie, DefaultsAndOkWriteTheRoundedValue)
 {
     oblicz();
