@@ -89,7 +89,11 @@ TGoraDol::TGoraDol(const QString& nazwa, QLineEdit* powiazana, QWidget* rodzic)
 void TGoraDol::ustaw_pozycje(int pozycja)
 {
     pozycja_ = std::clamp(pozycja, minimum_, maksimum_);
-    powiazana_->setText(QString::number(pozycja_));
+    // The same text is left as it is: a count being typed keeps its caret.
+    const QString tekst = QString::number(pozycja_);
+    if (powiazana_->text() != tekst) {
+        powiazana_->setText(tekst);
+    }
 }
 
 void TGoraDol::ustaw_maksimum(int maksimum)

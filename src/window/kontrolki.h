@@ -40,7 +40,7 @@ private:
     QLabel* etykieta_;
 };
 
-// Up-down arrows bound to a read-only edit: the position, kept within the
+// Up-down arrows bound to an edit: the position, kept within the
 // range, is written into the edit's text as a decimal integer.
 class TGoraDol : public QWidget {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -39,11 +40,21 @@ TPanelStali::TPanelStali(QWidget* rodzic)
     czujnik_->obserwuj(lbe_fyd_);
     czujnik_->obserwuj(lbe_Es_);
     lbe_licz_pret_ = nowa_edycja(&TTekstyDanych::licz_pret, this, 36, 90);
-    lbe_licz_pret_->setReadOnly(true);
+    // Typed as in a spin box: only whole numbers 1 to 50 are taken, the
+    // up-down follows; a count left half-typed goes back to the up-down's.
+    static_assert(maks_pretow == 50, "the pattern below spells 1 to 50");
+    lbe_licz_pret_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[1-9]|[1-4][0-9]|50")), this));
     lbe_licz_pret_->installEventFilter(this);
     upd_licz_pret_ =
         new TGoraDol(QStringLiteral("upd_licz_pret_"), lbe_licz_pret_, this);
     upd_licz_pret_->setGeometry(116, 90, 15, 21);
+    connect(lbe_licz_pret_, &QLineEdit::textEdited, this,
+            [this](const QString& tekst) {
+                if (const auto n = liczba_pretow(tekst)) {
+                    upd_licz_pret_->ustaw_pozycje(*n);
+                }
+            });
     btn_Pokaz_ = nowy_przycisk("btn_Pokaz_", po_polsku(para_pokaz_przekroj),
                                this, 143, 90, 80, 21);
     btn_Pokaz_->setDefault(true);
@@ -205,8 +216,23 @@ void TPanelStali::zastosuj_jezyk(TJezyk jezyk)
     lbl_Stal_->move(jezyk == jezyk_polski ? 119 : 116, lbl_Stal_->y());
 }
 
+std::optional<int> liczba_pretow(const QString& tekst)
+{
+    const std::optional<std::int32_t> n =
+        odczytaj_calkowita(tekst.toStdString());
+    if (n && *n >= 1 && *n <= maks_pretow) {
+        return *n;
+    }
+    return std::nullopt;
+}
+
 bool TPanelStali::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (zdarzenie->type() == QEvent::FocusOut && obiekt == lbe_licz_pret_ &&
+        !liczba_pretow(lbe_licz_pret_->text())) {
+        // Left empty or at 0: the count stays the up-down's.
+        upd_licz_pret_->ustaw_pozycje(upd_licz_pret_->pozycja());
+    }
     if (zdarzenie->type() == QEvent::KeyPress && obiekt == lbe_licz_pret_) {
         const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
         if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {

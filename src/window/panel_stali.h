@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <array>
+#include <optional>
 
 #include "analysis/wczytaj_dane.h"
 #include "language/unt_language.h"
@@ -16,6 +17,9 @@ namespace kolvan {
 class TCzujnikKlikniec;
 class TEdycjaZEtykieta;
 class TGoraDol;
+
+// A bar count as typed: a whole number 1 to 50, or nothing.
+std::optional<int> liczba_pretow(const QString& tekst);
 
 // The steel and the bars (pnl_Stal_): fyd, Es, the bar count with its
 // up-down, "Pokaż przekrój" and the scroll box of 50 bar rows (X, Y,
@@ -50,7 +54,8 @@ signals:
     void pole_klikniete();
 
 protected:
-    // The arrow keys in the read-only count move its up-down.
+    // The arrow keys in the count move its up-down; a count left half-typed
+    // goes back to the up-down's.
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:

@@ -1,6 +1,7 @@
 // The section picture: the refresh that brings the picture's geometry in
 // line with the fields, and its drawing on an exposure.
 
+#include <QLineEdit>
 #include <QMetaObject>
 #include <exception>
 #include <stdexcept>
@@ -40,11 +41,14 @@ void Tfrm_Kolvan::odswiez_przekroj()
     }
 }
 
-// The count changed (its up-down, an arrow key, a load): the rows and the
-// picture follow.
+// The count changed (its up-down, an arrow key, typing): the rows and the
+// picture follow a count of 1 to 50; a count still being typed (empty)
+// changes nothing yet.
 void Tfrm_Kolvan::lbe_licz_pret_Change()
 {
-    odswiez_przekroj();
+    if (liczba_pretow(stal_->licznik()->text())) {
+        odswiez_przekroj();
+    }
 }
 
 void Tfrm_Kolvan::upd_licz_pret_Click()

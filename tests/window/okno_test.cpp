@@ -127,7 +127,7 @@ TEST_F(Okno, StartStateOfEveryControl)
     EXPECT_TRUE(w<QRadioButton>("rdb_Usztywn_")->isChecked());
     EXPECT_FALSE(w<QCheckBox>("chb_K1_K2_")->isChecked());
     EXPECT_TRUE(w<QCheckBox>("chb_M0e_")->isChecked());
-    EXPECT_TRUE(pole("lbe_licz_pret_")->isReadOnly());
+    EXPECT_FALSE(pole("lbe_licz_pret_")->isReadOnly());  // typed 1 to 50
     EXPECT_EQ(okno->jezyk(), jezyk_polski);
     EXPECT_TRUE(okno->bez_obc_poprz());
     EXPECT_FALSE(okno->k1k2_podane());

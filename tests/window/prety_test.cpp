@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -84,9 +85,40 @@ TEST_F(Okno, ArrowKeysInTheCountFieldMoveIt)
     QTest::keyClick(w("lbe_licz_pret_"), Qt::Key_Down);
     EXPECT_EQ(tekst("lbe_licz_pret_"), "2");
     EXPECT_TRUE(w("edt_pret_2_1")->isVisible());
-    // The user cannot type into it.
-    QTest::keyClicks(w("lbe_licz_pret_"), "7");
-    EXPECT_EQ(tekst("lbe_licz_pret_"), "2");
+}
+
+// A count typed as in a spin box: whole numbers 1 to 50, the rows and the
+// up-down follow at once; nothing else can be typed, and a count left
+// empty goes back to the up-down's.
+TEST_F(Okno, CountIsTypedWithinOneToFifty)
+{
+    okno->activateWindow();
+    auto* licznik = w<QLineEdit>("lbe_licz_pret_");
+    licznik->setFocus();
+    licznik->selectAll();
+    QTest::keyClicks(licznik, "50");
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "50");
+    EXPECT_TRUE(w("edt_pret_50_1")->isVisibleTo(okno.get()));
+    QTest::keyClick(licznik, Qt::Key_Down);
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "49");
+    EXPECT_FALSE(w("edt_pret_50_1")->isVisibleTo(okno.get()));
+
+    licznik->selectAll();
+    QTest::keyClicks(licznik, "51");  // the 1 is not taken
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "5");
+    licznik->selectAll();
+    QTest::keyClicks(licznik, "x-");
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "5");
+
+    komunikaty.pokazane.clear();
+    licznik->selectAll();
+    QTest::keyClick(licznik, Qt::Key_Backspace);  // empty while typing
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "");
+    EXPECT_TRUE(w("edt_pret_5_1")->isVisibleTo(okno.get()));
+    w("lbe_fck_")->setFocus();
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "5");
+    EXPECT_TRUE(komunikaty.pokazane.empty())
+        << ostatni_komunikat().toStdString();
 }
 
 TEST_F(Okno, BadBarTextBeyondTheCountHasNoEffect)
