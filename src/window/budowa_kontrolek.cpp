@@ -55,7 +55,7 @@ void pokaz_pola(const std::vector<TPoleEdycji>& pola,
 QPushButton* nowy_przycisk(const char* nazwa, const QString& tekst,
                            QWidget* rodzic, int x, int y, int w, int h)
 {
-    auto* b = new QPushButton(tekst, rodzic);
+    auto* b = new TPrzycisk(tekst, rodzic);
     b->setObjectName(QString::fromLatin1(nazwa));
     b->setGeometry(x, y, w, h);
     b->setAutoDefault(false);

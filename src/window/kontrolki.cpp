@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace kolvan {
@@ -108,6 +110,20 @@ void TGoraDol::krok(int o)
 {
     ustaw_pozycje(pozycja_ + o);
     emit klikniecie();
+}
+
+void TPrzycisk::paintEvent(QPaintEvent* zdarzenie)
+{
+    QPushButton::paintEvent(zdarzenie);
+    if (!hasFocus()) {
+        return;
+    }
+    QStylePainter malarz(this);
+    QStyleOptionFocusRect ramka;
+    ramka.initFrom(this);
+    ramka.rect = rect().adjusted(3, 3, -3, -3);
+    ramka.backgroundColor = palette().color(QPalette::Button);
+    malarz.drawPrimitive(QStyle::PE_FrameFocusRect, ramka);
 }
 
 void TCzujnikKlikniec::obserwuj(QWidget* pole)

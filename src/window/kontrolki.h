@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 class QToolButton;
@@ -83,6 +84,18 @@ signals:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+};
+
+// A push button whose keyboard focus shows as a focus frame inside it,
+// also on the window's default button, whose own frame the style draws
+// alike with and without the focus.
+class TPrzycisk : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
 };
 
 // A picture that shows a hint and can be clicked.

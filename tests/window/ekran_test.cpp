@@ -236,6 +236,23 @@ TEST_F(Ekran, TabFromShowSectionReachesRowOnesX)
     EXPECT_EQ(pokazane_komunikaty(), QStringList());
 }
 
+// "Pokaż przekrój", the default button, shows when it has the keyboard
+// focus: Tab from the count reaches it and its picture changes.
+TEST_F(Ekran, ShowSectionShowsItsKeyboardFocus)
+{
+    QWidget* pokaz = w("btn_Pokaz_");
+    QWidget* pole_liczby = w("lbe_licz_pret_");
+    pole_liczby->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pole_liczby->hasFocus(); }, limit_ms));
+    QCoreApplication::processEvents();
+    const QImage bez = pokaz->grab().toImage();
+    QTest::keyClick(okno.get(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pokaz->hasFocus(); }, limit_ms));
+    QCoreApplication::processEvents();
+    EXPECT_NE(pokaz->grab().toImage(), bez);
+}
+
 // A tab change draws the dimensions as last stored, not as typed since.
 TEST_F(Ekran, TabChangeDrawsTheStoredDimensionsNotTheTypedOnes)
 {
