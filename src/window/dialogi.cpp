@@ -1,6 +1,7 @@
 #include "window/dialogi.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -25,7 +26,12 @@ public:
         okno.setNameFilters(filtry);
         okno.selectNameFilter(filtry.value(dialog.filtr, filtry.front()));
         okno.setDefaultSuffix(dialog.rozszerzenie);
-        okno.selectFile(dialog.nazwa);
+        // A folder opens the dialog there with no name chosen.
+        if (QFileInfo(dialog.nazwa).isDir()) {
+            okno.setDirectory(dialog.nazwa);
+        } else {
+            okno.selectFile(dialog.nazwa);
+        }
         if (!dialog.przycisk.isEmpty()) {
             okno.setLabelText(QFileDialog::Accept, dialog.przycisk);
         }

@@ -9,7 +9,8 @@ class QWidget;
 namespace kolvan {
 
 // One file dialog of the window (save or open). It keeps the file name and
-// the filter chosen last as its starting point for the next use.
+// the filter chosen last as its starting point for the next use; a name
+// that is a folder opens the dialog in that folder with no file chosen.
 struct TDialogPliku {
     QString tytul;
     bool zapis = false;  // save dialog: asks before replacing a file

@@ -17,8 +17,9 @@ public:
     // there. A folder that does not exist changes nothing.
     void zapamietaj(const TSciezka& plik);
 
-    // Puts the dialog's own file name into that folder; before any file,
-    // the dialog is left as it is (the current folder).
+    // Puts the dialog's own file name into that folder, for an open dialog
+    // only when that file is there (else the folder alone); before any
+    // file, the dialog is left as it is (the current folder).
     void ustaw(TDialogPliku& dialog) const;
 
     const QString& folder() const { return folder_; }

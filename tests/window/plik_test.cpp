@@ -93,6 +93,27 @@ TEST_F(Plik, DialogsShowTheirTitlesAndRememberTheLastChoice)
     EXPECT_EQ(filtry_plikow().front(), "Pliki tekstowe (*.txt)");
 }
 
+// Loaded from one folder, saved into another: the open dialog opens in the
+// folder of the save with no name (the loaded file's name is not there),
+// never with a name its folder does not hold.
+TEST_F(Plik, OpenDialogsFolderAndNameAgree)
+{
+    QTemporaryDir inny;
+    ASSERT_TRUE(inny.isValid());
+    zapisz(sciezka("wczytany.txt"));
+    wczytaj(sciezka("wczytany.txt"));
+    zapisz(inny.filePath("zapisany.txt"));
+    pliki.odpowiedzi.push_back({});
+    kliknij("btn_Wczytaj_");
+    EXPECT_EQ(pliki.pokazane.back().nazwa, inny.path());
+
+    // A file loaded again: its folder and name, there to open.
+    wczytaj(sciezka("wczytany.txt"));
+    pliki.odpowiedzi.push_back({});
+    kliknij("btn_Wczytaj_");
+    EXPECT_EQ(pliki.pokazane.back().nazwa, sciezka("wczytany.txt"));
+}
+
 TEST_F(Plik, CancelChangesNothing)
 {
     oblicz();
