@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace kolvan {
 
@@ -20,6 +21,14 @@ TTlumaczeniaQt::~TTlumaczeniaQt()
 
 void TTlumaczeniaQt::ustaw(TJezyk jezyk)
 {
+    // Dates and names of the dialogs Qt draws (a file dialog's "Date
+    // modified") in the window's language too. No number of the program
+    // goes through Qt's locale: its own formatting writes the decimal
+    // comma in both languages.
+    QLocale::setDefault(
+        jezyk == jezyk_polski
+            ? QLocale(QLocale::Polish, QLocale::Poland)
+            : QLocale(QLocale::English, QLocale::UnitedKingdom));
     const bool polski = jezyk == jezyk_polski && polski_dostepny_;
     if (polski == zainstalowany_ || QCoreApplication::instance() == nullptr) {
         return;

@@ -54,12 +54,12 @@ TEST_F(Okno, FileDialogsOpenInTheFolderOfTheLastFileNamed)
     kliknij("btn_Wczytaj_");
     EXPECT_EQ(pliki.pokazane.back().nazwa, QStringLiteral("dane_smukłość"));
 
-    // Saved into a: the load dialog opens there with its own name.
+    // Saved into a: the load dialog opens there, with no name (its own is
+    // no file of a's to open).
     pliki.odpowiedzi = {{a.filePath("slup.txt")}, {}};
     kliknij("btn_Zapisz_");
     kliknij("btn_Wczytaj_");
-    EXPECT_EQ(pliki.pokazane.back().nazwa,
-              QDir(a.path()).filePath(QStringLiteral("dane_smukłość")));
+    EXPECT_EQ(pliki.pokazane.back().nazwa, a.path());
 
     // A refused file in b: the save dialog opens in b, with the name it
     // was last given.

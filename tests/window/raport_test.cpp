@@ -27,7 +27,7 @@ public:
 
 TEST_F(Raport, ButtonFollowsCalculateAndInputChanges)
 {
-    EXPECT_EQ(w("btn_Raport_")->geometry(), QRect(395, 95, 75, 25));
+    EXPECT_EQ(w("btn_Raport_")->geometry(), QRect(395, 95, 80, 25));
     EXPECT_EQ(w("btn_Raport_")->parentWidget(), w("gbx_Dane_"));
     EXPECT_FALSE(aktywny());
     struct {

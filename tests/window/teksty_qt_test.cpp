@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLocale>
 #include <QTimer>
 
 #include "okno.h"
@@ -54,6 +56,18 @@ TEST_F(Okno, QtsOwnDialogTextsFollowTheWindowsLanguage)
     kliknij("img_Polski_");
     EXPECT_EQ(teksty_okna_zapisu(w("btn_Zapisz_")), polskie);
     EXPECT_EQ(ostatni_komunikat(), "");
+}
+
+// Dates in Qt's dialogs (a file's modification date) follow the window's
+// language, as the dialogs' words do.
+TEST_F(Okno, QtsDatesFollowTheWindowsLanguage)
+{
+    const QDate dzien(2026, 12, 17);
+    EXPECT_EQ(QLocale().toString(dzien, QStringLiteral("d MMM")), "17 gru");
+    kliknij("img_English_");
+    EXPECT_EQ(QLocale().toString(dzien, QStringLiteral("d MMM")), "17 Dec");
+    kliknij("img_Polski_");
+    EXPECT_EQ(QLocale().language(), QLocale::Polish);
 }
 
 }  // namespace
