@@ -118,7 +118,7 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
     }
     if (osiagniete(s.NB)) {
         g.dodaj(wz::krok_NB, "π²·" + obl(s.EI) + "·10³/" + obl(w.l0) + "²",
-                z_jednostka(liczba(s.NB), "kN"));
+                sila(s.NB));
     }
     if (osiagniete(s.mnoznik)) {
         TKrok k = krok(wz::krok_mnoznik, j,

@@ -58,6 +58,23 @@ std::string naukowo(std::string_view naukowy)
            potega_dziesieciu(wykladnik(naukowy));
 }
 
+// The minus sign of typesetting, U+2212.
+constexpr std::string_view minus = "\u2212";
+
+// A number's text as the report prints it: the true minus sign in place of
+// the ASCII one, and no sign on a zero ("-0,00" reads "0,00").
+std::string ze_znakiem(std::string tekst)
+{
+    if (tekst.empty() || tekst.front() != '-') {
+        return tekst;
+    }
+    tekst.erase(0, 1);
+    if (tekst.find_first_not_of("0,") == std::string::npos) {
+        return tekst;
+    }
+    return std::string(minus) + tekst;
+}
+
 }  // namespace
 
 std::string liczba(double x, int cyfry)
@@ -81,10 +98,10 @@ std::string liczba(double x, int cyfry)
                                    static_cast<std::size_t>(koniec - bufor));
     const int w = wykladnik(naukowy);
     if (w < -2 || w >= 5) {
-        return naukowo(naukowy);
+        return ze_znakiem(naukowo(naukowy));
     }
     const int miejsca = cyfry - 1 - w > 0 ? cyfry - 1 - w : 0;
-    return formatuj_staloprzecinkowo(x, 0, miejsca);
+    return ze_znakiem(formatuj_staloprzecinkowo(x, 0, miejsca));
 }
 
 std::string liczba_wpisana(double x)
@@ -100,21 +117,21 @@ std::string liczba_wpisana(double x)
     const std::string_view tekst(bufor,
                                  static_cast<std::size_t>(koniec - bufor));
     if (tekst.find('e') != std::string_view::npos) {
-        return naukowo(tekst);
+        return ze_znakiem(naukowo(tekst));
     }
-    return z_przecinkiem(std::string(tekst));
+    return ze_znakiem(z_przecinkiem(std::string(tekst)));
 }
 
 std::string dwa_miejsca(double x)
 {
     return std::isnan(x) ? std::string("?")
-                         : formatuj_staloprzecinkowo(x, 0, 2);
+                         : ze_znakiem(formatuj_staloprzecinkowo(x, 0, 2));
 }
 
 std::string w_nawiasie(const std::string& liczba)
 {
-    return !liczba.empty() && liczba.front() == '-' ? "(" + liczba + ")"
-                                                    : liczba;
+    return std::string_view(liczba).starts_with(minus) ? "(" + liczba + ")"
+                                                       : liczba;
 }
 
 }  // namespace kolvan

@@ -209,7 +209,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
 
     html += wiersz_grupy("Model");
     html += opisany(km::l0, z_jednostka(liczba(mo.l0), "m"));
-    html += opisany(km::NEd, z_jednostka(liczba(mo.NEd, 5), "kN"));
+    html += opisany(km::NEd, sila(mo.NEd));
     const TKrokWzoru& M0 =
         p.usztywniony ? km::M0_usztywniony : km::M0_nieusztywniony;
     html += wiersz_kroku(M0, rownanie(M0), moment(mo.M0));

@@ -21,11 +21,6 @@ namespace {
 constexpr int szerokosc = 640;
 constexpr int wysokosc = 440;
 
-std::string sila(double N)
-{
-    return z_jednostka(liczba(N, 5), "kN");
-}
-
 std::string promile(double e)
 {
     return z_jednostka(liczba(e, 4), "‰");

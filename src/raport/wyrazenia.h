@@ -42,4 +42,10 @@ inline std::string moment(double x)
     return z_jednostka(dwa_miejsca(x), "kNm");
 }
 
+// A force to the same 0,01: "4793,03 kN".
+inline std::string sila(double x)
+{
+    return z_jednostka(dwa_miejsca(x), "kN");
+}
+
 }  // namespace kolvan

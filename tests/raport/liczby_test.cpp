@@ -15,7 +15,7 @@ TEST(Liczba, FourSignificantDigitsWithTheDecimalComma)
     } przypadki[] = {
         {30.0 / 1.4, "21,43"},   {0.20302, "0,2030"}, {0.02625, "0,02625"},
         {4793.4, "4793"},        {536.84, "536,8"},   {9.99996, "10,00"},
-        {-1.0 / 3.0, "-0,3333"}, {1.0, "1,000"},      {0.0, "0"},
+        {-1.0 / 3.0, "−0,3333"}, {1.0, "1,000"},      {0.0, "0"},
         {99999.6, "1,000·10⁵"},
     };
     for (const auto& p : przypadki) {
@@ -31,7 +31,7 @@ TEST(Liczba, VerySmallAndLargeValuesAsPowersOfTen)
         const char* tekst;
     } przypadki[] = {
         {0.0072, "7,200·10⁻³"},  {0.00015, "1,500·10⁻⁴"},
-        {0.0099996, "0,01000"},  {-2.5e-7, "-2,500·10⁻⁷"},
+        {0.0099996, "0,01000"},  {-2.5e-7, "−2,500·10⁻⁷"},
         {123456.0, "1,235·10⁵"}, {1e300, "1,000·10³⁰⁰"},
     };
     for (const auto& p : przypadki) {
@@ -53,7 +53,7 @@ TEST(LiczbaWpisana, TypedValuesReadAsShortAsTheyReadBack)
         double x;
         const char* tekst;
     } przypadki[] = {
-        {0.45, "0,45"},   {3000.0, "3000"},     {-0.25, "-0,25"},
+        {0.45, "0,45"},   {3000.0, "3000"},     {-0.25, "−0,25"},
         {1e-5, "1·10⁻⁵"}, {2.5e20, "2,5·10²⁰"}, {0.0, "0"},
     };
     for (const auto& p : przypadki) {
@@ -66,12 +66,16 @@ TEST(DwaMiejsca, MomentsAndTheVerdictAsThePanelWritesThem)
 {
     EXPECT_EQ(dwa_miejsca(88.746), "88,75");
     EXPECT_EQ(dwa_miejsca(120.7461), "120,75");
-    EXPECT_EQ(dwa_miejsca(-3.0), "-3,00");
+    EXPECT_EQ(dwa_miejsca(-3.0), "−3,00");
+    // What rounds to zero has no sign.
+    EXPECT_EQ(dwa_miejsca(-0.004), "0,00");
+    EXPECT_EQ(dwa_miejsca(-0.0), "0,00");
+    EXPECT_EQ(liczba_wpisana(-0.0), "0");
 }
 
 TEST(WNawiasie, OnlyANegativeNumberGetsParentheses)
 {
-    EXPECT_EQ(w_nawiasie("-0,3333"), "(-0,3333)");
+    EXPECT_EQ(w_nawiasie("−0,3333"), "(−0,3333)");
     EXPECT_EQ(w_nawiasie("0,3333"), "0,3333");
 }
 

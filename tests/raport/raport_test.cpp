@@ -111,7 +111,7 @@ TEST(Raport, WorkedExampleBracedHoldsTheComputedValuesInBothLanguages)
                   "1·200·1,500·10⁻⁴)·10³",
                   "53,54 MN·m²"}),
           wiersz({"NB", "§5.8.7.3(1)", "π²·EI/l0² = π²·53,54·10³/10,50²",
-                  "4793 kN"}),
+                  "4793,03 kN"}),
           wiersz({"mnożnik", "§5.8.7.3(1), (5.28), (5.29)",
                   "1 + β/(NB/NEd − 1) = 1 + 1,234/(4793/3000 − 1), β = "
                   "π²/c0 = π²/8",
@@ -514,7 +514,7 @@ TEST(Raport, WorkedExampleHasTheSectionResistance)
         {"pl",
          [] { return przebieg("przyklad_usztywniony.txt", jezyk_polski); },
          {"3. Nośność przekroju", "Płaszczyzna przy NEd, ściskana góra",
-          wiersz({"NRd,max", "§6.1(3)"}), "6051,4 kN", "-1044,0 kN",
+          wiersz({"NRd,max", "§6.1(3)"}), "6051,43 kN", "−1044,00 kN",
           "569,46 kNm", "0,5421 ≤ 1: spełnione", "0,6104 ≤ 1: spełnione"},
          {}},
         {"en",
