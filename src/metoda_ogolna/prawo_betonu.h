@@ -71,9 +71,9 @@ struct TPrawoBetonu {
 };
 
 namespace krok_metody_ogolnej {
-// fcd and φef of the core (wzory::fcd, wzory::fi_ef), taken as they are.
-inline constexpr TKrokWzoru fcd{wzory::krok_fcd.symbol, "§5.8.6(3)",
-                                wzory::krok_fcd.wyrazenie};
+// fcd and φef of the core (wzory::fcd, wzory::fi_ef), taken as they are:
+// one citation wherever shown.
+inline constexpr const TKrokWzoru& fcd = wzory::krok_fcd;
 inline constexpr TKrokWzoruDwujezyczny fi_ef{
     w_obu(wzory::krok_fi_ef.symbol),
     w_obu(wzory::krok_fi_ef.klauzula),

@@ -30,9 +30,8 @@ inline constexpr double eps_ud_promil = 45;
 // clause of EN 1992-1-1 and expression (see TKrokWzoru).
 namespace krok_nosnosci {
 inline constexpr TKrokWzoru eps_ud{"ε_ud", "§3.2.7(2)", "0,9 ε_uk"};
-// fyd / Es of the core (wzory::eps_yd), cited at the steel's diagram.
-inline constexpr TKrokWzoru eps_yd{wzory::krok_eps_yd.symbol, "§3.2.7(2)",
-                                   wzory::krok_eps_yd.wyrazenie};
+// fyd / Es: the core's step (wzory::eps_yd), one citation wherever shown.
+inline constexpr const TKrokWzoru& eps_yd = wzory::krok_eps_yd;
 }  // namespace krok_nosnosci
 
 // The concrete parameters of the parabola-rectangle diagram.
@@ -73,9 +72,8 @@ inline constexpr TKrokWzoruDwujezyczny n{w_obu("n"), tablica_3_1, w_obu("")};
 // expression gives 2.6005 ‰ > 2.6 ‰ just below 90 MPa). 0 < fck ≤ 90.
 TParametryBetonu parametry_betonu(double fck, double wsp);
 namespace krok_nosnosci {
-// EN 1992-1-1 3.1.6 (1), expression (3.15), with αcc = 1.
-inline constexpr TKrokWzoru fcd{wzory::krok_fcd.symbol, "§3.1.6(1), (3.15)",
-                                "f_ck / γ_c, α_cc = 1"};
+// fck / γc: the core's step (wzory::fcd), one citation wherever shown.
+inline constexpr const TKrokWzoru& fcd = wzory::krok_fcd;
 }  // namespace krok_nosnosci
 
 // Why the resistance was not computed (or `brak`: it was).

@@ -516,7 +516,9 @@ TEST(Raport, WorkedExampleHasTheSectionResistance)
          {"3. Nośność przekroju", "Płaszczyzna przy NEd, ściskana góra",
           wiersz({"NRd,max", "§6.1(3)"}), "6051,43 kN", "−1044,00 kN",
           "569,46 kNm", "0,5421 ≤ 1: spełnione", "0,6104 ≤ 1: spełnione"},
-         {}},
+         // fcd and εyd cited once, as the materials' steps cite them.
+         {wiersz({"fcd", "§3.1.6(1), (3.15)\n"}), wiersz({"fcd", "§5.8.6(3)"}),
+          wiersz({"εyd", "§3.2.7(2)"})}},
         {"en",
          [] { return przebieg("przyklad_usztywniony.txt", jezyk_angielski); },
          {"3. Section resistance", "Strain plane at NEd, bottom compressed",
