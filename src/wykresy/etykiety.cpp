@@ -1,5 +1,7 @@
 #include "wykresy/etykiety.h"
 
+#include <algorithm>
+
 namespace kolvan {
 
 bool TProstokat::przecina(const TProstokat& inny) const
@@ -13,26 +15,39 @@ std::vector<TProstokat> rozmiesc_etykiety(
 {
     std::vector<TProstokat> polozone;
     polozone.reserve(punkty.size());
-    for (const TEtykietaPunktu& p : punkty) {
-        TProstokat r{p.x + odstep, p.y - odstep - p.wysokosc, p.szerokosc,
-                     p.wysokosc};
-        // Two labels side by side keep a gap between them.
-        const auto z_odstepem = [&](const TProstokat& q) {
-            return TProstokat{q.x - odstep, q.y, q.szerokosc + 2 * odstep,
-                              q.wysokosc};
-        };
-        // Each move puts the box wholly above one it covered, so its top
-        // only goes up and the search ends.
-        for (bool przesuniety = true; przesuniety;) {
-            przesuniety = false;
-            for (const TProstokat& q : polozone) {
-                if (z_odstepem(r).przecina(q)) {
-                    r.y = q.y - r.wysokosc;
-                    przesuniety = true;
-                }
+    // Two labels side by side keep a gap between them.
+    const auto wolne = [&](const TProstokat& r) {
+        const TProstokat z_odstepem{r.x - odstep, r.y, r.szerokosc + 2 * odstep,
+                                    r.wysokosc};
+        for (const TProstokat& q : polozone) {
+            if (z_odstepem.przecina(q)) {
+                return false;
             }
         }
-        polozone.push_back(r);
+        return true;
+    };
+    for (const TEtykietaPunktu& p : punkty) {
+        TProstokat prawa{p.x + odstep, p.y - odstep - p.wysokosc, p.szerokosc,
+                         p.wysokosc};
+        TProstokat lewa = prawa;
+        lewa.x = p.x - odstep - p.szerokosc;
+        // Right of the point, else left of it, else a row higher: above
+        // the labels in the way on the right. The top only goes up,
+        // so the search ends.
+        while (!wolne(prawa) && !wolne(lewa)) {
+            double y = prawa.y;
+            for (const TProstokat& q : polozone) {
+                const TProstokat z_odstepem{prawa.x - odstep, prawa.y,
+                                            prawa.szerokosc + 2 * odstep,
+                                            prawa.wysokosc};
+                if (z_odstepem.przecina(q)) {
+                    y = std::min(y, q.y - prawa.wysokosc);
+                }
+            }
+            prawa.y = y;
+            lewa.y = y;
+        }
+        polozone.push_back(wolne(prawa) ? prawa : lewa);
     }
     return polozone;
 }

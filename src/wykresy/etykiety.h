@@ -23,11 +23,13 @@ struct TEtykietaPunktu {
     double wysokosc = 0;
 };
 
-// Where the labels go: each above and to the right of its point, `odstep`
-// pixels away from it, then moved up past every label placed before it
-// that it would cover or come within `odstep` of side by side, so that no
-// label lies over or runs into another. The boxes in the order of the
-// points.
+// Where the labels go, in the order of the points: each above and to the
+// right of its point, `odstep` pixels away from it; when a label placed
+// before is in the way (over it or within `odstep` of it side by side),
+// above and to the left; when that too is taken, the same a row higher,
+// above the labels in its way, and so on up. No label lies over or
+// runs into another, and each stays as near its point as the others let
+// it.
 std::vector<TProstokat> rozmiesc_etykiety(
     const std::vector<TEtykietaPunktu>& punkty, double odstep);
 

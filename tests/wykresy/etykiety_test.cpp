@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace kolvan {
 namespace {
@@ -18,35 +19,38 @@ void bez_nakladania(const std::vector<TProstokat>& r)
 
 // The design points of the worked example lie a few pixels apart on one
 // line N = NEd ("MNS" at 300 px, "MNK" at 312 px): their labels would
-// print as one word. The later label goes up; labels far apart stay
+// print as one word. A label whose place right of its point is taken goes
+// left of it, or when that is taken too a row up; labels far apart stay
 // where their points put them.
-TEST(RozmiescEtykiety, LabelsOfPointsCloseTogetherAreStacked)
+TEST(RozmiescEtykiety, LabelsOfPointsCloseTogetherGoLeftOrUp)
 {
     const struct {
         const char* nazwa;
         std::vector<TEtykietaPunktu> punkty;
-        std::vector<double> y;  // each label's top
+        std::vector<std::pair<double, double>> miejsca;  // left, top
     } przypadki[] = {
-        {"far apart: above their points",
+        {"far apart: right of and above their points",
          {{100, 200, 30, 14}, {300, 200, 30, 14}},
-         {181, 181}},
-        {"MNS and MNK side by side",
+         {{105, 181}, {305, 181}}},
+        // The left place of the second would run into the first.
+        {"MNS and MNK side by side: a row up",
          {{300, 200, 30, 14}, {312, 200, 30, 14}},
-         {181, 167}},
+         {{305, 181}, {317, 167}}},
         {"a gap narrower than the margin counts as touching",
          {{300, 200, 30, 14}, {333, 200, 30, 14}},
-         {181, 167}},
-        {"three on one spot",
+         {{305, 181}, {338, 167}}},
+        {"the general method's point left of them: its label to the left",
+         {{300, 200, 30, 14}, {312, 200, 30, 14}, {290, 200, 20, 14}},
+         {{305, 181}, {317, 167}, {265, 181}}},
+        {"three on one spot: right, left, a row up right",
          {{300, 200, 24, 14}, {300, 200, 24, 14}, {300, 200, 24, 14}},
-         {181, 167, 153}},
-        // The third, moved above the first, lands on the second and moves
-        // above it too.
-        {"a move that meets another",
-         {{300, 190, 30, 14}, {300, 200, 30, 14}, {305, 200, 30, 14}},
-         {171, 157, 143}},
-        {"one below another's point: the later one moves, not the first",
-         {{300, 100, 30, 14}, {300, 110, 30, 14}},
-         {81, 67}},
+         {{305, 181}, {271, 181}, {305, 167}}},
+        {"four on one spot: the fourth a row up left",
+         {{300, 200, 24, 14},
+          {300, 200, 24, 14},
+          {300, 200, 24, 14},
+          {300, 200, 24, 14}},
+         {{305, 181}, {271, 181}, {305, 167}, {271, 167}}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -54,8 +58,8 @@ TEST(RozmiescEtykiety, LabelsOfPointsCloseTogetherAreStacked)
         ASSERT_EQ(r.size(), p.punkty.size());
         for (std::size_t i = 0; i < r.size(); ++i) {
             SCOPED_TRACE(std::to_string(i));
-            EXPECT_EQ(r[i].x, p.punkty[i].x + 5);
-            EXPECT_EQ(r[i].y, p.y[i]);
+            EXPECT_EQ(r[i].x, p.miejsca[i].first);
+            EXPECT_EQ(r[i].y, p.miejsca[i].second);
             EXPECT_EQ(r[i].szerokosc, p.punkty[i].szerokosc);
             EXPECT_EQ(r[i].wysokosc, p.punkty[i].wysokosc);
         }
