@@ -40,7 +40,7 @@ TLegenda::TLegenda(int kolumny, QWidget* rodzic)
     : QWidget(rodzic), kolumny_(kolumny), siatka_(new QGridLayout(this))
 {
     siatka_->setContentsMargins(8, 0, 8, 4);
-    siatka_->setHorizontalSpacing(6);
+    siatka_->setHorizontalSpacing(12);
     siatka_->setVerticalSpacing(2);
 }
 
