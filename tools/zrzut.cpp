@@ -1,9 +1,10 @@
 // Screenshots of the main window for the documentation:
 //     kolvan-zrzut OUT.png [pl|en] [scenario]
 // Scenarios: start (default), prety, teownik, wyniki-smukly,
-// wyniki-niesmukly; and `nosnosc FILE`: the data file loaded, Calculate,
-// the N–M diagram opened and kept on the screen for 5 s (for a screenshot
-// of the whole display), then the diagram's own picture written to OUT.
+// wyniki-niesmukly; and `nosnosc FILE [min]`: the data file loaded,
+// Calculate, the N–M diagram opened (with `min` at its smallest size) and
+// kept on the screen for 5 s (for a screenshot of the whole display), then
+// the diagram's own picture written to OUT.
 
 #include <QImage>
 #include <QLabel>
@@ -101,6 +102,9 @@ int main(int argc, char** argv)
             return 1;
         }
         dialog->move(okno.x() + 120, okno.y() + 20);
+        if (argc > 5 && std::string(argv[5]) == "min") {
+            dialog->resize(dialog->minimumSizeHint());
+        }
         QTest::qWait(5000);
         if (!dialog->grab().toImage().save(QString::fromLocal8Bit(argv[1]))) {
             std::fprintf(stderr, "kolvan-zrzut: cannot write %s\n", argv[1]);

@@ -68,9 +68,9 @@ std::string wiersze_komunikatu(std::string_view komunikat)
 }
 
 // The general method: its heading, then "MEd =   179,84 kNm" and
-// "γu = 1,231", or γu and the message, or the message alone.
-std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo,
-                                   const std::string& komunikat, TJezyk jezyk)
+// "γu = 1,231", or γu and why it gives no moment, or why alone (under the
+// heading, without the message's own "metoda ogólna: ").
+std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo, TJezyk jezyk)
 {
     std::string wiersze = naglowek_metody_ogolnej(jezyk) + "\n";
     if (mo.powod == TPowodMO::brak) {
@@ -80,7 +80,7 @@ std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo,
         wiersze += "γu = " + formatuj_staloprzecinkowo(mo.gamma_u, 0, 3) + "\n";
     }
     if (mo.powod != TPowodMO::brak) {
-        wiersze += wiersze_komunikatu(komunikat) + "\n";
+        wiersze += powod_metody_ogolnej(mo.powod, jezyk) + "\n";
     }
     return wiersze;
 }
@@ -124,8 +124,7 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
                 wynik += momenty(mnk, p.usztywniony);
             }
             if (p.metoda_ogolna) {
-                wynik += wiersze_metody_ogolnej(
-                    *p.metoda_ogolna, p.komunikat_metody_ogolnej, p.jezyk);
+                wynik += wiersze_metody_ogolnej(*p.metoda_ogolna, p.jezyk);
             }
             break;
         }

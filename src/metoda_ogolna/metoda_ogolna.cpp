@@ -74,35 +74,39 @@ TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
     return mo;
 }
 
-std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
+std::string powod_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
 {
     const bool pl = jezyk == jezyk_polski;
     switch (powod) {
         case TPowodMO::fck_poza_zakresem:
-            return pl ? "metoda ogólna: fck poza zakresem (0, 90] MPa"
-                      : "general method: fck outside (0, 90] MPa";
+            return pl ? "fck poza zakresem (0, 90] MPa"
+                      : "fck outside (0, 90] MPa";
         case TPowodMO::prawo_niewazne:
-            return pl ? "metoda ogólna: związek σ-ε (3.14) nie opisuje tego "
-                        "betonu (k ≤ 1)"
-                      : "general method: the stress-strain relation (3.14) "
-                        "does not describe this concrete (k ≤ 1)";
+            return pl ? "związek σ-ε (3.14) nie opisuje tego betonu (k ≤ 1)"
+                      : "the stress-strain relation (3.14) does not describe "
+                        "this concrete (k ≤ 1)";
         case TPowodMO::dane_poza_modelem:
-            return pl ? "metoda ogólna: przekrój, stal lub obciążenie poza "
-                        "modelem metody"
-                      : "general method: section, steel or load outside the "
-                        "method's model";
+            return pl ? "przekrój, stal lub obciążenie poza modelem metody"
+                      : "section, steel or load outside the method's model";
         case TPowodMO::bez_zbrojenia:
-            return pl ? "metoda ogólna: przekrój bez zbrojenia (As = 0)"
-                      : "general method: section without reinforcement (As "
-                        "= 0)";
+            return pl ? "przekrój bez zbrojenia (As = 0)"
+                      : "section without reinforcement (As = 0)";
         case TPowodMO::brak_rownowagi:
-            return pl ? "metoda ogólna: słup nie przenosi obciążenia "
-                        "obliczeniowego (γu < 1)"
-                      : "general method: the column cannot carry the design "
-                        "load (γu < 1)";
+            return pl ? "słup nie przenosi obciążenia obliczeniowego (γu < 1)"
+                      : "the column cannot carry the design load (γu < 1)";
         default:
             return "";
     }
+}
+
+std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
+{
+    const std::string powod_tekst = powod_metody_ogolnej(powod, jezyk);
+    if (powod_tekst.empty()) {
+        return {};
+    }
+    return (jezyk == jezyk_polski ? "metoda ogólna: " : "general method: ") +
+           powod_tekst;
 }
 
 std::string naglowek_metody_ogolnej(TJezyk jezyk)

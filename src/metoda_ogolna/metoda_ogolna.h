@@ -84,7 +84,12 @@ inline constexpr TKrokWzoru M0_nieusztywniony{"M_0", "§5.2(7)",
 TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
                             TUstawieniaSlupa u = {});
 
-// The message of a refusal in the given language ("" for brak).
+// Why the method gives no moment, in the given language ("" for brak):
+// "przekrój bez zbrojenia (As = 0)", to stand under the method's heading.
+std::string powod_metody_ogolnej(TPowodMO powod, TJezyk jezyk);
+
+// The same as a message that stands alone (the JSON output's, the run's):
+// "metoda ogólna: przekrój bez zbrojenia (As = 0)".
 std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk);
 
 // "Metoda ogólna" / "General method".

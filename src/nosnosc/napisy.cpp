@@ -49,6 +49,27 @@ std::string tekst_eta(double eta)
            (eta <= 1 ? " <= 1" : " > 1");
 }
 
+std::string wiersz_wyniku(const TWytezenie& w, TWynikNosnosci r, TJezyk jezyk)
+{
+    return nazwa_wyniku(r, jezyk) + ": " + tekst_momentu("MEd", w.MEd) + ", " +
+           tekst_eta(w.eta);
+}
+
+std::string wiersz_e0(const TSprawdzenieNosnosci& s, TWynikNosnosci r,
+                      bool z_MEde)
+{
+    const TWytezenie& w = wytezenie(s, r);
+    if (!w.obecne || !w.z_e0) {
+        return {};
+    }
+    return std::string("MEd = max(|MEd1|, |MEd2|, ") +
+           (z_MEde ? "|MEde|, " : "") +
+           "NEd·e0) = NEd·e0 = " + formatuj_staloprzecinkowo(s.NEd, 0, 2) +
+           " kN · " + formatuj_staloprzecinkowo(s.e0, 0, 4) +
+           " m = " + formatuj_staloprzecinkowo(w.MEd, 0, 2) +
+           " kNm (EN 1992-1-1 §6.1(4), e0 = max(h/30; 20 mm))";
+}
+
 std::vector<std::string> wiersze_nosnosci(const TSprawdzenieNosnosci& s,
                                           TJezyk jezyk)
 {
@@ -61,9 +82,7 @@ std::vector<std::string> wiersze_nosnosci(const TSprawdzenieNosnosci& s,
          {TWynikNosnosci::I, TWynikNosnosci::MNS, TWynikNosnosci::MNK}) {
         const TWytezenie& wy = wytezenie(s, r);
         if (wy.obecne && wy.ma_eta) {
-            w.push_back(nazwa_wyniku(r, jezyk) + ": " +
-                        tekst_momentu("MEd", wy.MEd) + ", " +
-                        tekst_eta(wy.eta));
+            w.push_back(wiersz_wyniku(wy, r, jezyk));
         }
     }
     if (!s.komunikat.empty()) {

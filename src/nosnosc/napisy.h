@@ -29,6 +29,18 @@ std::string tekst_MRd(TKierunek k, double MRd, TJezyk jezyk);
 // decimals and whether it passes (η ≤ 1).
 std::string tekst_eta(double eta);
 
+// "<name>: MEd = ... kNm, η = ..." of an outcome that has η.
+std::string wiersz_wyniku(const TWytezenie& w, TWynikNosnosci r, TJezyk jezyk);
+
+// When the minimum eccentricity governs the outcome's MEd (EN 1992-1-1
+// 6.1 (4)), the line that says so, from the moments the results panel
+// shows: "MEd = max(|MEd1|, |MEd2|, NEd·e0) = NEd·e0 = 1200,00 kN · 0,0500 m
+// = 60,00 kNm (EN 1992-1-1 §6.1(4), e0 = max(h/30; 20 mm))", |MEde| among
+// them when `z_MEde` (a braced column's second-order outcome); "" when a
+// moment of the panel governs.
+std::string wiersz_e0(const TSprawdzenieNosnosci& s, TWynikNosnosci r,
+                      bool z_MEde);
+
 // The lines that follow the moments: the title, MRd in both senses when
 // there are, then for each outcome present "<name>: MEd = ... kNm, η = ..."
 // or, when there is no η, the message.

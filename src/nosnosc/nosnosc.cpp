@@ -538,27 +538,34 @@ TSprawdzenieNosnosci sprawdz_nosnosc(const TDane& dane, const TWlasnosci& w,
     TSprawdzenieNosnosci s;
     s.e0 = e0_minimalne(dane.przekroj);
     const double Ne0 = dane.NEd * s.e0;
+    // The outcome's MEd: NEd e0 unless a moment is larger.
     const auto moment = [&](std::initializer_list<double> m) {
-        double v = Ne0;
+        TWytezenie wynik;
+        wynik.obecne = true;
+        wynik.MEd = Ne0;
+        wynik.z_e0 = true;
         for (const double x : m) {
-            v = std::max(v, std::fabs(x));
+            if (std::fabs(x) > wynik.MEd) {
+                wynik.MEd = std::fabs(x);
+                wynik.z_e0 = false;
+            }
         }
-        return v;
+        return wynik;
     };
     if (wyniki.rodzaj == TRodzajWyniku::niesmukly) {
-        s.I = {true, moment({wyniki.MEd1_I, wyniki.MEd2_I})};
+        s.I = moment({wyniki.MEd1_I, wyniki.MEd2_I});
     } else {
         // Each method that finished. MEde belongs to a braced column's
         // outcome only (the results panel shows it for a braced column
         // only).
         const bool z_mede = dane.usztywniony;
         if (wyniki.MNS_gotowe) {
-            s.MNS = {true, moment({wyniki.MEd1_MNS, wyniki.MEd2_MNS,
-                                   z_mede ? wyniki.MEde_MNS : 0.0})};
+            s.MNS = moment({wyniki.MEd1_MNS, wyniki.MEd2_MNS,
+                            z_mede ? wyniki.MEde_MNS : 0.0});
         }
         if (wyniki.MNK_gotowe) {
-            s.MNK = {true, moment({wyniki.MEd1_MNK, wyniki.MEd2_MNK,
-                                   z_mede ? wyniki.MEde_MNK : 0.0})};
+            s.MNK = moment({wyniki.MEd1_MNK, wyniki.MEd2_MNK,
+                            z_mede ? wyniki.MEde_MNK : 0.0});
         }
     }
     s.NEd = dane.NEd;

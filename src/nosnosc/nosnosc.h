@@ -270,6 +270,8 @@ struct TWytezenie {
     bool obecne = false;  // the run produced this outcome
     double MEd = 0;       // kNm, max(|MEd1|, |MEd2|, |MEde|, NEd e0), MEde of a
                           // braced column only
+    bool z_e0 = false;    // NEd e0 is the largest: the minimum eccentricity
+                          // of 6.1 (4) governs MEd
     bool ma_eta = false;
     double eta = 0;  // MEd / min(MRd_gora, MRd_dol)
 };

@@ -1,17 +1,23 @@
 #include "raport/html_krokow.h"
 
 #include "raport/teksty_raportu.h"
+#include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
 
 namespace kolvan {
 
 namespace rt = raport_tekst;
 
+QString poczatek_tabeli()
+{
+    return QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
+           ramka_tabeli + QStringLiteral(">");
+}
+
 QString poczatek_tabeli_krokow(TJezyk j, int szerokosc_symbolu,
                                int szerokosc_klauzuli)
 {
-    return QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
-           ramka_tabeli + QStringLiteral("><thead><tr><th width=\"") +
+    return poczatek_tabeli() + QStringLiteral("<thead><tr><th width=\"") +
            QString::number(szerokosc_symbolu) + QStringLiteral("%\">") +
            html_tekstu(rt::symbol(j)) + QStringLiteral("</th><th width=\"") +
            QString::number(szerokosc_klauzuli) +
@@ -47,6 +53,34 @@ QString wiersz_kroku_html(std::string_view symbol, std::string_view klauzula,
            QStringLiteral("</td><td>") + wyrazenie +
            QStringLiteral("</td><td>") + html_tekstu(wartosc) +
            QStringLiteral("</td></tr>");
+}
+
+QString komorka(std::string_view tekst, bool pogrubiona)
+{
+    const QString t = znaczniki(tekst);
+    return QStringLiteral("<td>") +
+           (pogrubiona ? QStringLiteral("<b>") + t + QStringLiteral("</b>")
+                       : t) +
+           QStringLiteral("</td>");
+}
+
+std::string promile(double e)
+{
+    return z_jednostka(liczba(e, 4), "‰");
+}
+
+std::string werdykt_eta(double eta, TJezyk j)
+{
+    const bool pl = j == jezyk_polski;
+    return eta <= 1 ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
+                    : (pl ? " > 1: niespełnione" : " > 1: fails");
+}
+
+std::string werdykt_gamma_u(double gamma_u, TJezyk j)
+{
+    const bool pl = j == jezyk_polski;
+    return gamma_u >= 1 ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
+                        : (pl ? " < 1: niespełnione" : " < 1: fails");
 }
 
 }  // namespace kolvan

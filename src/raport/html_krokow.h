@@ -2,8 +2,8 @@
 
 // The HTML of the report's steps tables, shared by the chapters that list
 // steps (the worked steps, the creep coefficient, the section resistance,
-// the general method): the frame, the header row, a group's row and a
-// step's row.
+// the general method): the frame, the header row, a group's row, a step's
+// row, a cell, and the values and verdicts the chapters write in them.
 
 #include <QString>
 #include <string_view>
@@ -17,6 +17,10 @@ namespace kolvan {
 inline constexpr const char* ramka_tabeli =
     "border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
     "style=\"border-color: #8c8c8c; border-style: solid;\"";
+
+// The opening of a table in the steps tables' style, without a header
+// row: a steps table going on after a picture, a table of its own.
+QString poczatek_tabeli();
 
 // The opening of a steps table with its header row (symbol, EN 1992-1-1,
 // expression, value): the first two columns `szerokosc_symbolu` and
@@ -40,5 +44,17 @@ QString wiersz_kroku(const TKrokWzoru& k, std::string_view wyrazenie,
 // The same with the expression already in HTML.
 QString wiersz_kroku_html(std::string_view symbol, std::string_view klauzula,
                           const QString& wyrazenie, std::string_view wartosc);
+
+// A cell of a table of its own, marked up (see znaczniki.h), bold or not.
+QString komorka(std::string_view tekst, bool pogrubiona = false);
+
+// A strain in per mille, four significant digits: "3,500 ‰".
+std::string promile(double e);
+
+// What follows a check's value: " ≤ 1: spełnione" or " > 1: niespełnione"
+// for a utilisation η (passes at most 1), " ≥ 1: passes" or " < 1: fails"
+// for the general method's γu (passes at least 1).
+std::string werdykt_eta(double eta, TJezyk j);
+std::string werdykt_gamma_u(double gamma_u, TJezyk j);
 
 }  // namespace kolvan

@@ -10,8 +10,11 @@
 #include "nosnosc/napisy.h"
 #include "raport/html_krokow.h"
 #include "raport/krok_wzoru.h"
+#include "raport/wykres_raportu.h"
 #include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
+#include "wykresy/podzialka.h"
+#include "wykresy/skroty.h"
 
 namespace kolvan {
 
@@ -21,20 +24,6 @@ namespace {
 
 constexpr int szerokosc = 640;
 constexpr int wysokosc = 440;
-
-QString komorka(const std::string& tekst, bool pogrubiona = false)
-{
-    const QString t = znaczniki(tekst);
-    return QStringLiteral("<td>") +
-           (pogrubiona ? QStringLiteral("<b>") + t + QStringLiteral("</b>")
-                       : t) +
-           QStringLiteral("</td>");
-}
-
-std::string promile(double e)
-{
-    return z_jednostka(liczba(e, 4), "‰");
-}
 
 std::string granica(TGranicaSlupa g, bool pl)
 {
@@ -107,62 +96,46 @@ QImage obraz_krzywej_mk(const TPrzebieg& p)
     if (!(kmax > kmin) || !(Mmax > Mmin)) {
         return obraz;
     }
-    kmax += (kmax - kmin) * 0.05;
-    Mmax += (Mmax - Mmin) * 0.1;
-    const QRectF pole(80, 20, szerokosc - 100, wysokosc - 60);
-    const auto punkt = [&](double k, double M) {
-        return QPointF(
-            pole.left() + (k - kmin) / (kmax - kmin) * pole.width(),
-            pole.bottom() - (M - Mmin) / (Mmax - Mmin) * pole.height());
-    };
-    QPainter malarz(&obraz);
-    malarz.setRenderHint(QPainter::Antialiasing);
-    QFont czcionka(QStringLiteral("DejaVu Sans"));
-    czcionka.setPixelSize(11);
-    malarz.setFont(czcionka);
     const auto napis = [](double x, int cyfry) {
         return QString::fromUtf8(liczba(x, cyfry).c_str());
     };
-    // Axes, their titles with units and the ends of the ranges.
-    malarz.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
-    malarz.drawRect(pole);
-    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, pole.width(), 16),
-                    Qt::AlignHCenter, QStringLiteral("κ [1/m]"));
-    malarz.drawText(QRectF(4, pole.top(), 70, 16), Qt::AlignLeft,
-                    QStringLiteral("M [kNm]"));
-    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, 80, 16),
-                    Qt::AlignLeft, napis(kmin, 3));
-    malarz.drawText(QRectF(pole.right() - 80, pole.bottom() + 4, 80, 16),
-                    Qt::AlignRight, napis(kmax, 3));
-    malarz.drawText(QRectF(2, pole.top() + 16, 74, 16), Qt::AlignRight,
-                    napis(Mmax, 4));
-    malarz.drawText(QRectF(2, pole.bottom() - 16, 74, 16), Qt::AlignRight,
-                    napis(Mmin, 3));
-    // M0: the moment at the column's ends.
-    malarz.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
-    malarz.drawLine(punkt(kmin, mo.M0), punkt(kmax, mo.M0));
-    malarz.drawText(punkt(kmin, mo.M0) + QPointF(4, -3),
-                    QStringLiteral("M0 = ") + napis(mo.M0, 4));
-    // The curve, straight between its traced points.
-    QPainterPath krzywa;
-    krzywa.moveTo(punkt(p.krzywa_mk.front().kappa, p.krzywa_mk.front().M));
-    for (const TPunktMK& q : p.krzywa_mk) {
-        krzywa.lineTo(punkt(q.kappa, q.M));
-    }
-    malarz.setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
-    malarz.drawPath(krzywa);
-    // The mid-length section at the design load.
-    if (punkt_pracy) {
-        const QPointF q = punkt(r.kappa, r.M_srodek);
-        malarz.setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1, Qt::DotLine));
-        malarz.drawLine(punkt(kmin, r.M_srodek), q);
-        malarz.drawLine(punkt(r.kappa, Mmin), q);
-        malarz.setPen(QPen(QColor(0xc0, 0x39, 0x2b), 2));
-        malarz.drawLine(q + QPointF(-5, -5), q + QPointF(5, 5));
-        malarz.drawLine(q + QPointF(-5, 5), q + QPointF(5, -5));
-        malarz.drawText(q + QPointF(8, 14),
-                        QStringLiteral("MEd = ") + napis(r.M_srodek, 4) +
-                            QStringLiteral(", κm = ") + napis(r.kappa, 4));
+    {
+        // Curvature in 1/m, as the steps write κm and 1/r.
+        TWykresRaportu w(obraz, QRectF(80, 28, szerokosc - 100, wysokosc - 78),
+                         podzialka(kmin, kmax + (kmax - kmin) * 0.03, 7),
+                         QStringLiteral("κ [1/m]"),
+                         podzialka(Mmin, Mmax + (Mmax - Mmin) * 0.05, 9),
+                         QStringLiteral("M [kNm]"));
+        QPainter& malarz = w.malarz();
+        const double k0 = w.x().poczatek();
+        const double M0 = w.y().poczatek();
+        // M0: the moment at the column's ends.
+        malarz.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+        malarz.drawLine(w.punkt(k0, mo.M0), w.punkt(w.x().koniec(), mo.M0));
+        malarz.drawText(w.punkt(k0, mo.M0) + QPointF(4, -3),
+                        QStringLiteral("M0 = ") + napis(mo.M0, 4));
+        // The curve, straight between its traced points.
+        QPainterPath krzywa;
+        krzywa.moveTo(
+            w.punkt(p.krzywa_mk.front().kappa, p.krzywa_mk.front().M));
+        for (const TPunktMK& q : p.krzywa_mk) {
+            krzywa.lineTo(w.punkt(q.kappa, q.M));
+        }
+        malarz.setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+        malarz.drawPath(krzywa);
+        // The mid-length section at the design load.
+        if (punkt_pracy) {
+            const QPointF q = w.punkt(r.kappa, r.M_srodek);
+            malarz.setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1, Qt::DotLine));
+            malarz.drawLine(w.punkt(k0, r.M_srodek), q);
+            malarz.drawLine(w.punkt(r.kappa, M0), q);
+            w.krzyzyk(r.kappa, r.M_srodek, QColor(0xc0, 0x39, 0x2b));
+            malarz.setPen(QColor(0xc0, 0x39, 0x2b));
+            malarz.drawText(q + QPointF(8, 14),
+                            QStringLiteral("MEd = ") + napis(r.M_srodek, 4) +
+                                QStringLiteral(" kNm, κm = ") +
+                                napis(r.kappa, 4) + QStringLiteral(" 1/m"));
+        }
     }
     return obraz;
 }
@@ -178,7 +151,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
     QString html = naglowek_rozdzialu("4. " + naglowek_metody_ogolnej(j));
     if (!mo.uruchomiona) {
         return html + QStringLiteral("<p><b>") +
-               html_tekstu(p.komunikat_metody_ogolnej) +
+               html_tekstu(powod_metody_ogolnej(mo.powod, j)) +
                QStringLiteral("</b></p>");
     }
     html += html_tekstu(
@@ -263,9 +236,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
                              : "Moment–curvature curve at N_Ed (governing "
                                "sense):") +
                 QStringLiteral("<br><img src=\"") + obraz.toHtmlEscaped() +
-                QStringLiteral("\" width=\"480\"></p>") +
-                QStringLiteral("<table class=\"kroki\" width=\"100%\" ") +
-                ramka_tabeli + QStringLiteral(">");
+                QStringLiteral("\" width=\"480\"></p>") + poczatek_tabeli();
         const TPunktMK& k = p.krzywa_mk.back();
         html +=
             opisany(km::koniec_krzywej,
@@ -286,33 +257,31 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
             rownanie_z_liczbami(km::MEd, obl(mo.M0) + " + " + obl(mo.M2)),
             moment(mo.MEd));
     }
-    html += opisany(
-        km::gamma_u,
-        liczba(mo.gamma_u) +
-            (mo.gamma_u >= 1 ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
-                             : (pl ? " < 1: niespełnione" : " < 1: fails")));
+    html += opisany(km::gamma_u,
+                    liczba(mo.gamma_u) + werdykt_gamma_u(mo.gamma_u, j));
     html += QStringLiteral("</table>");
     if (mo.powod != TPowodMO::brak) {
         html += QStringLiteral("<p><b>") +
-                html_tekstu(p.komunikat_metody_ogolnej) +
+                html_tekstu(powod_metody_ogolnej(mo.powod, j)) +
                 QStringLiteral("</b></p>");
     }
 
     // The methods side by side.
     const TSprawdzenieNosnosci& s = p.nosnosc;
     const TPorownanieMetod por = porownaj_metody(s, mo);
-    html += QStringLiteral("<h3>") +
-            html_tekstu(pl ? "Porównanie metod" : "The methods compared") +
-            QStringLiteral("</h3><table class=\"kroki\" width=\"100%\" ") +
-            ramka_tabeli + QStringLiteral("><thead><tr><th width=\"34%\">") +
-            html_tekstu(pl ? "Metoda" : "Method") +
-            QStringLiteral(
-                "</th><th width=\"16%\">M<sub>Ed</sub></th>"
-                "<th width=\"34%\">") +
-            html_tekstu(pl ? "Sprawdzenie" : "Check") +
-            QStringLiteral(
-                "</th><th width=\"16%\">M<sub>Ed</sub> / "
-                "M<sub>Ed,MO</sub></th></tr></thead>");
+    html +=
+        QStringLiteral("<h3>") +
+        html_tekstu(pl ? "Porównanie metod" : "The methods compared") +
+        QStringLiteral("</h3>") + poczatek_tabeli() +
+        QStringLiteral("<thead><tr><th width=\"34%\">") +
+        html_tekstu(pl ? "Metoda" : "Method") +
+        QStringLiteral(
+            "</th><th width=\"16%\">M<sub>Ed</sub></th>"
+            "<th width=\"34%\">") +
+        html_tekstu(pl ? "Sprawdzenie" : "Check") +
+        QStringLiteral("</th><th width=\"16%\">M<sub>Ed</sub> / M<sub>Ed,") +
+        html_tekstu(skrot_metody(TMetodaWykresu::MO, j)) +
+        QStringLiteral("</sub></th></tr></thead>");
     const bool jest_MEd_MO = mo.powod == TPowodMO::brak;
     const auto stosunek = [&](double MEd) {
         return jest_MEd_MO ? liczba(MEd / mo.MEd) : std::string("—");
@@ -329,15 +298,12 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
             continue;
         }
         const bool d = por.decyduje == metoda;
-        html += QStringLiteral("<tr>") + komorka(nazwa_metody(metoda, pl), d) +
-                komorka(moment(w.MEd), d) +
-                komorka(w.ma_eta ? "η = " + liczba(w.eta) +
-                                       (w.eta <= 1 ? (pl ? " ≤ 1: spełnione"
-                                                         : " ≤ 1: passes")
-                                                   : (pl ? " > 1: niespełnione"
-                                                         : " > 1: fails"))
-                                 : std::string("—")) +
-                komorka(stosunek(w.MEd)) + QStringLiteral("</tr>");
+        html +=
+            QStringLiteral("<tr>") + komorka(nazwa_metody(metoda, pl), d) +
+            komorka(moment(w.MEd), d) +
+            komorka(w.ma_eta ? "η = " + liczba(w.eta) + werdykt_eta(w.eta, j)
+                             : std::string("—")) +
+            komorka(stosunek(w.MEd)) + QStringLiteral("</tr>");
     }
     {
         const bool d = por.decyduje == TDecydujaca::ogolna;
@@ -345,9 +311,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
                 komorka(nazwa_metody(TDecydujaca::ogolna, pl), d) +
                 komorka(jest_MEd_MO ? moment(mo.MEd) : std::string("—"), d) +
                 komorka("γ_u = " + liczba(mo.gamma_u) +
-                        (mo.gamma_u >= 1
-                             ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
-                             : (pl ? " < 1: niespełnione" : " < 1: fails"))) +
+                        werdykt_gamma_u(mo.gamma_u, j)) +
                 komorka(jest_MEd_MO ? liczba(1.0) : std::string("—")) +
                 QStringLiteral("</tr>");
     }

@@ -10,7 +10,8 @@ namespace kolvan {
 // The report's chapter on the general method (EN 1992-1-1 5.8.6).
 
 // The moment–curvature curve at NEd in the governing sense drawn for the
-// report (white, 640 x 440): κ across, M upward, the first-order moment
+// report (white, 640 x 440, axes in round steps): κ across in 1/m, as
+// every curvature of the report, M upward, the first-order moment
 // M0 and, when the column carries the design load, its mid-length point
 // (κm, MEd) labelled; blank when the run has no curve.
 QImage obraz_krzywej_mk(const TPrzebieg& p);

@@ -9,8 +9,11 @@
 #include "raport/html_krokow.h"
 #include "raport/krok_wzoru.h"
 #include "raport/teksty_raportu.h"
+#include "raport/wykres_raportu.h"
 #include "raport/wyrazenia.h"
 #include "raport/znaczniki.h"
+#include "wykresy/podzialka.h"
+#include "wykresy/skroty.h"
 
 namespace kolvan {
 
@@ -19,12 +22,7 @@ namespace kn = krok_nosnosci;
 namespace {
 
 constexpr int szerokosc = 640;
-constexpr int wysokosc = 440;
-
-std::string promile(double e)
-{
-    return z_jednostka(liczba(e, 4), "‰");
-}
+constexpr int wysokosc = 500;
 
 }  // namespace
 
@@ -35,7 +33,13 @@ QImage obraz_krzywej(const TPrzebieg& p)
     if (p.krzywa.empty()) {
         return obraz;
     }
+    const TJezyk j = p.jezyk;
     const TSprawdzenieNosnosci& s = p.nosnosc;
+    const TNosnosc& n = s.nosnosc;
+    const TMetodaOgolna* mo = p.metoda_ogolna && p.metoda_ogolna->uruchomiona
+                                  ? &*p.metoda_ogolna
+                                  : nullptr;
+    const bool punkt_mo = mo != nullptr && mo->powod == TPowodMO::brak;
     double Mmax = 0, Nmin = 0, Nmax = 0;
     for (const auto& [N, M] : p.krzywa) {
         Mmax = std::max(Mmax, std::fabs(M));
@@ -49,87 +53,139 @@ QImage obraz_krzywej(const TPrzebieg& p)
     }
     Nmax = std::max(Nmax, s.NEd);
     Nmin = std::min(Nmin, s.NEd);
-    Mmax *= 1.1;
-    const double dN = (Nmax - Nmin) * 0.06;
-    Nmax += dN;
-    Nmin -= dN;
-    const QRectF pole(70, 20, szerokosc - 90, wysokosc - 60);
-    const auto punkt = [&](double M, double N) {
-        return QPointF(
-            pole.left() + (M + Mmax) / (2 * Mmax) * pole.width(),
-            pole.bottom() - (N - Nmin) / (Nmax - Nmin) * pole.height());
-    };
-    QPainter malarz(&obraz);
-    malarz.setRenderHint(QPainter::Antialiasing);
-    QFont czcionka(QStringLiteral("DejaVu Sans"));
-    czcionka.setPixelSize(11);
-    malarz.setFont(czcionka);
-    // Axes through zero, their titles with units.
-    malarz.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
-    malarz.drawRect(pole);
-    malarz.drawLine(punkt(-Mmax, 0), punkt(Mmax, 0));
-    malarz.drawLine(punkt(0, Nmin), punkt(0, Nmax));
-    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, pole.width(), 16),
-                    Qt::AlignHCenter, QStringLiteral("M [kNm]"));
-    malarz.drawText(QRectF(4, pole.top(), 60, 16), Qt::AlignLeft,
-                    QStringLiteral("N [kN]"));
-    malarz.drawText(QRectF(pole.left(), pole.bottom() + 4, 80, 16),
-                    Qt::AlignLeft, QString::number(-Mmax, 'f', 0));
-    malarz.drawText(QRectF(pole.right() - 80, pole.bottom() + 4, 80, 16),
-                    Qt::AlignRight, QString::number(Mmax, 'f', 0));
-    malarz.drawText(QRectF(2, pole.top() + 16, 64, 16), Qt::AlignRight,
-                    QString::number(Nmax, 'f', 0));
-    malarz.drawText(QRectF(2, pole.bottom() - 16, 64, 16), Qt::AlignRight,
-                    QString::number(Nmin, 'f', 0));
-    // NRd,max and NRd,min.
-    const TNosnosc& n = s.nosnosc;
-    malarz.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
-    for (const auto& [N, nazwa] :
-         {std::pair{n.NRd_max, "NRd,max"}, std::pair{n.NRd_min, "NRd,min"}}) {
-        malarz.drawLine(punkt(-Mmax, N), punkt(Mmax, N));
-        malarz.drawText(punkt(-Mmax, N) + QPointF(4, -3),
-                        QString::fromUtf8(nazwa) + QStringLiteral(" = ") +
-                            QString::number(N, 'f', 1).replace('.', ','));
-    }
-    // The curve.
-    QPainterPath krzywa;
-    krzywa.moveTo(punkt(p.krzywa.front()[1], p.krzywa.front()[0]));
-    for (const auto& [N, M] : p.krzywa) {
-        krzywa.lineTo(punkt(M, N));
-    }
-    malarz.setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
-    malarz.drawPath(krzywa);
-    // N = NEd and MRd of both senses.
-    malarz.setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1, Qt::DotLine));
-    malarz.drawLine(punkt(-Mmax, s.NEd), punkt(Mmax, s.NEd));
-    if (n.ma_MRd) {
-        malarz.setBrush(QColor(0x2e, 0x8b, 0x57));
-        malarz.setPen(Qt::NoPen);
-        malarz.drawEllipse(punkt(n.MRd_gora, s.NEd), 4, 4);
-        malarz.drawEllipse(punkt(-n.MRd_dol, s.NEd), 4, 4);
-    }
-    // The design points, labelled, on the side of M ≥ 0.
-    const struct {
-        TWynikNosnosci w;
-        QColor kolor;
-        const char* etykieta;
-    } punkty[] = {{TWynikNosnosci::I, QColor(0x55, 0x55, 0x55), "I"},
-                  {TWynikNosnosci::MNS, QColor(0xc0, 0x39, 0x2b), "MNS"},
-                  {TWynikNosnosci::MNK, QColor(0xd3, 0x84, 0x00), "MNK"}};
-    int nr = 0;
-    for (const auto& pk : punkty) {
-        const TWytezenie& w = wytezenie(s, pk.w);
-        if (!w.obecne) {
-            continue;
+    if (mo != nullptr) {
+        for (const TRownowagaSlupa& r : p.sciezka_mo) {
+            if (r.istnieje) {
+                Mmax = std::max(Mmax, std::fabs(r.M_srodek));
+                Nmax = std::max(Nmax, r.N);
+            }
         }
-        const QPointF q = punkt(w.MEd, s.NEd);
-        malarz.setPen(QPen(pk.kolor, 2));
-        malarz.setBrush(Qt::NoBrush);
-        malarz.drawLine(q + QPointF(-5, -5), q + QPointF(5, 5));
-        malarz.drawLine(q + QPointF(-5, 5), q + QPointF(5, -5));
-        malarz.drawText(q + QPointF(7, -6 - 13 * nr),
-                        QString::fromLatin1(pk.etykieta));
-        ++nr;
+        if (punkt_mo) {
+            Mmax = std::max(Mmax, mo->MEd);
+        }
+    }
+    // A little room around what is drawn, then round steps.
+    Mmax *= 1.05;
+    const double dN = (Nmax - Nmin) * 0.03;
+    const QColor fiolet(0x6a, 0x3d, 0x9a);
+    {
+        TWykresRaportu w(obraz, QRectF(70, 28, szerokosc - 90, 352),
+                         podzialka(-Mmax, Mmax, 9), QStringLiteral("M [kNm]"),
+                         podzialka(Nmin - dN, Nmax + dN, 9),
+                         QStringLiteral("N [kN]"));
+        QPainter& malarz = w.malarz();
+        // NRd,max and NRd,min.
+        malarz.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+        for (const auto& [N, nazwa] : {std::pair{n.NRd_max, "NRd,max"},
+                                       std::pair{n.NRd_min, "NRd,min"}}) {
+            malarz.drawLine(w.punkt(w.x().poczatek(), N),
+                            w.punkt(w.x().koniec(), N));
+            malarz.drawText(w.punkt(w.x().poczatek(), N) + QPointF(4, -3),
+                            QString::fromUtf8(nazwa) + QStringLiteral(" = ") +
+                                QString::fromStdString(liczba(N, 5)));
+        }
+        // The curve.
+        const QPen niebieski(QColor(0x1f, 0x4e, 0x9a), 2);
+        QPainterPath krzywa;
+        krzywa.moveTo(w.punkt(p.krzywa.front()[1], p.krzywa.front()[0]));
+        for (const auto& [N, M] : p.krzywa) {
+            krzywa.lineTo(w.punkt(M, N));
+        }
+        malarz.setPen(niebieski);
+        malarz.drawPath(krzywa);
+        // N = NEd and MRd of both senses.
+        const QColor zielony(0x2e, 0x8b, 0x57);
+        const QPen NEd(zielony, 1, Qt::DotLine);
+        malarz.setPen(NEd);
+        malarz.drawLine(w.punkt(w.x().poczatek(), s.NEd),
+                        w.punkt(w.x().koniec(), s.NEd));
+        if (n.ma_MRd) {
+            malarz.setBrush(zielony);
+            malarz.setPen(Qt::NoPen);
+            malarz.drawEllipse(w.punkt(n.MRd_gora, s.NEd), 4, 4);
+            malarz.drawEllipse(w.punkt(-n.MRd_dol, s.NEd), 4, 4);
+            malarz.setBrush(Qt::NoBrush);
+        }
+        // The general method's load path in its governing sense (M > 0
+        // compresses the top), from the unloaded column.
+        const QPen sciezka(fiolet, 2, Qt::DashDotLine);
+        const bool ma_sciezke = mo != nullptr && !p.sciezka_mo.empty();
+        if (ma_sciezke) {
+            QPainterPath droga;
+            droga.moveTo(w.punkt(0, 0));
+            for (const TRownowagaSlupa& r : p.sciezka_mo) {
+                if (r.istnieje && r.gamma > 0) {
+                    droga.lineTo(w.punkt(mo->zwrot * r.M_srodek, r.N));
+                }
+            }
+            malarz.setPen(sciezka);
+            malarz.drawPath(droga);
+        }
+        // The design points, labelled with their abbreviations.
+        struct TPunkt {
+            TMetodaWykresu m;
+            double M;
+            double N;
+            QColor kolor;
+        };
+        std::vector<TPunkt> punkty;
+        const struct {
+            TWynikNosnosci w;
+            QColor kolor;
+        } wyniki[] = {{TWynikNosnosci::I, QColor(0x55, 0x55, 0x55)},
+                      {TWynikNosnosci::MNS, QColor(0xc0, 0x39, 0x2b)},
+                      {TWynikNosnosci::MNK, QColor(0xd3, 0x84, 0x00)}};
+        for (const auto& pk : wyniki) {
+            const TWytezenie& wy = wytezenie(s, pk.w);
+            if (wy.obecne) {
+                punkty.push_back(
+                    {metoda_wykresu(pk.w), wy.MEd, s.NEd, pk.kolor});
+            }
+        }
+        if (punkt_mo) {
+            punkty.push_back(
+                {TMetodaWykresu::MO, mo->zwrot * mo->MEd, mo->NEd, fiolet});
+        }
+        std::vector<TWykresRaportu::TPodpis> podpisy;
+        for (const TPunkt& pk : punkty) {
+            w.krzyzyk(pk.M, pk.N, pk.kolor);
+            podpisy.push_back(
+                {pk.M, pk.N,
+                 QString::fromStdString(std::string(skrot_metody(pk.m, j))),
+                 pk.kolor});
+        }
+        w.podpisz(podpisy);
+        // The legend: what each line and mark is, the abbreviations in
+        // full.
+        using TProbka = TWykresRaportu::TProbka;
+        const double gora = 424;
+        int nr = 0;
+        const auto wpis = [&](TProbka probka, const QPen& pioro,
+                              const std::string& tekst) {
+            w.wpis_legendy(gora, nr++, probka, pioro,
+                           QString::fromStdString(tekst));
+        };
+        const bool pl = j == jezyk_polski;
+        wpis(TProbka::linia, niebieski,
+             pl ? "krzywa N–M przekroju" : "the section's N–M curve");
+        wpis(TProbka::linia, NEd, "N = NEd");
+        if (n.ma_MRd) {
+            wpis(TProbka::kropka, QPen(zielony),
+                 pl ? "MRd przy NEd" : "MRd at NEd");
+        }
+        for (const TPunkt& pk : punkty) {
+            std::string tekst = nazwa_metody_wykresu(pk.m, j);
+            if (pk.m != TMetodaWykresu::I) {
+                tekst = std::string(skrot_metody(pk.m, j)) + " – " + tekst;
+            }
+            if (pk.m == TMetodaWykresu::MO) {
+                tekst += ", γu = " + liczba(mo->gamma_u);
+            }
+            wpis(TProbka::krzyzyk, QPen(pk.kolor, 2), tekst);
+        }
+        if (ma_sciezke) {
+            wpis(TProbka::linia, sciezka, nazwa_sciezki(j));
+        }
     }
     return obraz;
 }
@@ -248,9 +304,7 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
                 rownanie_z_liczbami(
                     kn::eta,
                     obl(w.MEd) + " / " + obl(std::min(n.MRd_gora, n.MRd_dol))),
-                liczba(w.eta) +
-                    (w.eta <= 1 ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
-                                : (pl ? " > 1: niespełnione" : " > 1: fails")));
+                liczba(w.eta) + werdykt_eta(w.eta, j));
         }
     }
     html += QStringLiteral("</table>");

@@ -10,9 +10,12 @@ namespace kolvan {
 // The report's chapter on the section resistance (EN 1992-1-1 6.1).
 
 // The N–M interaction diagram of the run drawn for the report (white,
-// 640 x 440): the closed curve (M across, N upward), NRd,max and NRd,min,
-// the line N = NEd with MRd of both senses, and the design point
-// (MEd, NEd) of each outcome, labelled; blank when the run has no curve.
+// 640 x 500, axes in round steps): the closed curve (M across, N upward),
+// NRd,max and NRd,min, the line N = NEd with MRd of both senses, the
+// design point (MEd, NEd) of each outcome and, when the general method ran,
+// its load path from γ = 0 to γu and its design point, each point labelled
+// with its abbreviation (wykresy/skroty.h), no label over another; a
+// legend under it; blank when the run has no curve.
 QImage obraz_krzywej(const TPrzebieg& p);
 
 // The chapter "3. Nośność przekroju" / "3. Section resistance": the

@@ -76,6 +76,24 @@ TDialogPliku dialog_pdf()
     return dialog;
 }
 
+TDialogPliku dialog_png()
+{
+    TDialogPliku dialog;
+    dialog.zapis = true;
+    dialog.nazwa = QStringLiteral("nosnosc");
+    dialog.filtry = QStringList{QStringLiteral("PNG (*.png)")};
+    dialog.rozszerzenie = QStringLiteral("png");
+    return dialog;
+}
+
+TDialogPliku dialog_svg()
+{
+    TDialogPliku dialog = dialog_png();
+    dialog.filtry = QStringList{QStringLiteral("SVG (*.svg)")};
+    dialog.rozszerzenie = QStringLiteral("svg");
+    return dialog;
+}
+
 QStringList filtry_plikow()
 {
     return {QStringLiteral("Pliki tekstowe (*.txt)"),

@@ -28,6 +28,9 @@ struct TDialogPliku {
 TDialogPliku dialog_danych(const QString& tytul, bool zapis);
 // The save dialog of the report's PDF.
 TDialogPliku dialog_pdf();
+// The save dialogs of the N–M diagram, PNG and SVG.
+TDialogPliku dialog_png();
+TDialogPliku dialog_svg();
 
 // The filters of both data file dialogs, in order. The filter only filters
 // the dialog's listing: the chosen file is always a data file.

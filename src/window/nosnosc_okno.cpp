@@ -19,8 +19,13 @@
 #include "analysis/format.h"
 #include "language/teksty_dodatkowe.h"
 #include "nosnosc/napisy.h"
+#include "raport/liczby.h"
+#include "window/etykiety_punktow.h"
+#include "window/legenda.h"
 #include "window/obsluga_bledu.h"
 #include "window/raport_okno.h"
+#include "wykresy/podzialka.h"
+#include "wykresy/skroty.h"
 
 namespace kolvan {
 
@@ -36,31 +41,93 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 // "1234,56" with the decimal comma.
-QString liczba(double x, int miejsca = 2)
+QString napis(double x, int miejsca = 2)
 {
     return qs(formatuj_staloprzecinkowo(x, 0, miejsca));
 }
 
+// The most ticks of an axis: labels of five characters stay apart at the
+// charts' smallest size (the vertical axes have room for more).
+constexpr int kreski_M = 9;
+constexpr int kreski_N = 11;
+constexpr int kreski_kappa = 7;
+
+// An axis in round steps over the range given, its labels with the
+// decimals the step needs.
+QValueAxis* os(const QString& tytul, double od, double do_, int kreski)
+{
+    const TPodzialka p = podzialka(od, do_, kreski);
+    auto* o = new QValueAxis;
+    o->setTitleText(tytul);
+    o->setRange(p.poczatek(), p.koniec());
+    o->setTickType(QValueAxis::TicksFixed);
+    o->setTickCount(p.kreski);
+    o->setMinorTickCount(0);
+    o->setLabelFormat(QStringLiteral("%.") + QString::number(p.miejsca) +
+                      QStringLiteral("f"));
+    return o;
+}
+
+// A chart whose numbers have the decimal comma and no thousands
+// separator in either language, as every number of the program; Qt
+// Charts' own legend hidden (TLegenda stands under the chart).
+QChart* nowy_wykres(const QString& tytul)
+{
+    auto* wykres = new QChart;
+    wykres->setTitle(tytul);
+    QLocale liczby(QLocale::Polish);
+    liczby.setNumberOptions(QLocale::OmitGroupSeparator);
+    wykres->setLocale(liczby);
+    wykres->setLocalizeNumbers(true);
+    wykres->legend()->hide();
+    return wykres;
+}
+
+// A chart, what it says when it has nothing to draw (over its middle) and
+// its legend under it, on white as one picture.
+QWidget* panel_wykresu(QChartView* widok, QLabel* brak, TLegenda* legenda,
+                       QWidget* rodzic)
+{
+    auto* panel = new QWidget(rodzic);
+    panel->setAutoFillBackground(true);
+    QPalette tlo = panel->palette();
+    tlo.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(tlo);
+    widok->setParent(panel);
+    widok->setRenderHint(QPainter::Antialiasing);
+    widok->setFrameShape(QFrame::NoFrame);
+    brak->setParent(widok->viewport());
+    brak->setAlignment(Qt::AlignCenter);
+    brak->setWordWrap(true);
+    brak->setTextFormat(Qt::PlainText);
+    brak->setAttribute(Qt::WA_TransparentForMouseEvents);
+    brak->setStyleSheet(QStringLiteral("color: #505050;"));
+    auto* srodek = new QVBoxLayout(widok->viewport());
+    srodek->setContentsMargins(40, 60, 40, 40);
+    srodek->addWidget(brak);
+    legenda->setParent(panel);
+    auto* uklad = new QVBoxLayout(panel);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(widok, 1);
+    uklad->addWidget(legenda);
+    return panel;
+}
+
+void zastap(QChartView* widok, QChart* wykres)
+{
+    QChart* stary = widok->chart();
+    widok->setChart(wykres);
+    delete stary;
+}
+
 }  // namespace
-
-TDialogPliku dialog_png()
-{
-    TDialogPliku d;
-    d.zapis = true;
-    d.nazwa = QStringLiteral("nosnosc");
-    d.filtry = QStringList{QStringLiteral("PNG (*.png)")};
-    d.rozszerzenie = QStringLiteral("png");
-    return d;
-}
-
-TDialogPliku dialog_svg()
-{
-    TDialogPliku d = dialog_png();
-    d.filtry = QStringList{QStringLiteral("SVG (*.svg)")};
-    d.rozszerzenie = QStringLiteral("svg");
-    return d;
-}
 
 TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
                              QWidget* rodzic)
@@ -68,14 +135,27 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
 {
     setObjectName(QStringLiteral("dlg_Nosnosc_"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1180, 620);
 
     widok_ = new QChartView(new QChart, this);
     widok_->setObjectName(QStringLiteral("chv_Nosnosc_"));
-    widok_->setRenderHint(QPainter::Antialiasing);
+    widok_->setMinimumSize(440, 330);
+    brak_ = new QLabel(this);
+    brak_->setObjectName(QStringLiteral("lbl_NosnoscBrak_"));
+    legenda_ = new TLegenda(2, this);
+    legenda_->setObjectName(QStringLiteral("wdg_LegendaNosnosci_"));
+    panel_ = panel_wykresu(widok_, brak_, legenda_, this);
+    panel_->setObjectName(QStringLiteral("wdg_WykresNosnosci_"));
+
     widok_mk_ = new QChartView(new QChart, this);
     widok_mk_->setObjectName(QStringLiteral("chv_KrzywaMK_"));
-    widok_mk_->setRenderHint(QPainter::Antialiasing);
+    widok_mk_->setMinimumSize(370, 330);
+    brak_mk_ = new QLabel(this);
+    brak_mk_->setObjectName(QStringLiteral("lbl_KrzywaMKBrak_"));
+    legenda_mk_ = new TLegenda(1, this);
+    legenda_mk_->setObjectName(QStringLiteral("wdg_LegendaMK_"));
+    QWidget* panel_mk = panel_wykresu(widok_mk_, brak_mk_, legenda_mk_, this);
+    panel_mk->setObjectName(QStringLiteral("wdg_WykresMK_"));
+
     podsumowanie_ = new QLabel(this);
     podsumowanie_->setObjectName(QStringLiteral("lbl_Nosnosc_"));
     podsumowanie_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -94,11 +174,12 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     przyciski->addWidget(zamknij);
     auto* uklad = new QVBoxLayout(this);
     auto* wykresy = new QHBoxLayout;
-    wykresy->addWidget(widok_, 3);
-    wykresy->addWidget(widok_mk_, 2);
+    wykresy->addWidget(panel_, 3);
+    wykresy->addWidget(panel_mk, 2);
     uklad->addLayout(wykresy, 1);
     uklad->addWidget(podsumowanie_);
     uklad->addLayout(przyciski);
+    resize(1180, 720);
 
     connect(png, &QPushButton::clicked, this,
             [this] { bezpiecznie(this, [this] { zapisz_png_click(); }); });
@@ -122,6 +203,31 @@ QString TOknoNosnosci::podsumowanie() const
     return podsumowanie_->text();
 }
 
+const TLegenda& TOknoNosnosci::legenda() const
+{
+    return *legenda_;
+}
+
+const TLegenda& TOknoNosnosci::legenda_mk() const
+{
+    return *legenda_mk_;
+}
+
+const TEtykietyPunktow& TOknoNosnosci::etykiety() const
+{
+    return *etykiety_;
+}
+
+QString TOknoNosnosci::brak() const
+{
+    return brak_->isHidden() ? QString() : brak_->text();
+}
+
+QString TOknoNosnosci::brak_mk() const
+{
+    return brak_mk_->isHidden() ? QString() : brak_mk_->text();
+}
+
 void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
 {
     jezyk_ = j;
@@ -138,9 +244,16 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
     // Esc closes the dialog as any dialog's.
     zamknij->setToolTip(QString::fromUtf8(tekst(para_podpowiedz_zamknij, j)));
 
-    auto* wykres = new QChart;
-    wykres->setTitle(qs(tytul_nosnosci(j)));
-    wykres->legend()->setAlignment(Qt::AlignBottom);
+    pokaz_krzywa_nm(p, j);
+    pokaz_krzywa_mk(p, j);
+    pokaz_podsumowanie(p, j);
+}
+
+void TOknoNosnosci::pokaz_krzywa_nm(const TPrzebieg& p, TJezyk j)
+{
+    QChart* wykres = nowy_wykres(qs(tytul_nosnosci(j)));
+    etykiety_ = new TEtykietyPunktow(wykres);
+    legenda_->wyczysc();
     const TSprawdzenieNosnosci& s = p.nosnosc;
     const TNosnosc& n = s.nosnosc;
 
@@ -168,44 +281,20 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
             Nhi = std::max(Nhi, r.N);
         }
     }
-    Mmax *= 1.1;
-    const double zapas = std::max(1.0, (Nhi - Nlo) * 0.05);
-
-    auto* osM = new QValueAxis;
-    osM->setTitleText(QStringLiteral("M [kNm]"));
-    osM->setRange(-Mmax, Mmax);
-    osM->setLabelFormat(QStringLiteral("%.0f"));
-    auto* osN = new QValueAxis;
-    osN->setTitleText(QStringLiteral("N [kN]"));
-    osN->setRange(Nlo - zapas, Nhi + zapas);
-    osN->setLabelFormat(QStringLiteral("%.0f"));
+    // A little room around what is drawn, then round steps.
+    Mmax *= 1.05;
+    const double zapas = std::max(1.0, (Nhi - Nlo) * 0.03);
+    QValueAxis* osM = os(QStringLiteral("M [kNm]"), -Mmax, Mmax, kreski_M);
+    QValueAxis* osN =
+        os(QStringLiteral("N [kN]"), Nlo - zapas, Nhi + zapas, kreski_N);
     wykres->addAxis(osM, Qt::AlignBottom);
     wykres->addAxis(osN, Qt::AlignLeft);
-    const auto dodaj = [&](QAbstractSeries* seria) {
+    const auto dodaj = [&](QAbstractSeries* seria, const QString& opis) {
         wykres->addSeries(seria);
         seria->attachAxis(osM);
         seria->attachAxis(osN);
+        legenda_->dodaj(*seria, opis);
     };
-
-    if (!p.krzywa.empty()) {
-        auto* krzywa = new QLineSeries;
-        krzywa->setName(tr2("N–M", "N–M", j));
-        for (const auto& [N, M] : p.krzywa) {
-            krzywa->append(M, N);
-        }
-        krzywa->setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
-        dodaj(krzywa);
-        for (const auto& [N, nazwa] : {std::pair{n.NRd_max, "NRd,max"},
-                                       std::pair{n.NRd_min, "NRd,min"}}) {
-            auto* linia = new QLineSeries;
-            linia->setName(QString::fromLatin1(nazwa) + QStringLiteral(" = ") +
-                           liczba(N, 1) + QStringLiteral(" kN"));
-            linia->append(-Mmax, N);
-            linia->append(Mmax, N);
-            linia->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
-            dodaj(linia);
-        }
-    }
     const auto podpowiedz = [this](QScatterSeries* seria,
                                    const QString& tekst) {
         connect(seria, &QScatterSeries::hovered, this,
@@ -217,34 +306,257 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
                     }
                 });
     };
+    // A design point: a square with its label, its values in a tooltip.
+    const auto punkt_obliczeniowy = [&](TMetodaWykresu m, double M, double N,
+                                        const QColor& kolor,
+                                        const QString& nazwa,
+                                        const QString& opis) {
+        auto* punkt = new QScatterSeries;
+        punkt->setName(nazwa);
+        punkt->append(M, N);
+        punkt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        punkt->setMarkerSize(10);
+        punkt->setColor(kolor);
+        podpowiedz(punkt, opis);
+        dodaj(punkt, opis);
+        etykiety_->dodaj(punkt, QPointF(M, N), qs(skrot_metody(m, j)), kolor);
+    };
+
+    if (!p.krzywa.empty()) {
+        auto* krzywa = new QLineSeries;
+        krzywa->setName(tr2("krzywa N–M", "N–M curve", j));
+        for (const auto& [N, M] : p.krzywa) {
+            krzywa->append(M, N);
+        }
+        krzywa->setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+        dodaj(krzywa, tr2("Nośność przekroju: N w górę, M w poprzek, "
+                          "M > 0 ściska górę",
+                          "Section resistance: N upward, M across, M > 0 "
+                          "compresses the top",
+                          j));
+        for (const auto& [N, nazwa] : {std::pair{n.NRd_max, "NRd,max"},
+                                       std::pair{n.NRd_min, "NRd,min"}}) {
+            auto* linia = new QLineSeries;
+            linia->setName(QString::fromLatin1(nazwa) + QStringLiteral(" = ") +
+                           napis(N, 1) + QStringLiteral(" kN"));
+            linia->append(osM->min(), N);
+            linia->append(osM->max(), N);
+            linia->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+            dodaj(linia, linia->name() + QStringLiteral(" (EN 1992-1-1 §6.1)"));
+        }
+    }
     if (n.ma_MRd) {
         auto* mrd = new QScatterSeries;
-        mrd->setName(QStringLiteral("MRd"));
+        mrd->setName(tr2("MRd przy NEd", "MRd at NEd", j));
         mrd->append(n.MRd_gora, s.NEd);
         mrd->append(-n.MRd_dol, s.NEd);
         mrd->setMarkerSize(9);
         mrd->setColor(QColor(0x2e, 0x8b, 0x57));
-        podpowiedz(mrd, qs(tekst_MRd(TKierunek::gora, n.MRd_gora, j)) +
-                            QStringLiteral("\n") +
-                            qs(tekst_MRd(TKierunek::dol, n.MRd_dol, j)) +
-                            QStringLiteral("\nNEd = ") + liczba(s.NEd) +
-                            QStringLiteral(" kN"));
-        dodaj(mrd);
+        const QString opis =
+            qs(tekst_MRd(TKierunek::gora, n.MRd_gora, j)) +
+            QStringLiteral("\n") + qs(tekst_MRd(TKierunek::dol, n.MRd_dol, j)) +
+            QStringLiteral("\nNEd = ") + napis(s.NEd) + QStringLiteral(" kN");
+        podpowiedz(mrd, opis);
+        dodaj(mrd, opis);
     }
-    const QColor kolory[] = {QColor(0x55, 0x55, 0x55), QColor(0xc0, 0x39, 0x2b),
-                             QColor(0xd3, 0x84, 0x00)};
-    QString tekst;
     if (p.ma_nosnosc) {
-        QStringList wiersze;
+        const QColor kolory[] = {QColor(0x55, 0x55, 0x55),
+                                 QColor(0xc0, 0x39, 0x2b),
+                                 QColor(0xd3, 0x84, 0x00)};
+        int i = 0;
+        for (const TWynikNosnosci r : wyniki) {
+            const TWytezenie& w = wytezenie(s, r);
+            const QColor kolor = kolory[i++];
+            if (!w.obecne) {
+                continue;
+            }
+            const TMetodaWykresu m = metoda_wykresu(r);
+            const QString skrot = qs(skrot_metody(m, j));
+            QString opis = qs(nazwa_wyniku(r, j)) + QStringLiteral("\nMEd = ") +
+                           napis(w.MEd) + QStringLiteral(" kNm\nNEd = ") +
+                           napis(s.NEd) + QStringLiteral(" kN");
+            if (w.ma_eta) {
+                opis += QStringLiteral("\n") + qs(tekst_eta(w.eta));
+            }
+            punkt_obliczeniowy(
+                m, w.MEd, s.NEd, kolor,
+                w.ma_eta ? skrot + QStringLiteral(": ") + qs(tekst_eta(w.eta))
+                         : skrot,
+                opis);
+        }
+    }
+    const QColor fiolet(0x6a, 0x3d, 0x9a);
+    if (mo != nullptr && !p.sciezka_mo.empty()) {
+        // The load path in the governing sense: M > 0 compresses the top.
+        auto* sciezka = new QLineSeries;
+        sciezka->setName(qs(nazwa_sciezki(j)));
+        // γ = 0: the unloaded column.
+        sciezka->append(0, 0);
+        for (const TRownowagaSlupa& r : p.sciezka_mo) {
+            if (r.istnieje && r.gamma > 0) {
+                sciezka->append(mo->zwrot * r.M_srodek, r.N);
+            }
+        }
+        sciezka->setPen(QPen(fiolet, 2, Qt::DashDotLine));
+        dodaj(sciezka, tr2("Metoda ogólna: γ·NEd i M0 + N·v w środku "
+                           "długości dla γ od 0 do γu",
+                           "General method: γ·NEd and M0 + N·v at mid-length "
+                           "for γ from 0 to γu",
+                           j));
+    }
+    if (mo != nullptr && mo->powod == TPowodMO::brak) {
+        punkt_obliczeniowy(
+            TMetodaWykresu::MO, mo->zwrot * mo->MEd, mo->NEd, fiolet,
+            qs(skrot_metody(TMetodaWykresu::MO, j)) +
+                QStringLiteral(": γu = ") + napis(mo->gamma_u, 3),
+            qs(naglowek_metody_ogolnej(j)) + QStringLiteral("\nMEd = ") +
+                napis(mo->MEd) + QStringLiteral(" kNm\nNEd = ") +
+                napis(mo->NEd) + QStringLiteral(" kN\nγu = ") +
+                napis(mo->gamma_u, 3));
+    }
+
+    // Without the curve the chart is empty: say why.
+    QString brak;
+    if (p.krzywa.empty()) {
+        const std::string& powod =
+            p.ma_nosnosc && !s.komunikat.empty() ? s.komunikat : p.komunikat;
+        brak =
+            powod.empty()
+                ? tr2("Brak wyników: najpierw Obliczenia.",
+                      "No results: Calculate first.", j)
+                : tr2("Brak wykresu N–M: ", "No N–M diagram: ", j) + qs(powod);
+    }
+    brak_->setText(brak);
+    brak_->setHidden(brak.isEmpty());
+    zastap(widok_, wykres);
+}
+
+void TOknoNosnosci::pokaz_krzywa_mk(const TPrzebieg& p, TJezyk j)
+{
+    QChart* wykres =
+        nowy_wykres(tr2("Moment–krzywizna przy NEd (metoda ogólna)",
+                        "Moment–curvature at NEd (general method)", j));
+    legenda_mk_->wyczysc();
+    const TMetodaOgolna* mo = p.metoda_ogolna && p.metoda_ogolna->uruchomiona
+                                  ? &*p.metoda_ogolna
+                                  : nullptr;
+    QString brak;
+    if (mo != nullptr && !p.krzywa_mk.empty()) {
+        const TRownowagaSlupa& r =
+            mo->zwrot == 1 ? mo->gora.przy_1 : mo->dol.przy_1;
+        const bool punkt_pracy = mo->powod == TPowodMO::brak;
+        // Curvature in 1/m, as the report writes it.
+        double kmin = 0, kmax = 0, Mmin = 0, Mmax = mo->M0;
+        auto* krzywa = new QLineSeries;
+        krzywa->setName(tr2("M(κ) przy NEd", "M(κ) at NEd", j));
+        for (const TPunktMK& q : p.krzywa_mk) {
+            krzywa->append(q.kappa, q.M);
+            kmax = std::max(kmax, q.kappa);
+            Mmin = std::min(Mmin, q.M);
+            Mmax = std::max(Mmax, q.M);
+        }
+        if (punkt_pracy) {
+            kmin = std::min(kmin, r.kappa);
+            kmax = std::max(kmax, r.kappa);
+            Mmin = std::min(Mmin, r.M_srodek);
+        }
+        QValueAxis* osK = os(QStringLiteral("κ [1/m]"), kmin,
+                             std::max(kmax * 1.03, kmin + 1e-6), kreski_kappa);
+        QValueAxis* osM = os(QStringLiteral("M [kNm]"), Mmin,
+                             std::max(Mmax * 1.05, Mmin + 1), kreski_M);
+        wykres->addAxis(osK, Qt::AlignBottom);
+        wykres->addAxis(osM, Qt::AlignLeft);
+        const auto dodaj = [&](QAbstractSeries* seria, const QString& opis) {
+            wykres->addSeries(seria);
+            seria->attachAxis(osK);
+            seria->attachAxis(osM);
+            legenda_mk_->dodaj(*seria, opis);
+        };
+        krzywa->setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
+        dodaj(krzywa, tr2("Zależność moment–krzywizna przekroju przy NEd "
+                          "w zwrocie decydującym",
+                          "The section's moment–curvature curve at NEd in "
+                          "the governing sense",
+                          j));
+        auto* m0 = new QLineSeries;
+        m0->setName(QStringLiteral("M0 = ") + napis(mo->M0) +
+                    QStringLiteral(" kNm"));
+        m0->append(osK->min(), mo->M0);
+        m0->append(osK->max(), mo->M0);
+        m0->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+        dodaj(m0, tr2("Moment pierwszego rzędu na końcach słupa modelowego",
+                      "The first-order moment at the model column's ends", j));
+        if (punkt_pracy) {
+            auto* punkt = new QScatterSeries;
+            punkt->setName(QStringLiteral("MEd = ") + napis(r.M_srodek) +
+                           QStringLiteral(" kNm, κm = ") +
+                           qs(kolvan::liczba(r.kappa)) +
+                           QStringLiteral(" 1/m"));
+            punkt->append(r.kappa, r.M_srodek);
+            punkt->setMarkerSize(10);
+            punkt->setColor(QColor(0xc0, 0x39, 0x2b));
+            dodaj(punkt, tr2("Środek długości przy obciążeniu obliczeniowym "
+                             "(γ = 1)",
+                             "Mid-length at the design load (γ = 1)", j));
+        }
+    } else if (p.rodzaj == TRodzajPrzebiegu::niesmukly) {
+        brak =
+            tr2("Słup niesmukły (λ ≤ λlim): efekty drugiego rzędu "
+                "pomija się (EN 1992-1-1 §5.8.3.1), więc metoda ogólna i "
+                "jej krzywa moment–krzywizna nie są liczone.",
+                "Not slender (λ ≤ λlim): second-order effects are ignored "
+                "(EN 1992-1-1 §5.8.3.1), so the general method and its "
+                "moment–curvature curve are not computed.",
+                j);
+    } else if (p.metoda_ogolna && !p.metoda_ogolna->uruchomiona) {
+        brak = tr2("Brak krzywej moment–krzywizna: ",
+                   "No moment–curvature curve: ", j) +
+               qs(powod_metody_ogolnej(p.metoda_ogolna->powod, j));
+    } else {
+        brak =
+            tr2("Brak krzywej moment–krzywizna: obliczenia nie doszły "
+                "do metody ogólnej.",
+                "No moment–curvature curve: the calculation did not "
+                "reach the general method.",
+                j);
+    }
+    brak_mk_->setText(brak);
+    brak_mk_->setHidden(brak.isEmpty());
+    zastap(widok_mk_, wykres);
+}
+
+void TOknoNosnosci::pokaz_podsumowanie(const TPrzebieg& p, TJezyk j)
+{
+    QStringList wiersze;
+    if (p.ma_nosnosc) {
+        const TSprawdzenieNosnosci& s = p.nosnosc;
+        const TNosnosc& n = s.nosnosc;
         if (n.ma_zakres) {
-            wiersze << QStringLiteral("NRd,max = ") + liczba(n.NRd_max) +
+            wiersze << QStringLiteral("NRd,max = ") + napis(n.NRd_max) +
                            QStringLiteral(" kN,  NRd,min = ") +
-                           liczba(n.NRd_min) + QStringLiteral(" kN");
+                           napis(n.NRd_min) + QStringLiteral(" kN");
         }
-        for (const std::string& w : wiersze_nosnosci(s, j)) {
-            wiersze << qs(w);
+        if (n.ma_MRd) {
+            wiersze << qs(tekst_MRd(TKierunek::gora, n.MRd_gora, j))
+                    << qs(tekst_MRd(TKierunek::dol, n.MRd_dol, j));
         }
-        wiersze.removeAt(n.ma_zakres ? 1 : 0);  // the title is the chart's
+        // Each outcome, and how NEd e0 gives its MEd where it governs.
+        for (const TWynikNosnosci r :
+             {TWynikNosnosci::I, TWynikNosnosci::MNS, TWynikNosnosci::MNK}) {
+            const TWytezenie& w = wytezenie(s, r);
+            if (!w.obecne || !w.ma_eta) {
+                continue;
+            }
+            wiersze << qs(wiersz_wyniku(w, r, j));
+            const std::string e0 =
+                wiersz_e0(s, r, p.usztywniony && r != TWynikNosnosci::I);
+            if (!e0.empty()) {
+                wiersze << QStringLiteral("    ") + qs(e0);
+            }
+        }
+        if (!s.komunikat.empty()) {
+            wiersze << qs(s.komunikat);
+        }
         // A nominal method that stopped: its message beside the others.
         if (p.rodzaj == TRodzajPrzebiegu::blad) {
             wiersze << qs(p.komunikat);
@@ -254,177 +566,36 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
                                     p.wyniki.komunikat_MNK));
             }
         }
-        tekst = wiersze.join(QStringLiteral("\n"));
-        int i = 0;
-        for (const TWynikNosnosci r : wyniki) {
-            const TWytezenie& w = wytezenie(s, r);
-            const QColor kolor = kolory[i++];
-            if (!w.obecne) {
-                continue;
-            }
-            auto* punkt = new QScatterSeries;
-            const QString nazwa = qs(nazwa_wyniku(r, j));
-            // Short on the chart, in full in the tooltip.
-            const QString skrot =
-                r == TWynikNosnosci::I
-                    ? tr2("I rzędu", "1st order", j)
-                    : (r == TWynikNosnosci::MNS ? tr2("MNS", "NS", j)
-                                                : tr2("MNK", "NC", j));
-            punkt->setName(w.ma_eta ? skrot + QStringLiteral(": ") +
-                                          qs(tekst_eta(w.eta))
-                                    : skrot);
-            punkt->append(w.MEd, s.NEd);
-            punkt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-            punkt->setMarkerSize(10);
-            punkt->setColor(kolor);
-            punkt->setPointLabelsVisible(true);
-            punkt->setPointLabelsFormat(skrot);
-            punkt->setPointLabelsClipping(false);
-            QString opis = nazwa + QStringLiteral("\nMEd = ") + liczba(w.MEd) +
-                           QStringLiteral(" kNm\nNEd = ") + liczba(s.NEd) +
-                           QStringLiteral(" kN");
-            if (w.ma_eta) {
-                opis += QStringLiteral("\n") + qs(tekst_eta(w.eta));
-            }
-            podpowiedz(punkt, opis);
-            dodaj(punkt);
-        }
     } else if (!p.komunikat.empty()) {
         // A refused input: its message; the section's own diagram, when
         // the section is sound, is drawn all the same.
-        tekst = qs(p.komunikat);
+        wiersze << qs(p.komunikat);
     } else {
-        tekst = tr2("Brak wyników: najpierw Obliczenia.",
-                    "No results: Calculate first.", j);
-    }
-    if (mo != nullptr && !p.sciezka_mo.empty()) {
-        // The load path in the governing sense: M > 0 compresses the top.
-        auto* sciezka = new QLineSeries;
-        sciezka->setName(tr2("MO: ścieżka 0…γu", "GM: path 0…γu", j));
-        // γ = 0: the unloaded column.
-        sciezka->append(0, 0);
-        for (const TRownowagaSlupa& r : p.sciezka_mo) {
-            if (r.istnieje && r.gamma > 0) {
-                sciezka->append(mo->zwrot * r.M_srodek, r.N);
-            }
-        }
-        sciezka->setPen(QPen(QColor(0x6a, 0x3d, 0x9a), 2, Qt::DashDotLine));
-        dodaj(sciezka);
-    }
-    if (mo != nullptr && mo->powod == TPowodMO::brak) {
-        auto* punkt = new QScatterSeries;
-        const QString skrot = tr2("MO", "GM", j);
-        punkt->setName(skrot + QStringLiteral(": γu = ") +
-                       liczba(mo->gamma_u, 3));
-        punkt->append(mo->zwrot * mo->MEd, mo->NEd);
-        punkt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        punkt->setMarkerSize(10);
-        punkt->setColor(QColor(0x6a, 0x3d, 0x9a));
-        punkt->setPointLabelsVisible(true);
-        punkt->setPointLabelsFormat(skrot);
-        punkt->setPointLabelsClipping(false);
-        podpowiedz(punkt, qs(naglowek_metody_ogolnej(j)) +
-                              QStringLiteral("\nMEd = ") + liczba(mo->MEd) +
-                              QStringLiteral(" kNm\nNEd = ") + liczba(mo->NEd) +
-                              QStringLiteral(" kN\nγu = ") +
-                              liczba(mo->gamma_u, 3));
-        dodaj(punkt);
+        wiersze << tr2("Brak wyników: najpierw Obliczenia.",
+                       "No results: Calculate first.", j);
     }
     if (p.metoda_ogolna) {
         const TMetodaOgolna& m = *p.metoda_ogolna;
         QString linia = qs(naglowek_metody_ogolnej(j)) + QStringLiteral(": ");
         if (m.powod == TPowodMO::brak) {
-            linia += QStringLiteral("M0 = ") + liczba(m.M0) +
-                     QStringLiteral(" kNm, M2 = ") + liczba(m.M2) +
-                     QStringLiteral(" kNm, MEd = ") + liczba(m.MEd) +
-                     QStringLiteral(" kNm, v = ") + liczba(m.v * 1000, 1) +
-                     QStringLiteral(" mm, γu = ") + liczba(m.gamma_u, 3);
+            linia += QStringLiteral("M0 = ") + napis(m.M0) +
+                     QStringLiteral(" kNm, M2 = ") + napis(m.M2) +
+                     QStringLiteral(" kNm, MEd = ") + napis(m.MEd) +
+                     QStringLiteral(" kNm, v = ") + napis(m.v * 1000, 1) +
+                     QStringLiteral(" mm, γu = ") + napis(m.gamma_u, 3);
         } else {
-            linia += qs(p.komunikat_metody_ogolnej);
+            // Under the method's name: why, without the message's own
+            // "metoda ogólna: ".
+            linia += qs(powod_metody_ogolnej(m.powod, j));
         }
-        tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\n")) + linia;
+        wiersze << linia;
     }
-    podsumowanie_->setText(tekst);
-
-    QChart* stary = widok_->chart();
-    widok_->setChart(wykres);
-    delete stary;
-    pokaz_krzywa_mk(p, j);
-}
-
-void TOknoNosnosci::pokaz_krzywa_mk(const TPrzebieg& p, TJezyk j)
-{
-    auto* wykres = new QChart;
-    wykres->setTitle(tr2("Moment–krzywizna przy NEd (metoda ogólna)",
-                         "Moment–curvature at NEd (general method)", j));
-    wykres->legend()->setAlignment(Qt::AlignBottom);
-    const TMetodaOgolna* mo = p.metoda_ogolna && p.metoda_ogolna->uruchomiona
-                                  ? &*p.metoda_ogolna
-                                  : nullptr;
-    if (mo != nullptr && !p.krzywa_mk.empty()) {
-        const TRownowagaSlupa& r =
-            mo->zwrot == 1 ? mo->gora.przy_1 : mo->dol.przy_1;
-        const bool punkt_pracy = mo->powod == TPowodMO::brak;
-        // Curvature in 1/km, so the axis reads in whole numbers.
-        double kmin = 0, kmax = 0, Mmin = 0, Mmax = mo->M0;
-        auto* krzywa = new QLineSeries;
-        krzywa->setName(QStringLiteral("M(κ)"));
-        for (const TPunktMK& q : p.krzywa_mk) {
-            krzywa->append(q.kappa * 1000, q.M);
-            kmax = std::max(kmax, q.kappa * 1000);
-            Mmin = std::min(Mmin, q.M);
-            Mmax = std::max(Mmax, q.M);
-        }
-        if (punkt_pracy) {
-            kmin = std::min(kmin, r.kappa * 1000);
-            kmax = std::max(kmax, r.kappa * 1000);
-            Mmin = std::min(Mmin, r.M_srodek);
-        }
-        kmax = std::max(kmax * 1.05, kmin + 1e-3);
-        Mmax = std::max(Mmax * 1.1, Mmin + 1);
-        auto* osK = new QValueAxis;
-        osK->setTitleText(QStringLiteral("κ [1/km]"));
-        osK->setRange(kmin, kmax);
-        osK->setLabelFormat(QStringLiteral("%.1f"));
-        auto* osM = new QValueAxis;
-        osM->setTitleText(QStringLiteral("M [kNm]"));
-        osM->setRange(Mmin, Mmax);
-        osM->setLabelFormat(QStringLiteral("%.0f"));
-        wykres->addAxis(osK, Qt::AlignBottom);
-        wykres->addAxis(osM, Qt::AlignLeft);
-        const auto dodaj = [&](QAbstractSeries* seria) {
-            wykres->addSeries(seria);
-            seria->attachAxis(osK);
-            seria->attachAxis(osM);
-        };
-        krzywa->setPen(QPen(QColor(0x1f, 0x4e, 0x9a), 2));
-        dodaj(krzywa);
-        auto* m0 = new QLineSeries;
-        m0->setName(QStringLiteral("M0 = ") + liczba(mo->M0) +
-                    QStringLiteral(" kNm"));
-        m0->append(kmin, mo->M0);
-        m0->append(kmax, mo->M0);
-        m0->setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
-        dodaj(m0);
-        if (punkt_pracy) {
-            auto* punkt = new QScatterSeries;
-            punkt->setName(QStringLiteral("MEd = ") + liczba(r.M_srodek) +
-                           QStringLiteral(" kNm, κm = ") +
-                           liczba(r.kappa * 1000, 3) + QStringLiteral(" 1/km"));
-            punkt->append(r.kappa * 1000, r.M_srodek);
-            punkt->setMarkerSize(10);
-            punkt->setColor(QColor(0xc0, 0x39, 0x2b));
-            dodaj(punkt);
-        }
-    }
-    QChart* stary = widok_mk_->chart();
-    widok_mk_->setChart(wykres);
-    delete stary;
+    podsumowanie_->setText(wiersze.join(QStringLiteral("\n")));
 }
 
 void TOknoNosnosci::zapisz_png(const QString& sciezka)
 {
-    const QPixmap obraz = widok_->grab();
+    const QPixmap obraz = panel_->grab();
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") ||
         !plik.commit()) {
@@ -443,11 +614,11 @@ void TOknoNosnosci::zapisz_svg(const QString& sciezka)
     {
         QSvgGenerator svg;
         svg.setOutputDevice(&plik);
-        svg.setSize(widok_->size());
-        svg.setViewBox(widok_->rect());
+        svg.setSize(panel_->size());
+        svg.setViewBox(panel_->rect());
         svg.setTitle(windowTitle());
         QPainter malarz(&svg);
-        widok_->render(&malarz);
+        panel_->render(&malarz);
     }
     if (!plik.commit()) {
         throw Blad("Cannot write '" + sciezka.toStdString() +

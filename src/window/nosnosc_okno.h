@@ -12,6 +12,9 @@ class QLabel;
 
 namespace kolvan {
 
+class TEtykietyPunktow;
+class TLegenda;
+
 // The N–M interaction diagram of the last Calculate, drawn with Qt Charts:
 // the closed curve (M across, N upward, both senses), NRd,max and NRd,min,
 // MRd at NEd in both senses and the design point of each outcome as a
@@ -20,10 +23,14 @@ namespace kolvan {
 // general method adds its load path (N, M0 + N·v at mid-length for γ from
 // 0 to γu, in its governing sense) and design point to that diagram, and a
 // second chart beside it: the moment–curvature curve at NEd with the
-// mid-length point at the design load; its MEd and γu below. Not
-// modal: the window calls `pokaz` after each Calculate while it is open.
-// "Zapisz PNG…" / "Zapisz SVG…" save the diagram through the file-dialog
-// seam.
+// mid-length point at the design load; its MEd and γu below. Each chart
+// has its legend under it, every name whole (TLegenda), its axes in round
+// steps (podzialka) and its point labels apart (TEtykietyPunktow); a chart
+// with nothing to draw says why. The abbreviations are those of
+// wykresy/skroty.h, curvature in 1/m as in the report. Not modal: the
+// window calls `pokaz` after each Calculate while it is open.
+// "Zapisz PNG…" / "Zapisz SVG…" save the diagram with its legend through
+// the file-dialog seam.
 class TOknoNosnosci : public QDialog {
     Q_OBJECT
 public:
@@ -33,29 +40,40 @@ public:
     // Shows the run in the language given.
     void pokaz(const TPrzebieg& przebieg, TJezyk jezyk);
 
-    // Writes the diagram as it is shown: PNG, or SVG.
+    // Writes the diagram and its legend as they are shown: PNG, or SVG.
     void zapisz_png(const QString& sciezka);
     void zapisz_svg(const QString& sciezka);
 
     const QChart& wykres() const;
     const QChart& wykres_mk() const;
     QString podsumowanie() const;
+    // The legends' entries, the N–M diagram's point labels, and what each
+    // chart says when it has nothing to draw ("" when it draws).
+    const TLegenda& legenda() const;
+    const TLegenda& legenda_mk() const;
+    const TEtykietyPunktow& etykiety() const;
+    QString brak() const;
+    QString brak_mk() const;
 
 private:
+    void pokaz_krzywa_nm(const TPrzebieg& p, TJezyk jezyk);
     void pokaz_krzywa_mk(const TPrzebieg& p, TJezyk jezyk);
+    void pokaz_podsumowanie(const TPrzebieg& p, TJezyk jezyk);
     void zapisz_png_click();
     void zapisz_svg_click();
 
+    QWidget* panel_ = nullptr;  // the N–M diagram with its legend
     QChartView* widok_ = nullptr;
     QChartView* widok_mk_ = nullptr;
+    QLabel* brak_ = nullptr;
+    QLabel* brak_mk_ = nullptr;
+    TLegenda* legenda_ = nullptr;
+    TLegenda* legenda_mk_ = nullptr;
+    TEtykietyPunktow* etykiety_ = nullptr;
     QLabel* podsumowanie_ = nullptr;
     TDialogPliku& dialog_png_;
     TDialogPliku& dialog_svg_;
     TJezyk jezyk_ = jezyk_polski;
 };
-
-// The save dialogs of the diagram.
-TDialogPliku dialog_png();
-TDialogPliku dialog_svg();
 
 }  // namespace kolvan

@@ -10,6 +10,7 @@
 #include "pomoc.h"
 #include "przebieg/pola_rekordow.h"
 #include "raport/liczby.h"
+#include "raport/nosnosc.h"
 
 namespace kolvan {
 namespace {
@@ -544,25 +545,49 @@ TEST(Raport, WorkedExampleHasTheGeneralMethodBesideTheNominalOnes)
                   "η = 0,6104 ≤ 1: spełnione", "1,933"}),
           wiersz({"metoda ogólna", "179,84 kNm", "γu = 1,231 ≥ 1: spełnione",
                   "1,000"}),
+          "MEd / MEd,MO",
           "Decyduje: metoda nominalnej krzywizny, MEd = 347,62 kNm"},
          {}},
         {"en",
          [] { return przebieg("przyklad_usztywniony.txt", jezyk_angielski); },
          {"4. General method", "Materials for overall analysis", "26,36 mm",
-          "γu = 1,231 ≥ 1: passes",
+          "γu = 1,231 ≥ 1: passes", "MEd / MEd,GM",
           "Governs: nominal curvature method, MEd = 347,62 kNm"},
-         {"Decyduje"}},
+         {"Decyduje", "MEd,MO"}},
         {"not slender: no general method",
          [] { return przebieg("okno_startowe.txt", jezyk_polski); },
          {},
          {"4. Metoda ogólna"}},
-        {"a method's error: the run's message",
+        {"a method's error: the run's message, the general method's reason "
+         "once under its heading",
          [] {
              return przebieg("bez_zbrojenia_nieusztywniony.txt", jezyk_polski);
          },
-         {"4. Metoda ogólna", "ro < 0,002"},
-         {"Porównanie metod"}},
+         {"4. Metoda ogólna", "ro < 0,002", "przekrój bez zbrojenia (As = 0)"},
+         {"Porównanie metod", "metoda ogólna: przekrój"}},
     });
+}
+
+// The report's N–M diagram shows what the dialog shows: beside the
+// nominal methods' points, the general method's load path and design
+// point, in their colour; a run without the general method has neither.
+TEST(ObrazKrzywej, ShowsTheGeneralMethodsPathAndDesignPoint)
+{
+    const auto fioletowe = [](const QImage& obraz) {
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y) {
+            for (int x = 0; x < obraz.width(); ++x) {
+                n += obraz.pixelColor(x, y) == QColor(0x6a, 0x3d, 0x9a);
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(fioletowe(obraz_krzywej(
+                  przebieg("przyklad_usztywniony.txt", jezyk_polski))),
+              100);
+    EXPECT_EQ(
+        fioletowe(obraz_krzywej(przebieg("okno_startowe.txt", jezyk_polski))),
+        0);
 }
 
 }  // namespace

@@ -353,13 +353,13 @@ TEST_F(Ekran, AShortcutFromAFieldWithAHalfTypedTextDoesItsJob)
     EXPECT_EQ(pliki.pokazane.back().tytul, "Zapisywanie danych");
     EXPECT_EQ(czytaj_plik(plik).pola[14], "30");  // line 19, NEd
 
-    // Ctrl+O opens the load dialog in that folder (cancelled here).
+    // Ctrl+O opens the load dialog in that folder (cancelled here), on no
+    // name: the open dialog's own is no file there.
     pliki.odpowiedzi = {{}};
     QTest::keyClick(pole, Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(pliki.pokazane.size(), 2U);
     EXPECT_EQ(pliki.pokazane.back().tytul, "Wczytywanie danych");
-    EXPECT_EQ(QFileInfo(pliki.pokazane.back().nazwa).absolutePath(),
-              QFileInfo(plik).absolutePath());
+    EXPECT_EQ(pliki.pokazane.back().nazwa, QFileInfo(plik).absolutePath());
 
     // Ctrl+P shows the report of the last run; Esc closes it.
     const auto raport = [&] {
