@@ -119,6 +119,10 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
     if (p.pliki.isEmpty()) {
         return blad("no input file");
     }
+    // The diagram is a list of points for a program, not for reading.
+    if (p.krzywa && !p.json) {
+        return blad("option '--krzywa' needs --json");
+    }
     if (!p.raport.isEmpty() && p.pliki.size() != 1) {
         return blad("option '--raport' takes exactly one FILE");
     }
@@ -161,7 +165,8 @@ Options:
                 program's error text is Polish in both, as in the window
   --json        one JSON object per file, one per line (JSON Lines)
   --krzywa      with --json, add the N-M interaction diagram of the section
-                ("krzywa" inside "nosnosc")
+                ("krzywa" inside "nosnosc"); without --json it is a usage
+                error
   --raport OUT  also write the worked-steps report of the file to OUT: the
                 input as typed with the section picture, every step of the
                 calculation with its clause of EN 1992-1-1 and the numbers

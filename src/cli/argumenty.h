@@ -37,7 +37,8 @@ struct TPolecenie {
 // Reads the arguments (without the program's name), left to right:
 //   --lang pl|en, --lang=pl|en  the language; the last one given counts
 //   --json                      JSON Lines instead of text
-//   --krzywa                    with --json, the N–M diagram too
+//   --krzywa                    with --json, the N–M diagram too (without
+//                               --json a usage error)
 //   --bez-metody-ogolnej        leave out the general method
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
