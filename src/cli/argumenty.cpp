@@ -253,8 +253,12 @@ Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
   1  some file did not, the report could not be written, the creep
      coefficient of some file's section could not be computed, or the
-     output could not be written (said on stderr)
+     output could not be written (a full disk, a closed stdout: said on
+     stderr)
   2  usage error
+A pipe whose reader has gone (as after "| head") ends the tool at once by
+the signal SIGPIPE, as it ends any Unix tool: nothing is said, and a shell
+gives the status 141 (128 + 13).
 )";
 }
 

@@ -2,11 +2,13 @@
 // a failed output says so and ends with status 1, names reach the system
 // byte for byte and reach the terminal escaped.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -87,33 +89,64 @@ TEST(WyjscieCli, AFailedWriteIsSaidAndGivesStatusOne)
         SCOPED_TRACE(opcja);
         PelnyDysk bufor;
         std::ostream wyjscie(&bufor);
-        std::ostringstream bledy;
-        const int kod =
-            wykonaj_polecenie(QList<QByteArray>{opcja, "okno_startowe.txt",
-                                                "przyklad_usztywniony.txt"},
-                              wyjscie, bledy);
-        EXPECT_EQ(kod, kod_bez_momentow);
+        const Wynik w =
+            test::wykonaj_do(QList<QByteArray>{opcja, "okno_startowe.txt",
+                                               "przyklad_usztywniony.txt"},
+                             wyjscie);
+        EXPECT_EQ(w.kod, kod_bez_momentow);
         EXPECT_TRUE(
-            bledy.str().starts_with("kolvan-cli: cannot write the output: "))
-            << bledy.str();
+            w.bledy.starts_with("kolvan-cli: cannot write the output: "))
+            << w.bledy;
     }
 }
 
-TEST(KolvanCli, OutputToAFullDeviceEndsWithStatusOne)
+// The program's stdout as the shell may leave it: a full device, closed
+// (">&-": the descriptor is not taken by a file the program opens, and the
+// failure is said), a pipe whose reader has gone (the signal ends it, as
+// any tool). Set in the child, just before the program starts.
+TEST(KolvanCli, AnOutputThatCannotBeWrittenIsSaidOrEndsByTheSignal)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full"))) {
-        GTEST_SKIP() << "no /dev/full";
+    const struct {
+        const char* opis;
+        void (*wyjscie)();
+        int kod;
+        int sygnal;
+        const char* bledy;
+    } przypadki[] = {
+        {"a full device",
+         [] {
+             const int fd = ::open("/dev/full", O_WRONLY);
+             ::dup2(fd, STDOUT_FILENO);
+             ::close(fd);
+         },
+         kod_bez_momentow, 0,
+         "kolvan-cli: cannot write the output: No space left on device\n"},
+        {"closed", [] { ::close(STDOUT_FILENO); }, kod_bez_momentow, 0,
+         "kolvan-cli: cannot write the output: Bad file descriptor\n"},
+        {"a pipe without a reader",
+         [] {
+             // The test's own process may ignore the signal; the program
+             // is to meet it as a shell would leave it.
+             std::signal(SIGPIPE, SIG_DFL);
+             int potok[2];
+             if (::pipe(potok) == 0) {
+                 ::dup2(potok[1], STDOUT_FILENO);
+                 ::close(potok[0]);
+                 ::close(potok[1]);
+             }
+         },
+         -1, SIGPIPE, ""},
+    };
+    for (const auto& p : przypadki) {
+        for (const char* opcja : {"--json", "--help"}) {
+            SCOPED_TRACE(std::string(p.opis) + " " + opcja);
+            const Wynik w = test::uruchom_program(
+                {opcja, test::dane("przyklad_usztywniony.txt")}, p.wyjscie);
+            EXPECT_EQ(w.kod, p.kod);
+            EXPECT_EQ(w.sygnal, p.sygnal);
+            EXPECT_EQ(w.bledy, p.bledy);
+        }
     }
-    QProcess program;
-    program.setStandardOutputFile(QStringLiteral("/dev/full"));
-    program.start(
-        QStringLiteral(KOLVAN_CLI_PROGRAM),
-        {QStringLiteral("--json"), test::dane("przyklad_usztywniony.txt")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), kod_bez_momentow);
-    EXPECT_EQ(program.readAllStandardError().toStdString(),
-              "kolvan-cli: cannot write the output: No space left on device\n");
 }
 
 TEST(NazwyCli, ANameThatIsNotUtf8IsReadAndShownEscaped)

@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <regex>
 #include <sstream>
@@ -159,23 +157,14 @@ TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
 // The program itself: no display, no Qt platform, JSON Lines on stdout.
 TEST(KolvanCli, RunsWithoutADisplay)
 {
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        srodowisko.remove(QString::fromLatin1(zmienna));
-    }
-    QProcess program;
-    program.setProcessEnvironment(srodowisko);
-    program.start(QStringLiteral(KOLVAN_CLI_PROGRAM),
-                  {"--json", "--lang", "en", test::dane("okno_startowe.txt"),
-                   test::dane("bez_zbrojenia_nieusztywniony.txt")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), kod_bez_momentow);
-    EXPECT_EQ(program.readAllStandardError(), QByteArray());
+    const Wynik w = test::uruchom_program(
+        {"--json", "--lang", "en", test::dane("okno_startowe.txt"),
+         test::dane("bez_zbrojenia_nieusztywniony.txt")});
+    EXPECT_EQ(w.kod, kod_bez_momentow);
+    EXPECT_EQ(w.bledy, "");
 
     const QList<QByteArray> wiersze =
-        program.readAllStandardOutput().split('\n');
+        QByteArray::fromStdString(w.wyjscie).split('\n');
     ASSERT_EQ(wiersze.size(), 3);  // two objects, each ended by a line end
     EXPECT_EQ(wiersze[2], QByteArray());
     EXPECT_EQ(QJsonDocument::fromJson(wiersze[0])["rodzaj"].toString(),
@@ -190,11 +179,6 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
 {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
-        srodowisko.remove(QString::fromLatin1(zmienna));
-    }
     const std::string wyjscie_pl =
         wykonaj({test::dane("przyklad_usztywniony.txt")}).wyjscie;
     const std::string wyjscie_en =
@@ -240,17 +224,12 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.raport.toStdString());
         const QString raport = katalog.filePath(p.raport);
-        QProcess program;
-        program.setProcessEnvironment(srodowisko);
-        program.start(
-            QStringLiteral(KOLVAN_CLI_PROGRAM),
+        const Wynik w = test::uruchom_program(
             p.opcje + QStringList{"--raport", raport,
                                   test::dane("przyklad_usztywniony.txt")});
-        ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), p.kod);
-        EXPECT_EQ(program.readAllStandardOutput().toStdString(), p.wyjscie);
-        const std::string bledy = program.readAllStandardError().toStdString();
+        EXPECT_EQ(w.kod, p.kod);
+        EXPECT_EQ(w.wyjscie, p.wyjscie);
+        const std::string& bledy = w.bledy;
         EXPECT_EQ(bledy.substr(0, std::string(p.poczatek_bledow).size()),
                   p.poczatek_bledow);
         EXPECT_EQ(bledy.empty(), std::string(p.poczatek_bledow).empty());
