@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -71,6 +72,11 @@ std::optional<int> bez_okna(const kolvan::TArgumentyOkna& wywolanie)
 
 int main(int argc, char** argv)
 {
+    // A saved file beyond the file size limit (ulimit -f) is a failed save,
+    // said as any other, instead of the signal ending the window with the
+    // new file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The help and the version need no display. Qt's own options (such as
     // -platform) are known only to Qt: the arguments are read in full once
     // Qt has taken those out.

@@ -177,7 +177,8 @@ Options:
                 be written, one whose FILE could not be loaded and one
                 that would replace FILE itself is not written: it is said
                 on stderr and the exit status is 1; a file that was at OUT
-                stays as it was.
+                stays as it was. A symbolic link at OUT is followed: the
+                file it names is replaced, or created.
   --pelzanie RH/T0/KLASA[/U]
                 also compute, for the section of each file, the creep
                 coefficient φ(∞,t0) of EN 1992-1-1 Annex B and print its

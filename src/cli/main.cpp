@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <streambuf>
@@ -128,6 +129,10 @@ int main(int argc, char** argv)
                   << std::endl;
         return kolvan::kod_bez_momentow;
     }
+    // A report beyond the file size limit (ulimit -f) fails with "File too
+    // large" and its new file is removed, instead of the signal ending the
+    // process with that file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!z_raportem(argc, argv)) {
         QCoreApplication aplikacja(argc, argv);
         return wykonaj(argc, argv, standardowe.wyjscie_zamkniete);

@@ -4,9 +4,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sstream>
@@ -73,6 +76,36 @@ TEST(RaportCli, NeverReplacesItsInputNorReportsAFileNotLoaded)
         EXPECT_EQ(bajty(dane), przed);
     }
     EXPECT_FALSE(QFile::exists(brak));
+}
+
+// The report through a dangling link creates the file the link names; a
+// file size limit fails the write, said, with no new file left behind.
+TEST(RaportCli, FollowsADanglingLinkAndLeavesNothingBeyondASizeLimit)
+{
+    QTemporaryDir katalog;
+    const QString link = katalog.filePath("link.html");
+    ASSERT_TRUE(QFile::link("cel.html", link));
+    const QString raport = katalog.filePath("r.html");
+    const QString dane = test::dane("przyklad_usztywniony.txt");
+
+    const Wynik przez_link = test::uruchom_program({"--raport", link, dane});
+    EXPECT_EQ(przez_link.kod, kod_z_momentami) << przez_link.bledy;
+    EXPECT_TRUE(bajty(katalog.filePath("cel.html")).startsWith("<!DOCTYPE"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), katalog.filePath("cel.html"));
+
+    const Wynik za_duzy = test::uruchom_program({"--raport", raport, dane}, [] {
+        // As a shell leaves the signal: its default ends the process.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(za_duzy.sygnal, 0);
+    EXPECT_EQ(za_duzy.kod, kod_bez_momentow);
+    EXPECT_EQ(za_duzy.bledy, "kolvan-cli: Nie można zapisać raportu '" +
+                                 raport.toStdString() +
+                                 "': Plik jest za duży\n");
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"cel.html", "link.html"}));
 }
 
 // A stream that takes nothing, as a full disk or a closed descriptor.
