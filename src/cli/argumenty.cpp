@@ -219,6 +219,8 @@ Text output, per file, files separated by a blank line:
   MRd), or the reason why there is none;
   or, instead of the verdict, the text of the message box (control
   characters of the file's texts escaped).
+  Numbers have the decimal comma; one of 1e15 or more, far beyond any
+  column, is written with an exponent, as "1,02e+71".
 
 Data files: only a regular file (or a link to one) of at most 1 MiB is
 read, and each text in it has at most 1000 characters, as in the window.

@@ -154,6 +154,36 @@ TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
     }
 }
 
+// A section of 1e-70 m: what no column gives (λ about 1e71, φ about 1e22)
+// is written with an exponent, in text and in JSON, never as a row of
+// dozens of digits.
+TEST(WykonajPolecenie, ValuesFarBeyondAnyColumnAreWrittenWithAnExponent)
+{
+    const test::WFolderzeDanych w_folderze;
+    const Wynik tekst =
+        wykonaj(QStringList{"--pelzanie", "50/28/N", "mikro_przekroj.txt"});
+    EXPECT_NE(tekst.wyjscie.find("\nλ = 1,02e+71  > λlim = 0,00\n"),
+              std::string::npos)
+        << tekst.wyjscie;
+    EXPECT_NE(tekst.wyjscie.find("\nφ(∞,t0) = φ0 = 9,282e+22  ("),
+              std::string::npos);
+    EXPECT_FALSE(std::regex_search(tekst.wyjscie, std::regex("[0-9]{16}")))
+        << tekst.wyjscie;
+
+    const Wynik json = wykonaj(QStringList{"--json", "--krzywa", "--pelzanie",
+                                           "50/28/N", "mikro_przekroj.txt"});
+    EXPECT_NE(json.wyjscie.find("\"lambda\":1.0234845681088819e+71,"),
+              std::string::npos);
+    EXPECT_NE(json.wyjscie.find("\"phi\":9.28"), std::string::npos);
+    // The longest a real needs: "-2.2250738585072014e-308".
+    const std::regex liczba(R"(-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
+    for (auto l = std::sregex_iterator(json.wyjscie.begin(), json.wyjscie.end(),
+                                       liczba);
+         l != std::sregex_iterator(); ++l) {
+        EXPECT_LE(l->length(), 24) << l->str();
+    }
+}
+
 // The program itself: no display, no Qt platform, JSON Lines on stdout.
 TEST(KolvanCli, RunsWithoutADisplay)
 {
