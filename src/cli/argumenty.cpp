@@ -226,7 +226,11 @@ Data files: only a regular file (or a link to one) of at most 1 MiB is
 read, and each text in it has at most 1000 characters, as in the window.
 
 JSON output, per file, keys as the records name them:
-  plik       the path as given
+  plik       the path as given, byte for byte: a backslash in it doubled
+             (\\), a byte that is not part of UTF-8 as \xb3 (a
+             backslash, x and two hex digits), everything else as it is;
+             in the JSON text each of those backslashes is escaped again
+             ("a\\\\b" for a\b, "\\xb3" for the byte 0xb3)
   rodzaj     niesmukly, smukly, blad (a method stopped with an error),
              odrzucenie (the input was rejected) or wyjatek (the program's
              error: the file, the section refresh, a conversion, arithmetic)

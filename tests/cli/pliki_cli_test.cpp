@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sstream>
@@ -203,6 +205,63 @@ TEST(NazwyCli, ANameThatIsNotUtf8IsReadAndShownEscaped)
     EXPECT_TRUE(w.wyjscie.starts_with(katalog.path().toStdString() +
                                       "/lat\\xb3in\\x1b[31m.txt\nλ = 60,62"))
         << w.wyjscie;
+}
+
+// The path back from "plik", as a script reads it: "\\" a backslash,
+// "\xHH" the byte.
+QByteArray sciezka_z_json(const QString& plik)
+{
+    const QByteArray tekst = plik.toUtf8();
+    QByteArray sciezka;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != '\\') {
+            sciezka += tekst[i];
+        } else if (tekst.mid(i + 1, 1) == "x") {
+            sciezka += QByteArray::fromHex(tekst.mid(i + 2, 2));
+            i += 3;
+        } else {
+            sciezka += tekst.mid(++i, 1);
+        }
+    }
+    return sciezka;
+}
+
+// A byte that is not UTF-8 and a backslash are written so that the path
+// comes back byte for byte, also where the one looks like the other typed;
+// any other character (a control one too) is itself.
+TEST(NazwyCli, TheJsonPathGivesTheFileBackByteForByte)
+{
+    QTemporaryDir katalog;
+    const QByteArray k = QFile::encodeName(katalog.path()) + "/";
+    const QByteArray tresc = bajty(test::dane("przyklad_usztywniony.txt"));
+    const struct {
+        QByteArray nazwa;
+        const char* plik;  // as "plik" holds it after k
+    } przypadki[] = {
+        {"lat\xB3in.txt", "lat\\xb3in.txt"},
+        {"typed\\xb3.txt", "typed\\\\xb3.txt"},
+        {"a\\\\b.txt", "a\\\\\\\\b.txt"},
+        {"łódź \x1b[31m.txt", "łódź \x1b[31m.txt"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        const QByteArray sciezka = k + p.nazwa;
+        {
+            FILE* f = std::fopen(sciezka.constData(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(tresc.constData(), 1, tresc.size(), f);
+            std::fclose(f);
+        }
+        const Wynik w = wykonaj(QList<QByteArray>{"--json", sciezka});
+        const QJsonObject o =
+            QJsonDocument::fromJson(QByteArray::fromStdString(w.wyjscie))
+                .object();
+        EXPECT_EQ(o["rodzaj"].toString(), QStringLiteral("smukly"));
+        const QString plik = o["plik"].toString();
+        EXPECT_EQ(plik, QString::fromUtf8(k + p.plik));
+        EXPECT_EQ(sciezka_z_json(plik), sciezka);
+        std::remove(sciezka.constData());
+    }
 }
 
 TEST(NazwyCli, ControlCharactersOfTextsAreEscapedInText)
