@@ -183,14 +183,16 @@ Options:
                 also compute, for the section of each file, the creep
                 coefficient φ(∞,t0) of EN 1992-1-1 Annex B and print its
                 steps after the file's output: RH the relative humidity
-                [%, 0 to 100], T0 the age of concrete at loading [days,
-                > 0], KLASA the cement class S, N or R, U the perimeter
-                exposed to drying [m, > 0], by default the whole perimeter
-                of the file's shape. Numbers with the decimal comma, e.g.
-                --pelzanie 50/28/N or --pelzanie 65/7,5/R/1,4. The age is
-                adjusted for the cement class (B.9), not for temperature.
-                A section with no area is said in place of the steps and
-                gives the exit status 1.
+                in %, within [0; 100]; T0 the age of concrete at loading
+                in days, within (0; 36500]; KLASA the cement class S, N or
+                R; U the perimeter exposed to drying in m, within
+                (0; 1000], by default the whole perimeter of the file's
+                shape. Numbers with the decimal comma, e.g. --pelzanie
+                50/28/N or --pelzanie 65/7,5/R/1,4; one outside its
+                interval is a usage error naming it. The age is adjusted
+                for the cement class (B.9), not for temperature. A section
+                with no area is said in place of the steps and gives the
+                exit status 1.
   --bez-metody-ogolnej
                 leave out the general method (EN 1992-1-1 5.8.6), for
                 quick batch screening: no "metoda_ogolna" in the JSON, no

@@ -79,8 +79,8 @@ std::string komunikat_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
     const bool pl = jezyk == jezyk_polski;
     switch (powod) {
         case TPowodMO::fck_poza_zakresem:
-            return pl ? "metoda ogólna: fck poza zakresem (0, 90] MPa"
-                      : "general method: fck outside (0, 90] MPa";
+            return pl ? "metoda ogólna: fck poza zakresem (0; 90] MPa"
+                      : "general method: fck outside (0; 90] MPa";
         case TPowodMO::prawo_niewazne:
             return pl ? "metoda ogólna: związek σ-ε (3.14) nie opisuje tego "
                         "betonu (k ≤ 1)"
