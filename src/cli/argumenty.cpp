@@ -159,10 +159,14 @@ The files are computed side by side, one at a time on each processor core;
 each file's output is printed whole and in the order the files are given.
 
 Options:
-  --lang pl|en  language of the translated texts for every file: the method
-                headings, the pattern of a method's error and the M0e
-                rejection (default pl; the last one given counts); the
-                program's error text is Polish in both, as in the window
+  --lang pl|en  language of the program's texts for every file: the method
+                headings, a method's error, the refusals of the input and
+                of the data file (default pl; the last one given counts).
+                As in the window, the heading of the program's error
+                ("Podczas działania programu wystąpił błąd:") is Polish in
+                both, and the conversion and arithmetic messages ("'x' is
+                not a valid floating point value", "Floating point
+                overflow") are the same English texts in both
   --json        one JSON object per file, one per line (JSON Lines)
   --krzywa      with --json, add the N-M interaction diagram of the section
                 ("krzywa" inside "nosnosc"); without --json it is a usage

@@ -154,6 +154,29 @@ TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
     }
 }
 
+// A file's content refused in the language of --lang, as the file that
+// cannot be read; the heading of the program's error stays Polish.
+TEST(WykonajPolecenie, AFileRefusedIsSaidInTheLanguage)
+{
+    const test::WFolderzeDanych w_folderze;
+    const std::string naglowek =
+        "dlugi_tekst.txt\nPodczas działania programu wystąpił błąd: \n";
+    const struct {
+        QStringList opcje;
+        std::string wyjscie;
+    } przypadki[] = {
+        {{}, naglowek + "Tekst w wierszu 5 jest dłuższy niż 1000 znaków\n"},
+        {{"--lang", "en"},
+         naglowek + "The text in line 5 is longer than 1000 characters\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opcje.join(' ').toStdString());
+        const Wynik w = wykonaj(p.opcje + QStringList{"dlugi_tekst.txt"});
+        EXPECT_EQ(w.kod, kod_bez_momentow);
+        EXPECT_EQ(w.wyjscie, p.wyjscie);
+    }
+}
+
 // A section of 1e-70 m: what no column gives (λ about 1e71, φ about 1e22)
 // is written with an exponent, in text and in JSON, never as a row of
 // dozens of digits.
