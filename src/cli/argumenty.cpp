@@ -4,6 +4,7 @@
 
 #include "cli/pelzanie_cli.h"
 #include "datafile/widoczny_tekst.h"
+#include "wiersz_polecen/wiersz_polecen.h"
 
 namespace kolvan {
 
@@ -51,17 +52,23 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
     bool same_pliki = false;
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
         const QByteArray& a = argumenty[i];
-        if (same_pliki || a == "-" || !a.startsWith('-')) {
-            dodaj_plik(a, p);
-        } else if (a == "--") {
-            same_pliki = true;
-        } else if (a == "-h" || a == "--help") {
-            p.rodzaj = TPolecenie::Rodzaj::pomoc;
-            return p;
-        } else if (a == "--version") {
-            p.rodzaj = TPolecenie::Rodzaj::wersja;
-            return p;
-        } else if (a == "--json") {
+        switch (rodzaj_argumentu(a, same_pliki)) {
+            case TArgument::plik:
+                dodaj_plik(a, p);
+                continue;
+            case TArgument::koniec_opcji:
+                same_pliki = true;
+                continue;
+            case TArgument::pomoc:
+                p.rodzaj = TPolecenie::Rodzaj::pomoc;
+                return p;
+            case TArgument::wersja:
+                p.rodzaj = TPolecenie::Rodzaj::wersja;
+                return p;
+            case TArgument::opcja:
+                break;
+        }
+        if (a == "--json") {
             p.json = true;
         } else if (a == "--krzywa") {
             p.krzywa = true;
@@ -112,8 +119,7 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
                 return blad_jezyka(nazwa);
             }
         } else {
-            return blad("unknown option '" + widoczny_tekst(a.toStdString()) +
-                        "'");
+            return blad(nieznana_opcja(a));
         }
     }
     if (p.pliki.isEmpty()) {
@@ -203,9 +209,8 @@ Options:
                 general-method lines in the text; everything else is
                 printed as without it. The report (--raport) still shows
                 the general method.
-  -h, --help    show this help and exit
-  --version     show the version and exit
-
+)" + std::string(opcje_pomocy_i_wersji) +
+           R"(
 Text output, per file, files separated by a blank line:
   the file name as given (control characters and bytes that are not UTF-8
   escaped, as in "\x1b" or "\xb3");
@@ -273,11 +278,6 @@ A pipe whose reader has gone (as after "| head") ends the tool at once by
 the signal SIGPIPE, as it ends any Unix tool: nothing is said, and a shell
 gives the status 141 (128 + 13).
 )";
-}
-
-std::string tekst_wersji()
-{
-    return std::string("kolvan-cli ") + KOLVAN_WERSJA + "\n";
 }
 
 }  // namespace kolvan
