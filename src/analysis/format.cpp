@@ -1,23 +1,48 @@
 #include "analysis/format.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace kolvan {
 
-std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
+namespace {
+
+// From here on a number is written with an exponent: its fixed digits
+// would be a row of dozens that no one reads, far beyond any column.
+constexpr double granica_wykladnika = 1e15;
+
+bool z_wykladnikiem(double x)
 {
-    // 309 digits before the point at most, the point, the decimals, a sign.
-    char bufor[400];
-    const auto [koniec, kod] = std::to_chars(bufor, bufor + sizeof bufor, x,
-                                             std::chars_format::fixed, miejsca);
+    return std::fabs(x) >= granica_wykladnika;
+}
+
+// to_chars' text with the decimal comma; "?" when it failed.
+std::string z_przecinkiem(const char* poczatek, std::to_chars_result wynik)
+{
     std::string tekst =
-        kod == std::errc() ? std::string(bufor, koniec) : std::string("?");
+        wynik.ec == std::errc()
+            ? std::string(poczatek, static_cast<const char*>(wynik.ptr))
+            : std::string("?");
     for (char& c : tekst) {
         if (c == '.') {
             c = ',';
         }
     }
+    return tekst;
+}
+
+}  // namespace
+
+std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
+{
+    // 309 digits before the point at most, the point, the decimals, a sign.
+    char bufor[400];
+    std::string tekst = z_przecinkiem(
+        bufor, std::to_chars(bufor, bufor + sizeof bufor, x,
+                             z_wykladnikiem(x) ? std::chars_format::scientific
+                                               : std::chars_format::fixed,
+                             miejsca));
     if (static_cast<int>(tekst.size()) < szerokosc) {
         tekst.insert(0, static_cast<std::size_t>(szerokosc) - tekst.size(),
                      ' ');
@@ -28,16 +53,10 @@ std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca)
 std::string liczba_do_wpisania(double x)
 {
     char bufor[400];
-    const auto [koniec, kod] =
-        std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::fixed);
-    std::string tekst =
-        kod == std::errc() ? std::string(bufor, koniec) : std::string("?");
-    for (char& c : tekst) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return tekst;
+    return z_przecinkiem(
+        bufor, std::to_chars(bufor, bufor + sizeof bufor, x,
+                             z_wykladnikiem(x) ? std::chars_format::scientific
+                                               : std::chars_format::fixed));
 }
 
 std::string tekst_momentu(std::string_view symbol, double moment)

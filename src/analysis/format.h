@@ -11,12 +11,14 @@ namespace kolvan {
 // A real as printf's "%<szerokosc>.<miejsca>f" writes it, with the decimal
 // comma and whatever the C locale: right-aligned by blanks in a field of at
 // least `szerokosc` characters, no thousands separator, a longer number in
-// full.
+// full. From 1e15 on (in magnitude), far beyond any column, as "%.<miejsca>e"
+// writes it instead: "4,37e+99", "-1,02e+71".
 std::string formatuj_staloprzecinkowo(double x, int szerokosc, int miejsca);
 
 // A number as the user would type it: the shortest fixed digits that read
 // back exactly, with the decimal comma and an ASCII minus ("0,00001",
-// "10000000", "-10").
+// "10000000", "-10"); from 1e15 on, the shortest digits with an exponent
+// ("1e+20", "1,5e+300"), which the number syntax reads too.
 std::string liczba_do_wpisania(double x);
 
 // A moment line of the results panel: "MEd1 = %8.2f kNm".

@@ -1,15 +1,22 @@
 #include "app/argumenty_okna.h"
 
-#include "datafile/widoczny_tekst.h"
+#include "wiersz_polecen/wiersz_polecen.h"
 
 namespace kolvan {
 
 namespace {
 
-TArgumentyOkna blad(std::string komunikat)
+// The help or the version, and nothing else.
+TArgumentyOkna tylko(TArgumentyOkna::Rodzaj rodzaj)
 {
     TArgumentyOkna a;
-    a.rodzaj = TArgumentyOkna::Rodzaj::blad;
+    a.rodzaj = rodzaj;
+    return a;
+}
+
+TArgumentyOkna blad(std::string komunikat)
+{
+    TArgumentyOkna a = tylko(TArgumentyOkna::Rodzaj::blad);
     a.blad = std::move(komunikat);
     return a;
 }
@@ -21,25 +28,24 @@ TArgumentyOkna czytaj_argumenty_okna(const QList<QByteArray>& argumenty)
     TArgumentyOkna wynik;
     bool same_pliki = false;
     for (const QByteArray& a : argumenty) {
-        if (same_pliki || a == "-" || !a.startsWith('-')) {
-            if (wynik.plik) {
-                return blad("only one FILE can be opened, '" +
-                            TSciezka::z_bajtow(a).nazwa + "' is a second one");
-            }
-            wynik.plik = TSciezka::z_bajtow(a);
-        } else if (a == "--") {
-            same_pliki = true;
-        } else if (a == "-h" || a == "--help") {
-            TArgumentyOkna pomoc;
-            pomoc.rodzaj = TArgumentyOkna::Rodzaj::pomoc;
-            return pomoc;
-        } else if (a == "--version") {
-            TArgumentyOkna wersja;
-            wersja.rodzaj = TArgumentyOkna::Rodzaj::wersja;
-            return wersja;
-        } else {
-            return blad("unknown option '" + widoczny_tekst(a.toStdString()) +
-                        "'");
+        switch (rodzaj_argumentu(a, same_pliki)) {
+            case TArgument::plik:
+                if (wynik.plik) {
+                    return blad("only one FILE can be opened, '" +
+                                TSciezka::z_bajtow(a).nazwa +
+                                "' is a second one");
+                }
+                wynik.plik = TSciezka::z_bajtow(a);
+                break;
+            case TArgument::koniec_opcji:
+                same_pliki = true;
+                break;
+            case TArgument::pomoc:
+                return tylko(TArgumentyOkna::Rodzaj::pomoc);
+            case TArgument::wersja:
+                return tylko(TArgumentyOkna::Rodzaj::wersja);
+            case TArgument::opcja:
+                return blad(nieznana_opcja(a));
         }
     }
     return wynik;
@@ -61,9 +67,8 @@ exactly as "Wczytaj dane" does; a file that cannot be loaded leaves the
 fresh window, and a message says why.
 
 Options:
-  -h, --help    show this help and exit
-  --version     show the version and exit
-  --            what follows is the FILE, even if it starts with "-"
+)" + std::string(opcje_pomocy_i_wersji) +
+           R"(  --            what follows is the FILE, even if it starts with "-"
 
 In the window:
   Ctrl+O        Wczytaj dane (Load data)
@@ -77,11 +82,6 @@ dialog, as FILE or by a drop); nothing is kept between runs.
 
 kolvan-cli runs data files without a window; see kolvan-cli --help.
 )";
-}
-
-std::string tekst_wersji_okna()
-{
-    return std::string("kolvan ") + KOLVAN_WERSJA + "\n";
 }
 
 }  // namespace kolvan

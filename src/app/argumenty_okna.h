@@ -6,6 +6,7 @@
 #include <string>
 
 #include "datafile/pliki.h"
+#include "wiersz_polecen/wiersz_polecen.h"
 
 namespace kolvan {
 
@@ -21,7 +22,7 @@ struct TArgumentyOkna {
 };
 
 // Reads the arguments that Qt leaves (without the program's name), left to
-// right:
+// right, as kolvan-cli reads them (rodzaj_argumentu):
 //   -h, --help / --version  stop at once and ask for that text
 //   --                      everything after it is the file
 //   -                       a file named "-"
@@ -33,7 +34,10 @@ TArgumentyOkna czytaj_argumenty_okna(const QList<QByteArray>& argumenty);
 std::string tekst_uzycia_okna();
 // The usage, what FILE does, the options and the window's shortcuts.
 std::string tekst_pomocy_okna();
-// "kolvan <version>\n"
-std::string tekst_wersji_okna();
+
+// kolvan's name, usage and help for the answers both programs give
+// (odpowiedz: the help, "kolvan <version>", a usage error).
+inline constexpr TProgram program_okna{"kolvan", &tekst_uzycia_okna,
+                                       &tekst_pomocy_okna};
 
 }  // namespace kolvan

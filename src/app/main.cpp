@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -40,27 +42,23 @@ QList<QByteArray> argumenty(int argc, char** argv)
     return lista;
 }
 
-bool wypisz(std::FILE* strumien, const std::string& tekst)
-{
-    return std::fputs(tekst.c_str(), strumien) >= 0 &&
-           std::fflush(strumien) == 0;
-}
-
 // The exit code when the command line asks for no window: the help, the
-// version or a usage error; nothing when it asks for the window.
+// version or a usage error, answered as kolvan-cli answers them; nothing
+// when it asks for the window.
 std::optional<int> bez_okna(const kolvan::TArgumentyOkna& wywolanie)
 {
     using Rodzaj = kolvan::TArgumentyOkna::Rodzaj;
+    const auto odpowiedz = [&](kolvan::TOdpowiedz o) {
+        return kolvan::odpowiedz(kolvan::program_okna, o, wywolanie.blad,
+                                 std::cout, std::cerr);
+    };
     switch (wywolanie.rodzaj) {
         case Rodzaj::pomoc:
-            return wypisz(stdout, kolvan::tekst_pomocy_okna()) ? 0 : 1;
+            return odpowiedz(kolvan::TOdpowiedz::pomoc);
         case Rodzaj::wersja:
-            return wypisz(stdout, kolvan::tekst_wersji_okna()) ? 0 : 1;
+            return odpowiedz(kolvan::TOdpowiedz::wersja);
         case Rodzaj::blad:
-            wypisz(stderr, "kolvan: " + wywolanie.blad + "\n" +
-                               kolvan::tekst_uzycia_okna() +
-                               "Try 'kolvan --help' for more information.\n");
-            return 2;
+            return odpowiedz(kolvan::TOdpowiedz::blad_uzycia);
         case Rodzaj::okno:
             break;
     }
@@ -71,6 +69,11 @@ std::optional<int> bez_okna(const kolvan::TArgumentyOkna& wywolanie)
 
 int main(int argc, char** argv)
 {
+    // A saved file beyond the file size limit (ulimit -f) is a failed save,
+    // said as any other, instead of the signal ending the window with the
+    // new file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The help and the version need no display. Qt's own options (such as
     // -platform) are known only to Qt: the arguments are read in full once
     // Qt has taken those out.

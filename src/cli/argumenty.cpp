@@ -4,6 +4,7 @@
 
 #include "cli/pelzanie_cli.h"
 #include "datafile/widoczny_tekst.h"
+#include "wiersz_polecen/wiersz_polecen.h"
 
 namespace kolvan {
 
@@ -51,17 +52,23 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
     bool same_pliki = false;
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
         const QByteArray& a = argumenty[i];
-        if (same_pliki || a == "-" || !a.startsWith('-')) {
-            dodaj_plik(a, p);
-        } else if (a == "--") {
-            same_pliki = true;
-        } else if (a == "-h" || a == "--help") {
-            p.rodzaj = TPolecenie::Rodzaj::pomoc;
-            return p;
-        } else if (a == "--version") {
-            p.rodzaj = TPolecenie::Rodzaj::wersja;
-            return p;
-        } else if (a == "--json") {
+        switch (rodzaj_argumentu(a, same_pliki)) {
+            case TArgument::plik:
+                dodaj_plik(a, p);
+                continue;
+            case TArgument::koniec_opcji:
+                same_pliki = true;
+                continue;
+            case TArgument::pomoc:
+                p.rodzaj = TPolecenie::Rodzaj::pomoc;
+                return p;
+            case TArgument::wersja:
+                p.rodzaj = TPolecenie::Rodzaj::wersja;
+                return p;
+            case TArgument::opcja:
+                break;
+        }
+        if (a == "--json") {
             p.json = true;
         } else if (a == "--krzywa") {
             p.krzywa = true;
@@ -112,12 +119,15 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
                 return blad_jezyka(nazwa);
             }
         } else {
-            return blad("unknown option '" + widoczny_tekst(a.toStdString()) +
-                        "'");
+            return blad(nieznana_opcja(a));
         }
     }
     if (p.pliki.isEmpty()) {
         return blad("no input file");
+    }
+    // The diagram is a list of points for a program, not for reading.
+    if (p.krzywa && !p.json) {
+        return blad("option '--krzywa' needs --json");
     }
     if (!p.raport.isEmpty() && p.pliki.size() != 1) {
         return blad("option '--raport' takes exactly one FILE");
@@ -155,13 +165,18 @@ The files are computed side by side, one at a time on each processor core;
 each file's output is printed whole and in the order the files are given.
 
 Options:
-  --lang pl|en  language of the translated texts for every file: the method
-                headings, the pattern of a method's error and the M0e
-                rejection (default pl; the last one given counts); the
-                program's error text is Polish in both, as in the window
+  --lang pl|en  language of the program's texts for every file: the method
+                headings, a method's error, the refusals of the input and
+                of the data file (default pl; the last one given counts).
+                As in the window, the heading of the program's error
+                ("Podczas działania programu wystąpił błąd:") is Polish in
+                both, and the conversion and arithmetic messages ("'x' is
+                not a valid floating point value", "Floating point
+                overflow") are the same English texts in both
   --json        one JSON object per file, one per line (JSON Lines)
   --krzywa      with --json, add the N-M interaction diagram of the section
-                ("krzywa" inside "nosnosc")
+                ("krzywa" inside "nosnosc"); without --json it is a usage
+                error
   --raport OUT  also write the worked-steps report of the file to OUT: the
                 input as typed with the section picture, every step of the
                 calculation with its clause of EN 1992-1-1 and the numbers
@@ -172,28 +187,30 @@ Options:
                 be written, one whose FILE could not be loaded and one
                 that would replace FILE itself is not written: it is said
                 on stderr and the exit status is 1; a file that was at OUT
-                stays as it was.
+                stays as it was. A symbolic link at OUT is followed: the
+                file it names is replaced, or created.
   --pelzanie RH/T0/KLASA[/U]
                 also compute, for the section of each file, the creep
                 coefficient φ(∞,t0) of EN 1992-1-1 Annex B and print its
                 steps after the file's output: RH the relative humidity
-                [%, 0 to 100], T0 the age of concrete at loading [days,
-                > 0], KLASA the cement class S, N or R, U the perimeter
-                exposed to drying [m, > 0], by default the whole perimeter
-                of the file's shape. Numbers with the decimal comma, e.g.
-                --pelzanie 50/28/N or --pelzanie 65/7,5/R/1,4. The age is
-                adjusted for the cement class (B.9), not for temperature.
-                A section with no area is said in place of the steps and
-                gives the exit status 1.
+                in %, within [0; 100]; T0 the age of concrete at loading
+                in days, within (0; 36500]; KLASA the cement class S, N or
+                R; U the perimeter exposed to drying in m, within
+                (0; 1000], by default the whole perimeter of the file's
+                shape. Numbers with the decimal comma, e.g. --pelzanie
+                50/28/N or --pelzanie 65/7,5/R/1,4; one outside its
+                interval is a usage error naming it. The age is adjusted
+                for the cement class (B.9), not for temperature. A section
+                with no area is said in place of the steps and gives the
+                exit status 1.
   --bez-metody-ogolnej
                 leave out the general method (EN 1992-1-1 5.8.6), for
                 quick batch screening: no "metoda_ogolna" in the JSON, no
                 general-method lines in the text; everything else is
                 printed as without it. The report (--raport) still shows
                 the general method.
-  -h, --help    show this help and exit
-  --version     show the version and exit
-
+)" + std::string(opcje_pomocy_i_wersji) +
+           R"(
 Text output, per file, files separated by a blank line:
   the file name as given (control characters and bytes that are not UTF-8
   escaped, as in "\x1b" or "\xb3");
@@ -213,12 +230,18 @@ Text output, per file, files separated by a blank line:
   MRd), or the reason why there is none;
   or, instead of the verdict, the text of the message box (control
   characters of the file's texts escaped).
+  Numbers have the decimal comma; one of 1e15 or more, far beyond any
+  column, is written with an exponent, as "1,02e+71".
 
 Data files: only a regular file (or a link to one) of at most 1 MiB is
 read, and each text in it has at most 1000 characters, as in the window.
 
 JSON output, per file, keys as the records name them:
-  plik       the path as given
+  plik       the path as given, byte for byte: a backslash in it doubled
+             (\\), a byte that is not part of UTF-8 as \xb3 (a
+             backslash, x and two hex digits), everything else as it is;
+             in the JSON text each of those backslashes is escaped again
+             ("a\\\\b" for a\b, "\\xb3" for the byte 0xb3)
   rodzaj     niesmukly, smukly, blad (a method stopped with an error),
              odrzucenie (the input was rejected) or wyjatek (the program's
              error: the file, the section refresh, a conversion, arithmetic)
@@ -248,14 +271,13 @@ Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
   1  some file did not, the report could not be written, the creep
      coefficient of some file's section could not be computed, or the
-     output could not be written (said on stderr)
+     output could not be written (a full disk, a closed stdout: said on
+     stderr)
   2  usage error
+A pipe whose reader has gone (as after "| head") ends the tool at once by
+the signal SIGPIPE, as it ends any Unix tool: nothing is said, and a shell
+gives the status 141 (128 + 13).
 )";
-}
-
-std::string tekst_wersji()
-{
-    return std::string("kolvan-cli ") + KOLVAN_WERSJA + "\n";
 }
 
 }  // namespace kolvan

@@ -9,6 +9,7 @@
 #include "datafile/pliki.h"
 #include "language/unt_language.h"
 #include "pelzanie/pelzanie.h"
+#include "wiersz_polecen/wiersz_polecen.h"
 
 namespace kolvan {
 
@@ -37,7 +38,8 @@ struct TPolecenie {
 // Reads the arguments (without the program's name), left to right:
 //   --lang pl|en, --lang=pl|en  the language; the last one given counts
 //   --json                      JSON Lines instead of text
-//   --krzywa                    with --json, the N–M diagram too
+//   --krzywa                    with --json, the N–M diagram too (without
+//                               --json a usage error)
 //   --bez-metody-ogolnej        leave out the general method
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
@@ -48,9 +50,10 @@ struct TPolecenie {
 //   -h, --help / --version      stop at once and ask for that text
 //   --                          everything after it is a file
 //   -                           a file named "-"
-// Any other argument starting with "-" is an unknown option; at least one
-// file is required; an empty OUT is a usage error. The arguments are the
-// bytes of argv: paths go to the system unchanged.
+// (these as kolvan reads them too: rodzaj_argumentu). Any other argument
+// starting with "-" is an unknown option; at least one file is required;
+// an empty OUT is a usage error. The arguments are the bytes of argv: paths
+// go to the system unchanged.
 TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty);
 // The same for texts (each in the system's encoding of file names).
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
@@ -61,7 +64,10 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty);
 std::string tekst_uzycia();
 // The usage, the options, both output forms and the exit status.
 std::string tekst_pomocy();
-// "kolvan-cli <version>\n"
-std::string tekst_wersji();
+
+// kolvan-cli's name, usage and help for the answers both programs give
+// (odpowiedz: the help, "kolvan-cli <version>", a usage error).
+inline constexpr TProgram program_cli{"kolvan-cli", &tekst_uzycia,
+                                      &tekst_pomocy};
 
 }  // namespace kolvan

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datafile/widoczny_tekst.h"
 #include "pola/odrzucenia.h"
 #include "pola/pola_wejscia.h"
 #include "przebieg/etykiety_wynikow.h"
@@ -514,9 +515,13 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     }
     w += ',';
     dopisz_klucz(w, "plik");
-    const QByteArray plik = p.plik.toUtf8();
-    dopisz_napis(w, std::string_view(plik.constData(),
-                                     static_cast<std::size_t>(plik.size())));
+    // The path byte for byte (a file named on the command line), or the
+    // name given with the bytes.
+    const QByteArray plik =
+        p.sciezka.bajty.isEmpty() ? p.plik.toUtf8() : p.sciezka.bajty;
+    dopisz_napis(w,
+                 tekst_bez_strat(std::string_view(
+                     plik.constData(), static_cast<std::size_t>(plik.size()))));
     if (odrzucenie != nullptr) {
         w += ',';
         if (odrzucenie->pole != nullptr) {

@@ -12,7 +12,9 @@ namespace kolvan {
 
 // The run as one JSON object on one line, ended by '\n' (JSON Lines),
 // UTF-8, keys in byte order, named as in the records:
-//   "plik"      the path as given;
+//   "plik"      the path as given, byte for byte in the form of
+//   tekst_bez_strat: a backslash doubled, a byte that is not UTF-8 as
+//   "\xb3" (JSON escapes both backslashes again);
 //   "rodzaj"    niesmukly, smukly, blad, odrzucenie or wyjatek;
 //   "komunikat" (blad, odrzucenie, wyjatek) the text of the message box;
 //   "komunikat_MNK" (blad) when both nominal methods stopped, the second

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "analysis/bledy.h"
 #include "analysis/skladnia.h"
 #include "pelzanie/kroki_pelzania.h"
 #include "pelzanie/teksty_pelzania.h"
@@ -15,14 +16,30 @@ inline constexpr TTekstPelzania naglowek{
     "Współczynnik pełzania, EN 1992-1-1 załącznik B",
     "Creep coefficient, EN 1992-1-1 Annex B"};
 
-// A number of the value; nothing when it is not one (or out of range).
-std::optional<double> liczba(const QString& tekst)
+// The number of a part named `nazwa` ("RH"), within the values the
+// calculation takes; nothing, with `blad` saying why naming the text, when
+// it is not a number or lies outside them (beyond the range of a real too).
+std::optional<double> liczba(const QString& tekst, const char* nazwa,
+                             TWielkoscPelzania wielkosc, std::string& blad)
 {
+    const std::string t = tekst.toStdString();
+    const std::string gdzie = std::string("--pelzanie: ") + nazwa + " '" + t;
+    std::optional<double> x;
+    bool za_duza = false;
     try {
-        return odczytaj_liczbe(tekst.toStdString());
-    } catch (const Blad&) {
+        x = odczytaj_liczbe(t);
+    } catch (const BladArytmetyczny&) {
+        za_duza = true;
+    }
+    if (!x && !za_duza) {
+        blad = gdzie + "' is not a number (decimal comma)";
         return std::nullopt;
     }
+    if (za_duza || !dziedzina_pelzania(wielkosc).zawiera(*x)) {
+        blad = gdzie + "': " + komunikat_pelzania(wielkosc, jezyk_angielski);
+        return std::nullopt;
+    }
+    return x;
 }
 
 }  // namespace
@@ -37,19 +54,15 @@ std::optional<TDanePelzania> czytaj_pelzanie(const QString& wartosc,
         return std::nullopt;
     }
     TDanePelzania d;
-    const auto rh = liczba(czesci[0]);
-    const auto t0 = liczba(czesci[1]);
-    const auto klasa = klasa_z_nazwy(czesci[2].toStdString());
+    const auto rh = liczba(czesci[0], "RH", TWielkoscPelzania::RH, blad);
     if (!rh) {
-        blad = "--pelzanie: RH '" + czesci[0].toStdString() +
-               "' is not a number (decimal comma)";
         return std::nullopt;
     }
+    const auto t0 = liczba(czesci[1], "T0", TWielkoscPelzania::t0, blad);
     if (!t0) {
-        blad = "--pelzanie: T0 '" + czesci[1].toStdString() +
-               "' is not a number (decimal comma)";
         return std::nullopt;
     }
+    const auto klasa = klasa_z_nazwy(czesci[2].toStdString());
     if (!klasa) {
         blad = "--pelzanie: KLASA '" + czesci[2].toStdString() +
                "' is not one of S, N, R";
@@ -59,17 +72,11 @@ std::optional<TDanePelzania> czytaj_pelzanie(const QString& wartosc,
     d.t0 = *t0;
     d.klasa = *klasa;
     if (czesci.size() == 4) {
-        const auto u = liczba(czesci[3]);
+        const auto u = liczba(czesci[3], "U", TWielkoscPelzania::u, blad);
         if (!u) {
-            blad = "--pelzanie: U '" + czesci[3].toStdString() +
-                   "' is not a number (decimal comma)";
             return std::nullopt;
         }
         d.u = *u;
-    }
-    if (const auto komunikat = sprawdz_dane_pelzania(d, jezyk_angielski)) {
-        blad = "--pelzanie: " + *komunikat;
-        return std::nullopt;
     }
     return d;
 }

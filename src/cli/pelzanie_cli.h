@@ -11,9 +11,11 @@
 namespace kolvan {
 
 // The value of --pelzanie, RH/T0/KLASA[/U]: the numbers in the program's
-// own syntax (decimal comma), KLASA one of S, N, R, U the perimeter in m.
-// Returns the input, or sets `blad` to what is wrong (in English, as every
-// usage error).
+// own syntax (decimal comma) and within the values the calculation takes
+// (dziedzina_pelzania), KLASA one of S, N, R, U the perimeter in m.
+// Returns the input, or sets `blad` to what is wrong, naming the text given
+// and, for a number outside, its interval (in English, as every usage
+// error).
 std::optional<TDanePelzania> czytaj_pelzanie(const QString& wartosc,
                                              std::string& blad);
 

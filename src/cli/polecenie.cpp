@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -16,7 +15,6 @@
 #include "cli/json.h"
 #include "cli/opis.h"
 #include "cli/pelzanie_cli.h"
-#include "datafile/bledy_pliku.h"
 #include "przebieg/przebieg.h"
 #include "raport/raport.h"
 
@@ -29,16 +27,7 @@ namespace {
 bool wypisz(std::ostream& wyjscie, const std::string& tekst,
             std::ostream& bledy)
 {
-    errno = 0;
-    wyjscie << tekst << std::flush;
-    if (wyjscie) {
-        return true;
-    }
-    const int kod = errno != 0 ? errno : EIO;
-    bledy << "kolvan-cli: cannot write the output: "
-          << powod_bledu(kod, jezyk_angielski) << "\n"
-          << std::flush;
-    return false;
+    return wypisz(program_cli, wyjscie, tekst, bledy);
 }
 
 // What each run computes. The report shows the whole run, every diagram
@@ -326,17 +315,14 @@ int wykonaj_polecenie(const QList<QByteArray>& argumenty, std::ostream& wyjscie,
     const TPolecenie polecenie = czytaj_argumenty(argumenty);
     switch (polecenie.rodzaj) {
         case TPolecenie::Rodzaj::pomoc:
-            return wypisz(wyjscie, tekst_pomocy(), bledy) ? kod_z_momentami
-                                                          : kod_bez_momentow;
+            return odpowiedz(program_cli, TOdpowiedz::pomoc, {}, wyjscie,
+                             bledy);
         case TPolecenie::Rodzaj::wersja:
-            return wypisz(wyjscie, tekst_wersji(), bledy) ? kod_z_momentami
-                                                          : kod_bez_momentow;
+            return odpowiedz(program_cli, TOdpowiedz::wersja, {}, wyjscie,
+                             bledy);
         case TPolecenie::Rodzaj::blad:
-            bledy << "kolvan-cli: " << polecenie.blad << "\n"
-                  << tekst_uzycia()
-                  << "Try 'kolvan-cli --help' for more information.\n"
-                  << std::flush;
-            return kod_bledu_uzycia;
+            return odpowiedz(program_cli, TOdpowiedz::blad_uzycia,
+                             polecenie.blad, wyjscie, bledy);
         case TPolecenie::Rodzaj::obliczenia:
             break;
     }

@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <ostream>
 
+#include "wiersz_polecen/wiersz_polecen.h"
+
 namespace kolvan {
 
-// Exit status of the command-line tool.
-inline constexpr int kod_z_momentami = 0;  // every file: a verdict with moments
-inline constexpr int kod_bez_momentow = 1;  // some file: none
-inline constexpr int kod_bledu_uzycia = 2;  // the arguments are wrong
+// Exit status of the command-line tool; kod_bledu_uzycia (2) when the
+// arguments are wrong.
+inline constexpr int kod_z_momentami = kod_powodzenia;  // every file has them
+inline constexpr int kod_bez_momentow = kod_niepowodzenia;  // some file not
 
 // The whole command: reads the arguments (without the program's name),
 // runs every file and writes the output per file (text or JSON Lines,

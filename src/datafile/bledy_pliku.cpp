@@ -140,62 +140,92 @@ BladKonwersji blad_flagi(const std::string& tekst)
     return BladKonwersji("'" + cytat(tekst) + "' is not a valid boolean value");
 }
 
-BladPliku blad_ksztaltu(int wiersz, const std::string& tekst)
+BladPliku blad_ksztaltu(int wiersz, const std::string& tekst, TJezyk jezyk)
 {
-    return BladPliku("Nieprawidłowy rodzaj przekroju w wierszu " +
+    return BladPliku(w_jezyku(jezyk,
+                              "Nieprawidłowy rodzaj przekroju w wierszu ",
+                              "Invalid section shape in line ") +
                      std::to_string(wiersz) + ": '" + cytat(tekst) +
-                     "' (dozwolone wartości: 0, 1, 2, 3)");
+                     w_jezyku(jezyk, "' (dozwolone wartości: 0, 1, 2, 3)",
+                              "' (allowed values: 0, 1, 2, 3)"));
 }
 
-BladPliku blad_liczby_pretow(const std::string& tekst)
+BladPliku blad_liczby_pretow(const std::string& tekst, TJezyk jezyk)
 {
-    return BladPliku("Zbyt wiele prętów w wierszu " +
+    return BladPliku(w_jezyku(jezyk, "Zbyt wiele prętów w wierszu ",
+                              "Too many bars in line ") +
                      std::to_string(wiersz_licz_pret) + ": '" + cytat(tekst) +
-                     "' (najwięcej " + std::to_string(maks_pretow) + ")");
+                     w_jezyku(jezyk, "' (najwięcej ", "' (at most ") +
+                     std::to_string(maks_pretow) + ")");
 }
 
-BladPliku blad_kodowania(const std::string& tekst, int wiersz)
-{
-    return BladPliku("Tekst '" + cytat(tekst) + "' w wierszu " +
-                     std::to_string(wiersz) +
-                     " zawiera znak, którego nie można zapisać w kodowaniu "
-                     "Windows-1250");
-}
-
-BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz)
-{
-    return BladPliku("Tekst '" + cytat(tekst) + "' w wierszu " +
-                     std::to_string(wiersz) +
-                     " zawiera znak nowego wiersza, którego nie można zapisać "
-                     "w pliku danych");
-}
-
-BladPliku blad_dlugosci(int wiersz)
-{
-    return BladPliku("Tekst w wierszu " + std::to_string(wiersz) +
-                     " jest dłuższy niż " + std::to_string(najdluzszy_tekst) +
-                     " znaków");
-}
-
-BladPliku blad_znaku_cr(int wiersz)
+BladPliku blad_kodowania(const std::string& tekst, int wiersz, TJezyk jezyk)
 {
     return BladPliku(
-        "Wiersz " + std::to_string(wiersz) +
-        " kończy się znakiem CR przed końcem wiersza CR LF (koniec "
-        "wiersza CR CR LF)");
+        w_jezyku(jezyk, "Tekst '", "The text '") + cytat(tekst) +
+        w_jezyku(jezyk, "' w wierszu ", "' in line ") + std::to_string(wiersz) +
+        w_jezyku(jezyk,
+                 " zawiera znak, którego nie można zapisać w kodowaniu "
+                 "Windows-1250",
+                 " holds a character that cannot be written in the "
+                 "Windows-1250 encoding"));
 }
 
-BladPliku blad_bom()
+BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz, TJezyk jezyk)
 {
     return BladPliku(
+        w_jezyku(jezyk, "Tekst '", "The text '") + cytat(tekst) +
+        w_jezyku(jezyk, "' w wierszu ", "' in line ") + std::to_string(wiersz) +
+        w_jezyku(jezyk,
+                 " zawiera znak nowego wiersza, którego nie można zapisać "
+                 "w pliku danych",
+                 " holds a line break, which cannot be written in a data "
+                 "file"));
+}
+
+BladPliku blad_dlugosci(int wiersz, TJezyk jezyk)
+{
+    return BladPliku(w_jezyku(jezyk, "Tekst w wierszu ", "The text in line ") +
+                     std::to_string(wiersz) +
+                     w_jezyku(jezyk, " jest dłuższy niż ", " is longer than ") +
+                     std::to_string(najdluzszy_tekst) +
+                     w_jezyku(jezyk, " znaków", " characters"));
+}
+
+BladPliku blad_znaku_cr(int wiersz, TJezyk jezyk)
+{
+    return BladPliku(
+        w_jezyku(jezyk, "Wiersz ", "Line ") + std::to_string(wiersz) +
+        w_jezyku(jezyk,
+                 " kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+                 "wiersza CR CR LF)",
+                 " ends with a CR before its CR LF line end (a CR CR LF "
+                 "line end)"));
+}
+
+BladPliku blad_bom(TJezyk jezyk)
+{
+    return BladPliku(w_jezyku(
+        jezyk,
         "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
-        "jest zapisany w kodowaniu Windows-1250");
+        "jest zapisany w kodowaniu Windows-1250",
+        "The file starts with the byte order mark of UTF-8, while a data "
+        "file is written in the Windows-1250 encoding"));
 }
 
-BladPliku blad_konca_pliku(int wiersz)
+BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk)
 {
-    return BladPliku("Plik kończy się przed wierszem " +
-                     std::to_string(wiersz) + ", w którym oczekiwano tekstu");
+    return BladPliku(w_jezyku(jezyk, "Plik kończy się przed wierszem ",
+                              "The file ends before line ") +
+                     std::to_string(wiersz) +
+                     w_jezyku(jezyk, ", w którym oczekiwano tekstu",
+                              ", where a text was expected"));
+}
+
+BladPliku blad_braku_kodowania(TJezyk jezyk)
+{
+    return BladPliku(w_jezyku(jezyk, "Kodowanie Windows-1250 jest niedostępne",
+                              "The Windows-1250 encoding is not available"));
 }
 
 }  // namespace kolvan

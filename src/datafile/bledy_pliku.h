@@ -52,31 +52,43 @@ BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa, TPowod powod,
 // "'tak' is not a valid boolean value"
 BladKonwersji blad_flagi(const std::string& tekst);
 
-// A shape index other than 0 to 3, with the line it stands on.
-BladPliku blad_ksztaltu(int wiersz, const std::string& tekst);
+// The refusals of a data file's content, each in the language:
 
-// A bar count above the 50 rows of the bar table.
-BladPliku blad_liczby_pretow(const std::string& tekst);
+// A shape index other than 0 to 3, with the line it stands on: "Invalid
+// section shape in line 1: '7' (allowed values: 0, 1, 2, 3)".
+BladPliku blad_ksztaltu(int wiersz, const std::string& tekst, TJezyk jezyk);
 
-// A text with a character that Windows-1250 has no byte for.
-BladPliku blad_kodowania(const std::string& tekst, int wiersz);
+// A bar count above the 50 rows of the bar table: "Too many bars in line
+// 25: '51' (at most 50)".
+BladPliku blad_liczby_pretow(const std::string& tekst, TJezyk jezyk);
+
+// A text with a character that Windows-1250 has no byte for: "The text
+// 'x' in line 5 holds a character that cannot be written in the
+// Windows-1250 encoding".
+BladPliku blad_kodowania(const std::string& tekst, int wiersz, TJezyk jezyk);
 
 // A text with a line feed or a carriage return: it would split its line
-// and shift every later line of the file.
-BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz);
+// and shift every later line of the file ("... holds a line break, which
+// cannot be written in a data file").
+BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz,
+                             TJezyk jezyk);
 
 // A text longer than najdluzszy_tekst characters, in a file or to be
-// saved.
-BladPliku blad_dlugosci(int wiersz);
+// saved: "The text in line 5 is longer than 1000 characters".
+BladPliku blad_dlugosci(int wiersz, TJezyk jezyk);
 
 // A line of a file that ends with a carriage return before its CR LF end
 // (CR CR LF line ends).
-BladPliku blad_znaku_cr(int wiersz);
+BladPliku blad_znaku_cr(int wiersz, TJezyk jezyk);
 
 // A file that starts with the byte order mark of UTF-8.
-BladPliku blad_bom();
+BladPliku blad_bom(TJezyk jezyk);
 
-// A file that ends before the line where a bar text was expected.
-BladPliku blad_konca_pliku(int wiersz);
+// A file that ends before the line where a bar text was expected: "The
+// file ends before line 27, where a text was expected".
+BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk);
+
+// Qt without the Windows-1250 converter (built without ICU).
+BladPliku blad_braku_kodowania(TJezyk jezyk);
 
 }  // namespace kolvan

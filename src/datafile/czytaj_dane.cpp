@@ -30,7 +30,12 @@ bool odstep(char c)
 // Walks through the bytes line by line, counting physical lines.
 class Czytnik {
 public:
-    explicit Czytnik(std::string_view bajty) : bajty_(bajty) {}
+    Czytnik(std::string_view bajty, TJezyk jezyk) : bajty_(bajty), jezyk_(jezyk)
+    {
+    }
+
+    // The language of the refusals.
+    TJezyk jezyk() const { return jezyk_; }
 
     // The next line without its end (CR LF or LF); nothing at the end of
     // the file.
@@ -64,10 +69,10 @@ public:
             return std::nullopt;
         }
         if (w->ends_with('\r')) {
-            throw blad_znaku_cr(numer_ - 1);
+            throw blad_znaku_cr(numer_ - 1, jezyk_);
         }
         if (w->size() > static_cast<std::size_t>(najdluzszy_tekst)) {
-            throw blad_dlugosci(numer_ - 1);
+            throw blad_dlugosci(numer_ - 1, jezyk_);
         }
         return w;
     }
@@ -106,6 +111,7 @@ public:
 
 private:
     std::string_view bajty_;
+    TJezyk jezyk_;
     std::size_t poz_ = 0;
     int numer_ = 1;  // physical line at poz_
 };
@@ -127,7 +133,7 @@ TLiczba czytaj_liczbe(Czytnik& c)
     if (!wartosc) {
         throw BladPliku(komunikat_zla_liczba);
     }
-    return {*wartosc, s->wiersz, z_windows1250(s->tekst)};
+    return {*wartosc, s->wiersz, z_windows1250(s->tekst, c.jezyk())};
 }
 
 char mala_litera(char c)
@@ -163,7 +169,7 @@ std::optional<bool> odczytaj_flage(const std::string& tekst)
 
 std::string czytaj_tekst(Czytnik& c)
 {
-    return z_windows1250(c.tekst().value_or(std::string_view()));
+    return z_windows1250(c.tekst().value_or(std::string_view()), c.jezyk());
 }
 
 // A bar text: the count has promised it, so a file that ends before it
@@ -173,9 +179,9 @@ std::string czytaj_tekst_preta(Czytnik& c)
     const int wiersz = c.numer();
     const auto t = c.tekst();
     if (!t) {
-        throw blad_konca_pliku(wiersz);
+        throw blad_konca_pliku(wiersz, c.jezyk());
     }
-    return z_windows1250(*t);
+    return z_windows1250(*t, c.jezyk());
 }
 
 // The byte order mark of UTF-8.
@@ -193,19 +199,19 @@ bool czytaj_flage(Czytnik& c)
 
 }  // namespace
 
-TPlikDanych czytaj_dane(const QByteArray& bajty)
+TPlikDanych czytaj_dane(const QByteArray& bajty, TJezyk jezyk)
 {
     const std::string_view wszystkie(bajty.constData(),
                                      static_cast<std::size_t>(bajty.size()));
     if (wszystkie.starts_with(bom)) {
-        throw blad_bom();
+        throw blad_bom(jezyk);
     }
-    Czytnik c(wszystkie);
+    Czytnik c(wszystkie, jezyk);
     TPlikDanych p;
 
     const TLiczba ksztalt = czytaj_liczbe(c);
     if (ksztalt.wartosc < 0 || ksztalt.wartosc > najwiekszy_ksztalt) {
-        throw blad_ksztaltu(ksztalt.wiersz, ksztalt.tekst);
+        throw blad_ksztaltu(ksztalt.wiersz, ksztalt.tekst, jezyk);
     }
     p.ksztalt = static_cast<std::uint8_t>(ksztalt.wartosc);
     p.usztywnienie = czytaj_liczbe(c).wartosc;
@@ -220,7 +226,7 @@ TPlikDanych czytaj_dane(const QByteArray& bajty)
     const std::string licz_pret = czytaj_tekst(c);
     p.licz_pret = calkowita_scisle(licz_pret);
     if (p.licz_pret > maks_pretow) {
-        throw blad_liczby_pretow(licz_pret);
+        throw blad_liczby_pretow(licz_pret, jezyk);
     }
 
     for (std::int32_t i = 0; i < p.licz_pret; ++i) {

@@ -8,6 +8,7 @@
 
 #include "analysis/wczytaj_dane.h"
 #include "datafile/uklad_pliku.h"
+#include "language/unt_language.h"
 
 namespace kolvan {
 
@@ -48,7 +49,9 @@ struct TPlikDanych {
 // above 50, a text line (3 to the last bar) longer than najdluzszy_tekst
 // characters or ending with a CR of its own (CR CR LF line ends), and a file
 // that ends before a bar line that its count promises. A file starting
-// with the UTF-8 byte order mark is refused as not Windows-1250.
-TPlikDanych czytaj_dane(const QByteArray& bajty);
+// with the UTF-8 byte order mark is refused as not Windows-1250. These
+// refusals are in the language; "Invalid numeric input" and the
+// conversion messages quoted above are the same in both.
+TPlikDanych czytaj_dane(const QByteArray& bajty, TJezyk jezyk = jezyk_polski);
 
 }  // namespace kolvan

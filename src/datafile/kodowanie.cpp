@@ -14,10 +14,10 @@ constexpr const char* nazwa_kodowania = "windows-1250";
 
 // Qt finds the code page through ICU; a Qt built without it has none.
 // Only a text beyond ASCII needs it.
-void sprawdz(const QStringConverter& konwerter)
+void sprawdz(const QStringConverter& konwerter, TJezyk jezyk)
 {
     if (!konwerter.isValid()) {
-        throw BladPliku("Kodowanie Windows-1250 jest niedostępne");
+        throw blad_braku_kodowania(jezyk);
     }
 }
 
@@ -35,7 +35,7 @@ bool ascii(std::string_view bajty)
 
 }  // namespace
 
-std::optional<QByteArray> do_windows1250(const std::string& tekst)
+std::optional<QByteArray> do_windows1250(const std::string& tekst, TJezyk jezyk)
 {
     if (ascii(tekst)) {
         return QByteArray(tekst.data(), static_cast<qsizetype>(tekst.size()));
@@ -43,7 +43,7 @@ std::optional<QByteArray> do_windows1250(const std::string& tekst)
     // A text that is not valid UTF-8 becomes U+FFFD here, which the code
     // page cannot hold either, so it is refused like any other.
     QStringEncoder koder(nazwa_kodowania, QStringConverter::Flag::Stateless);
-    sprawdz(koder);
+    sprawdz(koder, jezyk);
     QByteArray bajty = koder.encode(QString::fromStdString(tekst));
     if (koder.hasError()) {
         return std::nullopt;
@@ -51,13 +51,13 @@ std::optional<QByteArray> do_windows1250(const std::string& tekst)
     return bajty;
 }
 
-std::string z_windows1250(std::string_view bajty)
+std::string z_windows1250(std::string_view bajty, TJezyk jezyk)
 {
     if (ascii(bajty)) {
         return std::string(bajty);
     }
     QStringDecoder dekoder(nazwa_kodowania, QStringConverter::Flag::Stateless);
-    sprawdz(dekoder);
+    sprawdz(dekoder, jezyk);
     const QString tekst = dekoder.decode(
         QByteArrayView(bajty.data(), static_cast<qsizetype>(bajty.size())));
     return tekst.toStdString();

@@ -7,7 +7,7 @@ namespace kolvan {
 
 TPlikDanych czytaj_plik(const TSciezka& sciezka, TJezyk jezyk)
 {
-    return czytaj_dane(czytaj_bajty(sciezka, jezyk));
+    return czytaj_dane(czytaj_bajty(sciezka, jezyk), jezyk);
 }
 
 TStanWejscia wczytaj_stan(const TSciezka& sciezka, TStanWejscia stan,
@@ -21,7 +21,8 @@ void zapisz_plik(const TSciezka& sciezka, const TStanWejscia& stan,
                  TJezyk jezyk)
 {
     // Every refusal of the input comes before the disk is touched.
-    zapisz_bezpiecznie(sciezka, zapisz_dane(stan), TCzynnosc::zapis, jezyk);
+    zapisz_bezpiecznie(sciezka, zapisz_dane(stan, jezyk), TCzynnosc::zapis,
+                       jezyk);
 }
 
 }  // namespace kolvan

@@ -10,7 +10,8 @@ namespace kolvan {
 // Reads and checks the data file at the path (see czytaj_bajty and
 // czytaj_dane). A file that cannot be read raises BladPliku naming the file
 // and the reason in the language ("Cannot read the file 'x': Is a
-// directory"); the content's refusals are those of czytaj_dane.
+// directory"); the content's refusals are those of czytaj_dane, in the
+// language too.
 TPlikDanych czytaj_plik(const TSciezka& sciezka, TJezyk jezyk = jezyk_polski);
 
 // Loading: the file read and checked as a whole (czytaj_plik), then put

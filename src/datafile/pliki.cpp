@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "datafile/uklad_pliku.h"
 #include "datafile/widoczny_tekst.h"
@@ -72,6 +73,38 @@ QByteArray folder(const QByteArray& sciezka)
 {
     const qsizetype ukosnik = sciezka.lastIndexOf('/');
     return ukosnik < 0 ? QByteArray() : sciezka.left(ukosnik + 1);
+}
+
+// Where a path that names no existing file leads: through every symbolic
+// link on it to the name that does not exist yet, so that writing creates
+// the file a dangling link names instead of replacing the link. The path
+// itself when it is no link. Nothing, with errno, when a link cannot be
+// read or the chain is longer than the system follows (ELOOP).
+std::optional<QByteArray> koniec_linkow(QByteArray sciezka)
+{
+    constexpr int najwiecej_linkow = 40;  // as the system follows them
+    for (int i = 0; i < najwiecej_linkow; ++i) {
+        struct stat opis {};
+        if (::lstat(sciezka.constData(), &opis) != 0 ||
+            !S_ISLNK(opis.st_mode)) {
+            return sciezka;
+        }
+        char cel[PATH_MAX];
+        const ssize_t n = ::readlink(sciezka.constData(), cel, sizeof cel);
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(n) == sizeof cel) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
+        const QByteArray nastepna(cel, n);
+        // A relative target is read from the link's own folder.
+        sciezka =
+            nastepna.startsWith('/') ? nastepna : folder(sciezka) + nastepna;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 mode_t maska_uprawnien()
@@ -173,12 +206,20 @@ void zapisz_bezpiecznie(const TSciezka& sciezka, const QByteArray& dane,
         throw blad(ENOENT);
     }
 
-    // A symbolic link is kept: the file it names is replaced.
+    // A symbolic link is kept: the file it names is replaced, or created
+    // when it does not exist yet.
     QByteArray cel = sciezka.bajty;
     struct stat opis {};
     const bool istnieje = ::stat(cel.constData(), &opis) == 0;
     if (!istnieje && errno != ENOENT) {
         throw blad(errno);  // a link loop, a name too long, no access
+    }
+    if (!istnieje) {
+        const std::optional<QByteArray> nowa = koniec_linkow(cel);
+        if (!nowa) {
+            throw blad(errno);
+        }
+        cel = *nowa;
     }
     if (istnieje) {
         if (S_ISDIR(opis.st_mode)) {

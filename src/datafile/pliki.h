@@ -33,11 +33,14 @@ QByteArray czytaj_bajty(const TSciezka& sciezka, TJezyk jezyk);
 // Writes the bytes to the path, replacing a file there only when every
 // byte has been written and flushed to the disk: the bytes go to a new
 // hidden file beside it, which then takes the name (a symbolic link is
-// followed to the file it names, an existing file's permissions are
-// kept). On any failure the new file is removed, the old one stays byte
-// for byte, and BladPliku names the file and the reason (`czynnosc`
-// chooses "Cannot write the file" or "... the report"). A directory or a
-// path that is not a regular file is refused before anything is written.
+// followed to the file it names, which a dangling link's write creates;
+// an existing file's permissions are kept). On any failure the new file
+// is removed, the old one stays byte for byte, and BladPliku names the file
+// and the reason (`czynnosc` chooses "Cannot write the file" or "... the
+// report"). A directory or a path that is not a regular file is refused
+// before anything is written. A file size limit (ulimit -f) fails the write
+// with "File too large" only where the program ignores SIGXFSZ, as both
+// programs do; otherwise the signal ends the process.
 void zapisz_bezpiecznie(const TSciezka& sciezka, const QByteArray& dane,
                         TCzynnosc czynnosc, TJezyk jezyk);
 

@@ -94,4 +94,27 @@ std::string widoczny_tekst(std::string_view bajty)
     return wynik;
 }
 
+std::string tekst_bez_strat(std::string_view bajty)
+{
+    std::string wynik;
+    wynik.reserve(bajty.size());
+    std::size_t i = 0;
+    while (i < bajty.size()) {
+        std::uint32_t znak = 0;
+        const std::size_t n = sekwencja(bajty, i, znak);
+        if (n == 0) {
+            dopisz_bajt(wynik, static_cast<unsigned char>(bajty[i]));
+            ++i;
+            continue;
+        }
+        if (znak == '\\') {
+            wynik += "\\\\";
+        } else {
+            wynik.append(bajty.substr(i, n));
+        }
+        i += n;
+    }
+    return wynik;
+}
+
 }  // namespace kolvan

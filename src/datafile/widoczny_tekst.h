@@ -12,4 +12,11 @@ namespace kolvan {
 // UTF-8 becomes "\xb3". A backslash stays a backslash.
 std::string widoczny_tekst(std::string_view bajty);
 
+// The bytes (a path) as a UTF-8 text from which they are had back exactly:
+// a byte that is not part of valid UTF-8 becomes "\xb3" (a backslash, "x"
+// and two lower-case hex digits), a backslash becomes "\\" (two), every
+// other character stays as it is, control characters included. A path of
+// valid UTF-8 without a backslash is itself.
+std::string tekst_bez_strat(std::string_view bajty);
+
 }  // namespace kolvan

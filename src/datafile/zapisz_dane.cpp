@@ -16,21 +16,23 @@ namespace {
 // Collects the lines in order, numbering them for the encoding refusal.
 class Wiersze {
 public:
+    explicit Wiersze(TJezyk jezyk) : jezyk_(jezyk) {}
+
     void dopisz(const std::string& tekst)
     {
         ++numer_;
         // A CR at the end would make the line end CR CR LF, which loading
         // refuses.
         if (tekst.find('\n') != std::string::npos || tekst.ends_with('\r')) {
-            throw blad_konca_wiersza(tekst, numer_);
+            throw blad_konca_wiersza(tekst, numer_, jezyk_);
         }
-        const auto bajty = do_windows1250(tekst);
+        const auto bajty = do_windows1250(tekst, jezyk_);
         if (!bajty) {
-            throw blad_kodowania(tekst, numer_);
+            throw blad_kodowania(tekst, numer_, jezyk_);
         }
         // One byte a character in the code page.
         if (bajty->size() > najdluzszy_tekst) {
-            throw blad_dlugosci(numer_);
+            throw blad_dlugosci(numer_, jezyk_);
         }
         dane_ += *bajty;
         dane_ += "\r\n";
@@ -39,6 +41,7 @@ public:
     QByteArray dane() const { return dane_; }
 
 private:
+    TJezyk jezyk_;
     QByteArray dane_;
     int numer_ = 0;
 };
@@ -50,16 +53,16 @@ const char* flaga(bool wartosc)
 
 }  // namespace
 
-QByteArray zapisz_dane(const TStanWejscia& stan)
+QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk)
 {
     const TTekstyDanych& t = stan.teksty;
 
     const std::int32_t n = calkowita_scisle(t.licz_pret);
     if (n > maks_pretow || n > static_cast<std::int32_t>(t.prety.size())) {
-        throw blad_liczby_pretow(t.licz_pret);
+        throw blad_liczby_pretow(t.licz_pret, jezyk);
     }
 
-    Wiersze w;
+    Wiersze w(jezyk);
     w.dopisz(std::to_string(stan.ksztalt));
     w.dopisz(stan.usztywniony ? "1" : "0");
     w.dopisz(flaga(t.bez_obc_poprz));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "datafile/stan_wejscia.h"
+#include "language/unt_language.h"
 
 namespace kolvan {
 
@@ -14,7 +15,8 @@ namespace kolvan {
 // integer ("''x'' is not a valid integer value"), a count above the 50
 // rows, a text that Windows-1250 cannot hold or that holds a line feed or
 // carriage return (BladPliku naming the text and its line), and a text
-// longer than najdluzszy_tekst characters (naming its line).
-QByteArray zapisz_dane(const TStanWejscia& stan);
+// longer than najdluzszy_tekst characters (naming its line); the program's
+// own refusals in the language.
+QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk = jezyk_polski);
 
 }  // namespace kolvan

@@ -79,8 +79,8 @@ std::string powod_metody_ogolnej(TPowodMO powod, TJezyk jezyk)
     const bool pl = jezyk == jezyk_polski;
     switch (powod) {
         case TPowodMO::fck_poza_zakresem:
-            return pl ? "fck poza zakresem (0, 90] MPa"
-                      : "fck outside (0, 90] MPa";
+            return pl ? "fck poza zakresem (0; 90] MPa"
+                      : "fck outside (0; 90] MPa";
         case TPowodMO::prawo_niewazne:
             return pl ? "związek σ-ε (3.14) nie opisuje tego betonu (k ≤ 1)"
                       : "the stress-strain relation (3.14) does not describe "

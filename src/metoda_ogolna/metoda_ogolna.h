@@ -12,7 +12,7 @@ namespace kolvan {
 // Why the general method gives no design moment.
 enum class TPowodMO {
     brak,               // it ran and the column carries the design load
-    fck_poza_zakresem,  // fck outside (0, 90] MPa: Table 3.1 ends there
+    fck_poza_zakresem,  // fck outside (0; 90] MPa: Table 3.1 ends there
     prawo_niewazne,     // (3.14) does not describe the concrete (k <= 1 ...)
     dane_poza_modelem,  // a dimension, fyd, Es, l0 or NEd not positive,
                         // flanges not thinner than h, a negative bar area

@@ -142,7 +142,7 @@ std::string komunikat_nosnosci(TPowodNosnosci powod, TJezyk jezyk)
             return pl ? "nośność przekroju liczona jest dla fck z przedziału "
                         "(0; 90] MPa"
                       : "section resistance is computed for fck in "
-                        "(0, 90] MPa";
+                        "(0; 90] MPa";
         case TPowodNosnosci::wymiar_niedodatni:
             return pl ? "wymiary przekroju muszą być dodatnie"
                       : "section dimensions must be positive";

@@ -79,7 +79,7 @@ inline constexpr const TKrokWzoru& fcd = wzory::krok_fcd;
 // Why the resistance was not computed (or `brak`: it was).
 enum class TPowodNosnosci {
     brak,
-    fck_poza_zakresem,   // fck outside (0, 90] MPa
+    fck_poza_zakresem,   // fck outside (0; 90] MPa
     wymiar_niedodatni,   // a dimension of the shape ≤ 0
     polka_za_gruba,      // t1 (T) or t1 + t2 (I) not less than h
     wsp_niedodatni,      // γc ≤ 0
@@ -214,7 +214,7 @@ private:
 // The resistance at NEd with every value on the way.
 struct TNosnosc {
     TPowodNosnosci powod = TPowodNosnosci::brak;
-    bool ma_parametry = false;  // fck in (0, 90]: `beton` is set
+    bool ma_parametry = false;  // fck in (0; 90]: `beton` is set
     TParametryBetonu beton;
     double fyd = 0;                      // MPa
     double Es = 0;                       // GPa

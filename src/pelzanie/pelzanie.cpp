@@ -137,17 +137,53 @@ double pole_betonu(const TPrzekroj& p)
 
 }  // namespace
 
+TDziedzina dziedzina_pelzania(TWielkoscPelzania wielkosc)
+{
+    switch (wielkosc) {
+        case TWielkoscPelzania::RH:
+            return przedzial_domkniety(0, 100);  // %
+        case TWielkoscPelzania::t0:
+            return przedzial_od_powyzej(0, 36500);  // days
+        case TWielkoscPelzania::u:
+            break;
+    }
+    return przedzial_od_powyzej(0, 1000);  // m
+}
+
+std::string komunikat_pelzania(TWielkoscPelzania wielkosc, TJezyk jezyk)
+{
+    std::string_view poczatek = pt::zly_obwod(jezyk);
+    std::string_view jednostka = "m";
+    switch (wielkosc) {
+        case TWielkoscPelzania::RH:
+            poczatek = pt::zla_wilgotnosc(jezyk);
+            jednostka = "%";
+            break;
+        case TWielkoscPelzania::t0:
+            poczatek = pt::zly_wiek(jezyk);
+            jednostka = pt::doby(jezyk);
+            break;
+        case TWielkoscPelzania::u:
+            break;
+    }
+    return std::string(poczatek) + " " +
+           tekst_dziedziny(dziedzina_pelzania(wielkosc)) + " " +
+           std::string(jednostka);
+}
+
 std::optional<std::string> sprawdz_dane_pelzania(const TDanePelzania& d,
                                                  TJezyk jezyk)
 {
-    if (!(d.RH >= 0 && d.RH <= 100)) {
-        return std::string(pt::zla_wilgotnosc(jezyk));
-    }
-    if (!(d.t0 > 0)) {
-        return std::string(pt::zly_wiek(jezyk));
-    }
-    if (d.u && !(*d.u > 0)) {
-        return std::string(pt::zly_obwod(jezyk));
+    const struct {
+        TWielkoscPelzania wielkosc;
+        std::optional<double> wartosc;
+    } dane[] = {{TWielkoscPelzania::RH, d.RH},
+                {TWielkoscPelzania::t0, d.t0},
+                {TWielkoscPelzania::u, d.u}};
+    for (const auto& x : dane) {
+        if (x.wartosc && !dziedzina_pelzania(x.wielkosc).zawiera(*x.wartosc)) {
+            return komunikat_pelzania(x.wielkosc, jezyk);
+        }
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/bledy.h"
+#include "analysis/dziedzina.h"
 #include "analysis/unt_struktury.h"
 #include "analysis/wczytaj_dane.h"
 #include "analysis/wzory_materialow.h"
@@ -56,6 +57,17 @@ struct TPelzanie {
     double phi = 0;  // phi(inf, t0)
 };
 
+// The values the user gives that the calculation accepts: RH within
+// [0; 100] %, t0 within (0; 36500] days (a hundred years) and a given u
+// within (0; 1000] m (a section's whole perimeter is below 200 m). Past
+// the upper ends no column is meant, and a step would overflow.
+enum class TWielkoscPelzania { RH, t0, u };
+TDziedzina dziedzina_pelzania(TWielkoscPelzania wielkosc);
+// "relative humidity RH must lie in [0; 100] %", "age of concrete at
+// loading t0 must lie in (0; 36500] days", "perimeter exposed to drying u
+// must lie in (0; 1000] m", in the language.
+std::string komunikat_pelzania(TWielkoscPelzania wielkosc, TJezyk jezyk);
+
 // Input the calculation refuses; what() is the message in the language
 // asked for.
 class BladDanychPelzania : public Blad {
@@ -63,8 +75,9 @@ public:
     using Blad::Blad;
 };
 
-// The input checks, in this order: RH within 0 to 100 %, t0 > 0, a given
-// u > 0. Returns the message of the first that fails.
+// The input checks, in this order: RH, t0 and a given u within their
+// intervals (dziedzina_pelzania). Returns the message of the first that
+// fails.
 std::optional<std::string> sprawdz_dane_pelzania(const TDanePelzania& d,
                                                  TJezyk jezyk);
 

@@ -11,16 +11,17 @@ using TTekstPelzania = TTekstDwujezyczny;
 
 namespace pelzanie_tekst {
 
-// Messages for input the calculation refuses.
+// Messages for input the calculation refuses; the values' interval and
+// unit follow ("... w przedziale [0; 100] %").
 inline constexpr TTekstPelzania zla_wilgotnosc{
-    "wilgotność względna RH musi leżeć w przedziale od 0 do 100 %",
-    "relative humidity RH must lie between 0 and 100 %"};
+    "wilgotność względna RH musi leżeć w przedziale",
+    "relative humidity RH must lie in"};
 inline constexpr TTekstPelzania zly_wiek{
-    "wiek betonu w chwili obciążenia t0 musi być dodatni",
-    "age of concrete at loading t0 must be positive"};
+    "wiek betonu w chwili obciążenia t0 musi leżeć w przedziale",
+    "age of concrete at loading t0 must lie in"};
 inline constexpr TTekstPelzania zly_obwod{
-    "obwód wysychający u musi być dodatni",
-    "perimeter exposed to drying u must be positive"};
+    "obwód wysychający u musi leżeć w przedziale",
+    "perimeter exposed to drying u must lie in"};
 inline constexpr TTekstPelzania brak_pola{
     "przekrój nie ma pola, popraw jego wymiary",
     "the section has no area, correct its dimensions"};

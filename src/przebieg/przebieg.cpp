@@ -315,7 +315,7 @@ TPrzebieg przebieg_bajtow(const QByteArray& bajty, const QString& nazwa,
                           TJezyk jezyk, const TOpcjePrzebiegu& opcje)
 {
     return przebieg_wczytanego(nazwa, jezyk, opcje,
-                               [&] { return czytaj_dane(bajty); });
+                               [&] { return czytaj_dane(bajty, jezyk); });
 }
 
 TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk,

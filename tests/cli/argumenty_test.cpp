@@ -113,6 +113,10 @@ TEST(CzytajArgumenty, HelpVersionAndMistakesStopTheReading)
         {{"--lang=", "a"}, Rodzaj::blad, "unknown language '' (pl or en)"},
         {{"-x", "a", "--help"}, Rodzaj::blad, "unknown option '-x'"},
         {{"a", "--JSON"}, Rodzaj::blad, "unknown option '--JSON'"},
+        // The diagram is only written into the JSON, whatever the order.
+        {{"--krzywa", "a"}, Rodzaj::blad, "option '--krzywa' needs --json"},
+        {{"--krzywa", "a", "--json"}, Rodzaj::obliczenia, ""},
+        {{"--krzywa", "--help"}, Rodzaj::pomoc, ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.argumenty.join(' ').toStdString());

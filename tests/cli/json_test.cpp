@@ -121,7 +121,10 @@ TEST(WierszJson, StringsAreEscapedAsQtEscapesThem)
         dopisz_wiersz_json(p, wiersz);
         QJsonObject o;
         o.insert(QLatin1String("komunikat"), QString::fromStdString(s));
-        o.insert(QLatin1String("plik"), p.plik);
+        // The path keeps its bytes: a backslash in it doubled.
+        o.insert(QLatin1String("plik"),
+                 QString(p.plik).replace(QStringLiteral("\\"),
+                                         QStringLiteral("\\\\")));
         const QByteArray qt = QJsonDocument(o).toJson(QJsonDocument::Compact);
         // {"komunikat":...,"mnk":{...},"mns":{...},"plik":...,"rodzaj":...
         const std::string q = qt.toStdString();

@@ -30,6 +30,12 @@ TEST(CzytajPelzanie, ValuesInTheProgramsOwnSyntax)
          0.5,
          TKlasaCementu::S,
          2.0},
+        // The upper ends of the intervals.
+        {{"--pelzanie", "0/36500/N/1000", "a"},
+         0,
+         36500,
+         TKlasaCementu::N,
+         1000.0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.argumenty.join(' ').toStdString());
@@ -58,14 +64,29 @@ TEST(CzytajPelzanie, WrongValuesAreUsageErrors)
         {"50/abc/N", "--pelzanie: T0 'abc' is not a number (decimal comma)"},
         {"50/28/n", "--pelzanie: KLASA 'n' is not one of S, N, R"},
         {"50/28/N/", "--pelzanie: U '' is not a number (decimal comma)"},
-        {"50/28/N/1e999",
-         "--pelzanie: U '1e999' is not a number (decimal comma)"},
+        // Outside its interval, beyond the range of a real too: the text
+        // and the interval.
         {"100,1/28/N",
-         "--pelzanie: relative humidity RH must lie between 0 and 100 %"},
+         "--pelzanie: RH '100,1': relative humidity RH must lie in [0; 100] "
+         "%"},
         {"50/0/N",
-         "--pelzanie: age of concrete at loading t0 must be positive"},
+         "--pelzanie: T0 '0': age of concrete at loading t0 must lie in "
+         "(0; 36500] days"},
+        {"50/1e300/R",
+         "--pelzanie: T0 '1e300': age of concrete at loading t0 must lie in "
+         "(0; 36500] days"},
+        {"50/1e309/N",
+         "--pelzanie: T0 '1e309': age of concrete at loading t0 must lie in "
+         "(0; 36500] days"},
         {"50/28/R/0",
-         "--pelzanie: perimeter exposed to drying u must be positive"},
+         "--pelzanie: U '0': perimeter exposed to drying u must lie in "
+         "(0; 1000] m"},
+        {"50/28/N/1e999",
+         "--pelzanie: U '1e999': perimeter exposed to drying u must lie in "
+         "(0; 1000] m"},
+        {"-1e999/abc/N",
+         "--pelzanie: RH '-1e999': relative humidity RH must lie in [0; "
+         "100] %"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wartosc.toStdString());

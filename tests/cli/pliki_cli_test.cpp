@@ -2,11 +2,18 @@
 // a failed output says so and ends with status 1, names reach the system
 // byte for byte and reach the terminal escaped.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <csignal>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -73,6 +80,36 @@ TEST(RaportCli, NeverReplacesItsInputNorReportsAFileNotLoaded)
     EXPECT_FALSE(QFile::exists(brak));
 }
 
+// The report through a dangling link creates the file the link names; a
+// file size limit fails the write, said, with no new file left behind.
+TEST(RaportCli, FollowsADanglingLinkAndLeavesNothingBeyondASizeLimit)
+{
+    QTemporaryDir katalog;
+    const QString link = katalog.filePath("link.html");
+    ASSERT_TRUE(QFile::link("cel.html", link));
+    const QString raport = katalog.filePath("r.html");
+    const QString dane = test::dane("przyklad_usztywniony.txt");
+
+    const Wynik przez_link = test::uruchom_program({"--raport", link, dane});
+    EXPECT_EQ(przez_link.kod, kod_z_momentami) << przez_link.bledy;
+    EXPECT_TRUE(bajty(katalog.filePath("cel.html")).startsWith("<!DOCTYPE"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), katalog.filePath("cel.html"));
+
+    const Wynik za_duzy = test::uruchom_program({"--raport", raport, dane}, [] {
+        // As a shell leaves the signal: its default ends the process.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(za_duzy.sygnal, 0);
+    EXPECT_EQ(za_duzy.kod, kod_bez_momentow);
+    EXPECT_EQ(za_duzy.bledy, "kolvan-cli: Nie można zapisać raportu '" +
+                                 raport.toStdString() +
+                                 "': Plik jest za duży\n");
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"cel.html", "link.html"}));
+}
+
 // A stream that takes nothing, as a full disk or a closed descriptor.
 class PelnyDysk : public std::streambuf {
 protected:
@@ -87,33 +124,64 @@ TEST(WyjscieCli, AFailedWriteIsSaidAndGivesStatusOne)
         SCOPED_TRACE(opcja);
         PelnyDysk bufor;
         std::ostream wyjscie(&bufor);
-        std::ostringstream bledy;
-        const int kod =
-            wykonaj_polecenie(QList<QByteArray>{opcja, "okno_startowe.txt",
-                                                "przyklad_usztywniony.txt"},
-                              wyjscie, bledy);
-        EXPECT_EQ(kod, kod_bez_momentow);
+        const Wynik w =
+            test::wykonaj_do(QList<QByteArray>{opcja, "okno_startowe.txt",
+                                               "przyklad_usztywniony.txt"},
+                             wyjscie);
+        EXPECT_EQ(w.kod, kod_bez_momentow);
         EXPECT_TRUE(
-            bledy.str().starts_with("kolvan-cli: cannot write the output: "))
-            << bledy.str();
+            w.bledy.starts_with("kolvan-cli: cannot write the output: "))
+            << w.bledy;
     }
 }
 
-TEST(KolvanCli, OutputToAFullDeviceEndsWithStatusOne)
+// The program's stdout as the shell may leave it: a full device, closed
+// (">&-": the descriptor is not taken by a file the program opens, and the
+// failure is said), a pipe whose reader has gone (the signal ends it, as
+// any tool). Set in the child, just before the program starts.
+TEST(KolvanCli, AnOutputThatCannotBeWrittenIsSaidOrEndsByTheSignal)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full"))) {
-        GTEST_SKIP() << "no /dev/full";
+    const struct {
+        const char* opis;
+        void (*wyjscie)();
+        int kod;
+        int sygnal;
+        const char* bledy;
+    } przypadki[] = {
+        {"a full device",
+         [] {
+             const int fd = ::open("/dev/full", O_WRONLY);
+             ::dup2(fd, STDOUT_FILENO);
+             ::close(fd);
+         },
+         kod_bez_momentow, 0,
+         "kolvan-cli: cannot write the output: No space left on device\n"},
+        {"closed", [] { ::close(STDOUT_FILENO); }, kod_bez_momentow, 0,
+         "kolvan-cli: cannot write the output: Bad file descriptor\n"},
+        {"a pipe without a reader",
+         [] {
+             // The test's own process may ignore the signal; the program
+             // is to meet it as a shell would leave it.
+             std::signal(SIGPIPE, SIG_DFL);
+             int potok[2];
+             if (::pipe(potok) == 0) {
+                 ::dup2(potok[1], STDOUT_FILENO);
+                 ::close(potok[0]);
+                 ::close(potok[1]);
+             }
+         },
+         -1, SIGPIPE, ""},
+    };
+    for (const auto& p : przypadki) {
+        for (const char* opcja : {"--json", "--help"}) {
+            SCOPED_TRACE(std::string(p.opis) + " " + opcja);
+            const Wynik w = test::uruchom_program(
+                {opcja, test::dane("przyklad_usztywniony.txt")}, p.wyjscie);
+            EXPECT_EQ(w.kod, p.kod);
+            EXPECT_EQ(w.sygnal, p.sygnal);
+            EXPECT_EQ(w.bledy, p.bledy);
+        }
     }
-    QProcess program;
-    program.setStandardOutputFile(QStringLiteral("/dev/full"));
-    program.start(
-        QStringLiteral(KOLVAN_CLI_PROGRAM),
-        {QStringLiteral("--json"), test::dane("przyklad_usztywniony.txt")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), kod_bez_momentow);
-    EXPECT_EQ(program.readAllStandardError().toStdString(),
-              "kolvan-cli: cannot write the output: No space left on device\n");
 }
 
 TEST(NazwyCli, ANameThatIsNotUtf8IsReadAndShownEscaped)
@@ -137,6 +205,63 @@ TEST(NazwyCli, ANameThatIsNotUtf8IsReadAndShownEscaped)
     EXPECT_TRUE(w.wyjscie.starts_with(katalog.path().toStdString() +
                                       "/lat\\xb3in\\x1b[31m.txt\nλ = 60,62"))
         << w.wyjscie;
+}
+
+// The path back from "plik", as a script reads it: "\\" a backslash,
+// "\xHH" the byte.
+QByteArray sciezka_z_json(const QString& plik)
+{
+    const QByteArray tekst = plik.toUtf8();
+    QByteArray sciezka;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != '\\') {
+            sciezka += tekst[i];
+        } else if (tekst.mid(i + 1, 1) == "x") {
+            sciezka += QByteArray::fromHex(tekst.mid(i + 2, 2));
+            i += 3;
+        } else {
+            sciezka += tekst.mid(++i, 1);
+        }
+    }
+    return sciezka;
+}
+
+// A byte that is not UTF-8 and a backslash are written so that the path
+// comes back byte for byte, also where the one looks like the other typed;
+// any other character (a control one too) is itself.
+TEST(NazwyCli, TheJsonPathGivesTheFileBackByteForByte)
+{
+    QTemporaryDir katalog;
+    const QByteArray k = QFile::encodeName(katalog.path()) + "/";
+    const QByteArray tresc = bajty(test::dane("przyklad_usztywniony.txt"));
+    const struct {
+        QByteArray nazwa;
+        const char* plik;  // as "plik" holds it after k
+    } przypadki[] = {
+        {"lat\xB3in.txt", "lat\\xb3in.txt"},
+        {"typed\\xb3.txt", "typed\\\\xb3.txt"},
+        {"a\\\\b.txt", "a\\\\\\\\b.txt"},
+        {"łódź \x1b[31m.txt", "łódź \x1b[31m.txt"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        const QByteArray sciezka = k + p.nazwa;
+        {
+            FILE* f = std::fopen(sciezka.constData(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(tresc.constData(), 1, tresc.size(), f);
+            std::fclose(f);
+        }
+        const Wynik w = wykonaj(QList<QByteArray>{"--json", sciezka});
+        const QJsonObject o =
+            QJsonDocument::fromJson(QByteArray::fromStdString(w.wyjscie))
+                .object();
+        EXPECT_EQ(o["rodzaj"].toString(), QStringLiteral("smukly"));
+        const QString plik = o["plik"].toString();
+        EXPECT_EQ(plik, QString::fromUtf8(k + p.plik));
+        EXPECT_EQ(sciezka_z_json(plik), sciezka);
+        std::remove(sciezka.constData());
+    }
 }
 
 TEST(NazwyCli, ControlCharactersOfTextsAreEscapedInText)

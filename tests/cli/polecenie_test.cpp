@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <regex>
 #include <sstream>
@@ -156,26 +154,70 @@ TEST(WykonajPolecenie, ExitStatusSaysWhetherEveryFileHasMoments)
     }
 }
 
+// A file's content refused in the language of --lang, as the file that
+// cannot be read; the heading of the program's error stays Polish.
+TEST(WykonajPolecenie, AFileRefusedIsSaidInTheLanguage)
+{
+    const test::WFolderzeDanych w_folderze;
+    const std::string naglowek =
+        "dlugi_tekst.txt\nPodczas działania programu wystąpił błąd: \n";
+    const struct {
+        QStringList opcje;
+        std::string wyjscie;
+    } przypadki[] = {
+        {{}, naglowek + "Tekst w wierszu 5 jest dłuższy niż 1000 znaków\n"},
+        {{"--lang", "en"},
+         naglowek + "The text in line 5 is longer than 1000 characters\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opcje.join(' ').toStdString());
+        const Wynik w = wykonaj(p.opcje + QStringList{"dlugi_tekst.txt"});
+        EXPECT_EQ(w.kod, kod_bez_momentow);
+        EXPECT_EQ(w.wyjscie, p.wyjscie);
+    }
+}
+
+// A section of 1e-70 m: what no column gives (λ about 1e71, φ about 1e22)
+// is written with an exponent, in text and in JSON, never as a row of
+// dozens of digits.
+TEST(WykonajPolecenie, ValuesFarBeyondAnyColumnAreWrittenWithAnExponent)
+{
+    const test::WFolderzeDanych w_folderze;
+    const Wynik tekst =
+        wykonaj(QStringList{"--pelzanie", "50/28/N", "mikro_przekroj.txt"});
+    EXPECT_NE(tekst.wyjscie.find("\nλ = 1,02e+71  > λlim = 0,00\n"),
+              std::string::npos)
+        << tekst.wyjscie;
+    EXPECT_NE(tekst.wyjscie.find("\nφ(∞,t0) = φ0 = 9,282e+22  ("),
+              std::string::npos);
+    EXPECT_FALSE(std::regex_search(tekst.wyjscie, std::regex("[0-9]{16}")))
+        << tekst.wyjscie;
+
+    const Wynik json = wykonaj(QStringList{"--json", "--krzywa", "--pelzanie",
+                                           "50/28/N", "mikro_przekroj.txt"});
+    EXPECT_NE(json.wyjscie.find("\"lambda\":1.0234845681088819e+71,"),
+              std::string::npos);
+    EXPECT_NE(json.wyjscie.find("\"phi\":9.28"), std::string::npos);
+    // The longest a real needs: "-2.2250738585072014e-308".
+    const std::regex liczba(R"(-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
+    for (auto l = std::sregex_iterator(json.wyjscie.begin(), json.wyjscie.end(),
+                                       liczba);
+         l != std::sregex_iterator(); ++l) {
+        EXPECT_LE(l->length(), 24) << l->str();
+    }
+}
+
 // The program itself: no display, no Qt platform, JSON Lines on stdout.
 TEST(KolvanCli, RunsWithoutADisplay)
 {
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        srodowisko.remove(QString::fromLatin1(zmienna));
-    }
-    QProcess program;
-    program.setProcessEnvironment(srodowisko);
-    program.start(QStringLiteral(KOLVAN_CLI_PROGRAM),
-                  {"--json", "--lang", "en", test::dane("okno_startowe.txt"),
-                   test::dane("bez_zbrojenia_nieusztywniony.txt")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), kod_bez_momentow);
-    EXPECT_EQ(program.readAllStandardError(), QByteArray());
+    const Wynik w = test::uruchom_program(
+        {"--json", "--lang", "en", test::dane("okno_startowe.txt"),
+         test::dane("bez_zbrojenia_nieusztywniony.txt")});
+    EXPECT_EQ(w.kod, kod_bez_momentow);
+    EXPECT_EQ(w.bledy, "");
 
     const QList<QByteArray> wiersze =
-        program.readAllStandardOutput().split('\n');
+        QByteArray::fromStdString(w.wyjscie).split('\n');
     ASSERT_EQ(wiersze.size(), 3);  // two objects, each ended by a line end
     EXPECT_EQ(wiersze[2], QByteArray());
     EXPECT_EQ(QJsonDocument::fromJson(wiersze[0])["rodzaj"].toString(),
@@ -190,11 +232,6 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
 {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
-        srodowisko.remove(QString::fromLatin1(zmienna));
-    }
     const std::string wyjscie_pl =
         wykonaj({test::dane("przyklad_usztywniony.txt")}).wyjscie;
     const std::string wyjscie_en =
@@ -240,17 +277,12 @@ TEST(KolvanCli, WritesTheReportWithoutADisplay)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.raport.toStdString());
         const QString raport = katalog.filePath(p.raport);
-        QProcess program;
-        program.setProcessEnvironment(srodowisko);
-        program.start(
-            QStringLiteral(KOLVAN_CLI_PROGRAM),
+        const Wynik w = test::uruchom_program(
             p.opcje + QStringList{"--raport", raport,
                                   test::dane("przyklad_usztywniony.txt")});
-        ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), p.kod);
-        EXPECT_EQ(program.readAllStandardOutput().toStdString(), p.wyjscie);
-        const std::string bledy = program.readAllStandardError().toStdString();
+        EXPECT_EQ(w.kod, p.kod);
+        EXPECT_EQ(w.wyjscie, p.wyjscie);
+        const std::string& bledy = w.bledy;
         EXPECT_EQ(bledy.substr(0, std::string(p.poczatek_bledow).size()),
                   p.poczatek_bledow);
         EXPECT_EQ(bledy.empty(), std::string(p.poczatek_bledow).empty());

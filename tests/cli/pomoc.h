@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -27,6 +31,9 @@ namespace kolvan::test {
 //   brak_M0e                      transverse load with M0e = 0
 //   zerowa_szerokosc              bd1 = 0: no scale for the picture
 //   zla_flaga                     "tak" in line 3
+//   dlugi_tekst                   fck of more than 1000 characters
+//   mikro_przekroj                the start-up input with b = h = 1e-70 m:
+//                                 values far beyond any column's
 inline QString dane(const char* nazwa)
 {
     return QStringLiteral(KOLVAN_CLI_DANE "/") + QString::fromUtf8(nazwa);
@@ -79,18 +86,29 @@ struct Wynik {
     int kod = -1;
     std::string wyjscie;
     std::string bledy;
+    int sygnal = 0;  // the program: the signal that ended it, or 0
 };
+
+// Runs the command with `wyjscie` as its output (a stream that fails, or
+// one that keeps what it takes); the errors and the status are kept.
+template <class Argumenty>
+Wynik wykonaj_do(const Argumenty& argumenty, std::ostream& wyjscie,
+                 unsigned watki = 0)
+{
+    std::ostringstream bledy;
+    Wynik w;
+    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy, watki);
+    w.bledy = bledy.str();
+    return w;
+}
 
 namespace szczegoly {
 template <class Argumenty>
 Wynik wykonaj(const Argumenty& argumenty, unsigned watki = 0)
 {
     std::ostringstream wyjscie;
-    std::ostringstream bledy;
-    Wynik w;
-    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy, watki);
+    Wynik w = wykonaj_do(argumenty, wyjscie, watki);
     w.wyjscie = wyjscie.str();
-    w.bledy = bledy.str();
     return w;
 }
 }  // namespace szczegoly
@@ -109,6 +127,38 @@ inline Wynik wykonaj(const QList<QByteArray>& argumenty)
 inline Wynik wykonaj(const QStringList& argumenty, unsigned watki = 0)
 {
     return szczegoly::wykonaj(argumenty, watki);
+}
+
+// Runs the program itself (kolvan-cli as built), as from a shell without a
+// display: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR
+// removed. `w_dziecku` runs in the child once its streams are set, just
+// before the program starts, to close a descriptor or set a limit (only
+// what is safe after fork).
+inline Wynik uruchom_program(const QStringList& argumenty,
+                             const std::function<void()>& w_dziecku = {})
+{
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char* zmienna :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
+        srodowisko.remove(QString::fromLatin1(zmienna));
+    }
+    QProcess program;
+    program.setProcessEnvironment(srodowisko);
+    if (w_dziecku) {
+        program.setChildProcessModifier(w_dziecku);
+    }
+    program.start(QStringLiteral(KOLVAN_CLI_PROGRAM), argumenty);
+    EXPECT_TRUE(program.waitForFinished(60000));
+    Wynik w;
+    // A process ended by a signal: Qt gives the signal as its code.
+    if (program.exitStatus() == QProcess::CrashExit) {
+        w.sygnal = program.exitCode();
+    } else {
+        w.kod = program.exitCode();
+    }
+    w.wyjscie = program.readAllStandardOutput().toStdString();
+    w.bledy = program.readAllStandardError().toStdString();
+    return w;
 }
 
 inline QStringList klucze(const QJsonObject& obiekt)

@@ -158,11 +158,8 @@ Wynik na_dysk(const QStringList& argumenty, std::size_t miejsce, unsigned watki)
 {
     KonczacySieDysk dysk(miejsce);
     std::ostream wyjscie(&dysk);
-    std::ostringstream bledy;
-    Wynik w;
-    w.kod = wykonaj_polecenie(argumenty, wyjscie, bledy, watki);
+    Wynik w = test::wykonaj_do(argumenty, wyjscie, watki);
     w.wyjscie = dysk.zapisane();
-    w.bledy = bledy.str();
     return w;
 }
 

@@ -179,6 +179,45 @@ TEST(CzytajDane, RefusesMalformedFiles)
     }
 }
 
+// In English the program's own refusals are English; the conversion
+// messages are the same fixed texts in both languages.
+TEST(CzytajDane, RefusalsAreInTheLanguage)
+{
+    const struct {
+        const char* opis;
+        QByteArray plik;
+        std::string komunikat;
+    } przypadki[] = {
+        {"shape 4", plik_z(startowe_z(1, "4")),
+         "Invalid section shape in line 1: '4' (allowed values: 0, 1, 2, 3)"},
+        {"count 51", plik_z(startowe_z(25, "51")),
+         "Too many bars in line 25: '51' (at most 50)"},
+        {"field text over the limit",
+         plik_z(startowe_z(5, std::string(najdluzszy_tekst + 1, '1'))),
+         "The text in line 5 is longer than 1000 characters"},
+        {"CR CR LF after a text", plik_z(startowe_z(14, "10\r")),
+         "Line 14 ends with a CR before its CR LF line end (a CR CR LF line "
+         "end)"},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + plik_z(wiersze_startowe()),
+         "The file starts with the byte order mark of UTF-8, while a data "
+         "file is written in the Windows-1250 encoding"},
+        {"file cut inside the bars", plik_z(startowe_do(26)),
+         "The file ends before line 27, where a text was expected"},
+        {"shape not a number", plik_z(startowe_z(1, "x")),
+         "Invalid numeric input"},
+        {"flag 'tak'", plik_z(startowe_z(3, "tak")),
+         "'tak' is not a valid boolean value"},
+        {"count not a number", plik_z(startowe_z(25, "x")),
+         "''x'' is not a valid integer value"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(
+            komunikat_bledu([&] { czytaj_dane(p.plik, jezyk_angielski); }),
+            p.komunikat);
+    }
+}
+
 TEST(CzytajDane, TextsUpToTheLimitLoadAndSaveBack)
 {
     const std::string najdluzszy(najdluzszy_tekst, '7');

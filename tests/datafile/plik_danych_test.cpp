@@ -112,6 +112,26 @@ TEST(PlikDanych, RefusedInputLeavesTheOldFileUntouched)
     }
 }
 
+// Loading and saving as the window does in English: the content's refusal
+// is English as the file's own is.
+TEST(PlikDanych, RefusalsOfTheContentAreInTheLanguage)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("dane.txt");
+    utworz(sciezka, "\xEF\xBB\xBF" + stara_zawartosc);
+    EXPECT_EQ(komunikat_bledu([&] {
+                  wczytaj_stan(sciezka, TStanWejscia{}, jezyk_angielski);
+              }),
+              "The file starts with the byte order mark of UTF-8, while a "
+              "data file is written in the Windows-1250 encoding");
+    TStanWejscia s;
+    s.teksty.fck = "中";
+    EXPECT_EQ(
+        komunikat_bledu([&] { zapisz_plik(sciezka, s, jezyk_angielski); }),
+        "The text '中' in line 5 holds a character that cannot be written in "
+        "the Windows-1250 encoding");
+}
+
 // A file size limit makes the write itself fail part way, even for the
 // administrator, whom permissions do not stop.
 TEST(PlikDanych, FailedWriteLeavesTheOldFileUntouched)

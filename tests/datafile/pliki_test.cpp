@@ -149,6 +149,54 @@ TEST(ZapiszBezpiecznie, ALinkKeepsNamingTheFileItsTargetReplaced)
     EXPECT_EQ(opis.st_mode & 07777, 0640u);
 }
 
+// A link whose file does not exist yet: the write creates that file, through
+// a chain of links too, and the link stays; where it cannot, nothing is
+// created and the reason is said.
+TEST(ZapiszBezpiecznie, ADanglingLinkCreatesTheFileItNames)
+{
+    QTemporaryDir katalog;
+    const QByteArray k = QFile::encodeName(katalog.path()) + "/";
+    const auto link = [&](const QByteArray& cel, const char* nazwa) {
+        ASSERT_EQ(::symlink(cel.constData(), (k + nazwa).constData()), 0);
+    };
+    link("cel.txt", "wzgledny");
+    link(k + "cel2.txt", "bezwzgledny");
+    link("wzgledny", "przez_link");
+    link("brak/cel.txt", "do_braku");
+    link("petla", "petla");
+    const struct {
+        const char* link;
+        const char* cel;    // created, or nullptr
+        const char* powod;  // the refusal, or nullptr
+    } przypadki[] = {
+        {"wzgledny", "cel.txt", nullptr},
+        {"bezwzgledny", "cel2.txt", nullptr},
+        {"przez_link", "cel.txt", nullptr},
+        {"do_braku", nullptr, "No such file or directory"},
+        {"petla", nullptr, "Too many levels of symbolic links"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.link);
+        const TSciezka sciezka = TSciezka::z_bajtow(k + p.link);
+        if (p.cel == nullptr) {
+            EXPECT_EQ(
+                komunikat_bledu([&] {
+                    zapisz_bezpiecznie(sciezka, "nowe", TCzynnosc::zapis,
+                                       jezyk_angielski);
+                }),
+                "Cannot write the file '" + sciezka.nazwa + "': " + p.powod);
+            continue;
+        }
+        ::unlink((k + p.cel).constData());
+        zapisz_bezpiecznie(sciezka, "nowe", TCzynnosc::zapis, jezyk_angielski);
+        EXPECT_EQ(bajty_pliku(k + p.cel), QByteArray("nowe"));
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(sciezka.bajty)).isSymLink());
+    }
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"bezwzgledny", "cel.txt", "cel2.txt", "przez_link",
+                           "wzgledny"}));
+}
+
 // A file size limit makes the write itself fail part way, for any user:
 // the old report stays byte for byte and no new file is left beside it.
 TEST(ZapiszBezpiecznie, AFailedWriteKeepsTheOldFileAndSaysWhy)

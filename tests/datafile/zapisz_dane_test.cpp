@@ -126,5 +126,39 @@ TEST(ZapiszDane, RefusesWhatTheFileCannotHold)
     }
 }
 
+// The same refusals in English, the conversion message the same fixed text.
+TEST(ZapiszDane, RefusalsAreInTheLanguage)
+{
+    const struct {
+        const char* opis;
+        void (*zmien)(TTekstyDanych&);
+        std::string komunikat;
+    } przypadki[] = {
+        {"CJK character in fck", [](TTekstyDanych& t) { t.fck = "中"; },
+         "The text '中' in line 5 holds a character that cannot be written "
+         "in the Windows-1250 encoding"},
+        {"line feed in a text", [](TTekstyDanych& t) { t.L = "5\n6"; },
+         "The text '5\n6' in line 18 holds a line break, which cannot be "
+         "written in a data file"},
+        {"text over the limit",
+         [](TTekstyDanych& t) {
+             t.fck = std::string(najdluzszy_tekst + 1, '1');
+         },
+         "The text in line 5 is longer than 1000 characters"},
+        {"count above the rows", [](TTekstyDanych& t) { t.licz_pret = "51"; },
+         "Too many bars in line 25: '51' (at most 50)"},
+        {"count text not an integer",
+         [](TTekstyDanych& t) { t.licz_pret = "abc"; },
+         "''abc'' is not a valid integer value"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TStanWejscia s;
+        p.zmien(s.teksty);
+        EXPECT_EQ(komunikat_bledu([&] { zapisz_dane(s, jezyk_angielski); }),
+                  p.komunikat);
+    }
+}
+
 }  // namespace
 }  // namespace kolvan

@@ -387,7 +387,7 @@ TEST(Nosnosc, InputOutsideTheModelGivesItsReason)
         {"fck 0", dane(prostokat(0.4, 0.6), prety, 0),
          TPowodNosnosci::fck_poza_zakresem,
          "nośność przekroju liczona jest dla fck z przedziału (0; 90] MPa",
-         "section resistance is computed for fck in (0, 90] MPa"},
+         "section resistance is computed for fck in (0; 90] MPa"},
         {"fck 90,5", dane(prostokat(0.4, 0.6), prety, 90.5),
          TPowodNosnosci::fck_poza_zakresem, nullptr, nullptr},
         {"b 0", dane(prostokat(0, 0.6), prety),

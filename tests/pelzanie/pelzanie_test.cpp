@@ -146,12 +146,16 @@ TEST(Pelzanie, RefusedInputGivesItsMessageInBothLanguages)
         const char* en;
     };
     const char* rh_pl =
-        "wilgotność względna RH musi leżeć w przedziale od 0 do 100 %";
-    const char* rh_en = "relative humidity RH must lie between 0 and 100 %";
-    const char* t0_pl = "wiek betonu w chwili obciążenia t0 musi być dodatni";
-    const char* t0_en = "age of concrete at loading t0 must be positive";
-    const char* u_pl = "obwód wysychający u musi być dodatni";
-    const char* u_en = "perimeter exposed to drying u must be positive";
+        "wilgotność względna RH musi leżeć w przedziale [0; 100] %";
+    const char* rh_en = "relative humidity RH must lie in [0; 100] %";
+    const char* t0_pl =
+        "wiek betonu w chwili obciążenia t0 musi leżeć w przedziale "
+        "(0; 36500] dni";
+    const char* t0_en =
+        "age of concrete at loading t0 must lie in (0; 36500] days";
+    const char* u_pl =
+        "obwód wysychający u musi leżeć w przedziale (0; 1000] m";
+    const char* u_en = "perimeter exposed to drying u must lie in (0; 1000] m";
     const char* a_pl = "przekrój nie ma pola, popraw jego wymiary";
     const char* a_en = "the section has no area, correct its dimensions";
     const Przypadek przypadki[] = {
@@ -159,8 +163,10 @@ TEST(Pelzanie, RefusedInputGivesItsMessageInBothLanguages)
         {"RH above 100", dobry, 100.5, 28, {}, rh_pl, rh_en},
         {"t0 = 0", dobry, 50, 0, {}, t0_pl, t0_en},
         {"t0 < 0", dobry, 50, -3, {}, t0_pl, t0_en},
+        {"t0 above a hundred years", dobry, 50, 36500.5, {}, t0_pl, t0_en},
         {"u = 0", dobry, 50, 28, 0.0, u_pl, u_en},
         {"u < 0", dobry, 50, 28, -1.0, u_pl, u_en},
+        {"u above 1000 m", dobry, 50, 28, 1e300, u_pl, u_en},
         {"rectangle of width 0", bez_pola, 50, 28, {}, a_pl, a_en},
         {"width 0 also with u given", bez_pola, 50, 28, 1.0, a_pl, a_en},
         {"circle of negative radius", kolo_bez_pola, 50, 28, {}, a_pl, a_en},
@@ -196,6 +202,10 @@ TEST(Pelzanie, EdgesOfTheAcceptedRangePass)
     EXPECT_NEAR(mokro.phi_RH, mokro.alfa2, 1e-15);
     EXPECT_NO_THROW(
         oblicz_pelzanie(p, 50, dane(0, 0.01, TKlasaCementu::R), jezyk_polski));
+    // The upper ends: a hundred years, a kilometre of perimeter.
+    TDanePelzania najwieksze = dane(50, 36500, TKlasaCementu::S);
+    najwieksze.u = 1000;
+    EXPECT_NO_THROW(oblicz_pelzanie(p, 50, najwieksze, jezyk_polski));
 }
 
 TEST(Pelzanie, ConcreteWithoutStrengthRaisesTheArithmeticError)

@@ -106,9 +106,12 @@ TEST_F(Pelzanie, BadInputShowsItsMessageAndWritesNothing)
         QString komunikat;
     } przypadki[] = {
         {"lbe_RH_", "101",
-         "wilgotność względna RH musi leżeć w przedziale od 0 do 100 %"},
-        {"lbe_t0_", "0", "wiek betonu w chwili obciążenia t0 musi być dodatni"},
-        {"lbe_u_", "-1", "obwód wysychający u musi być dodatni"},
+         "wilgotność względna RH musi leżeć w przedziale [0; 100] %"},
+        {"lbe_t0_", "0",
+         "wiek betonu w chwili obciążenia t0 musi leżeć w przedziale "
+         "(0; 36500] dni"},
+        {"lbe_u_", "-1",
+         "obwód wysychający u musi leżeć w przedziale (0; 1000] m"},
         {"lbe_u_", "1.5", "'1.5' is not a valid floating point value"},
     };
     for (const auto& p : przypadki) {

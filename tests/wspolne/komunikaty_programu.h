@@ -40,16 +40,18 @@ inline bool liczba_dziesietna(std::string_view t)
     return true;
 }
 
-// "... w wierszu <n>" followed by `reszta`, after prefix "Tekst '<text>'".
-inline bool tekst_w_wierszu(std::string_view t, std::string_view reszta)
+// "<poczatek><text><w_wierszu><n><reszta>": a text of the user's and the
+// decimal number of its line.
+inline bool tekst_w_wierszu(std::string_view t, std::string_view poczatek,
+                            std::string_view w_wierszu, std::string_view reszta)
 {
-    if (!zaczyna(t, "Tekst '") || !konczy(t, reszta)) {
+    if (!zaczyna(t, poczatek) || !konczy(t, reszta)) {
         return false;
     }
     const std::string_view srodek = t.substr(0, t.size() - reszta.size());
-    const auto w = srodek.rfind("' w wierszu ");
-    return w != std::string_view::npos &&
-           liczba_dziesietna(srodek.substr(w + 12));
+    const auto w = srodek.rfind(w_wierszu);
+    return w != std::string_view::npos && w >= poczatek.size() &&
+           liczba_dziesietna(srodek.substr(w + w_wierszu.size()));
 }
 
 // "<prefix><n><suffix>" with a decimal line number n.
@@ -89,6 +91,50 @@ inline bool blad_systemu_plikow(std::string_view t)
     return false;
 }
 
+// A refusal of a data file's content in Polish or in English.
+inline bool blad_tresci_pliku(std::string_view t)
+{
+    if (t == "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
+             "jest zapisany w kodowaniu Windows-1250" ||
+        t == "The file starts with the byte order mark of UTF-8, while a "
+             "data file is written in the Windows-1250 encoding" ||
+        t == "Kodowanie Windows-1250 jest niedostępne" ||
+        t == "The Windows-1250 encoding is not available") {
+        return true;
+    }
+    return z_numerem(t, "Tekst w wierszu ", " jest dłuższy niż 1000 znaków") ||
+           z_numerem(t, "The text in line ",
+                     " is longer than 1000 characters") ||
+           z_numerem(t, "Wiersz ",
+                     " kończy się znakiem CR przed końcem wiersza CR LF "
+                     "(koniec wiersza CR CR LF)") ||
+           z_numerem(t, "Line ",
+                     " ends with a CR before its CR LF line end (a CR CR LF "
+                     "line end)") ||
+           z_numerem(t, "Plik kończy się przed wierszem ",
+                     ", w którym oczekiwano tekstu") ||
+           z_numerem(t, "The file ends before line ",
+                     ", where a text was expected") ||
+           wokol(t, "Zbyt wiele prętów w wierszu 25: '", "' (najwięcej 50)") ||
+           wokol(t, "Too many bars in line 25: '", "' (at most 50)") ||
+           (zaczyna(t, "Nieprawidłowy rodzaj przekroju w wierszu ") &&
+            konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
+           (zaczyna(t, "Invalid section shape in line ") &&
+            konczy(t, "' (allowed values: 0, 1, 2, 3)")) ||
+           tekst_w_wierszu(t, "Tekst '", "' w wierszu ",
+                           " zawiera znak, którego nie można zapisać w "
+                           "kodowaniu Windows-1250") ||
+           tekst_w_wierszu(t, "The text '", "' in line ",
+                           " holds a character that cannot be written in the "
+                           "Windows-1250 encoding") ||
+           tekst_w_wierszu(t, "Tekst '", "' w wierszu ",
+                           " zawiera znak nowego wiersza, którego nie "
+                           "można zapisać w pliku danych") ||
+           tekst_w_wierszu(t, "The text '", "' in line ",
+                           " holds a line break, which cannot be written in "
+                           "a data file");
+}
+
 }  // namespace detail
 
 // An error message of the program (what() of an error it raises).
@@ -99,32 +145,13 @@ inline bool blad_programu(std::string_view t)
         t == "Invalid floating point operation" ||
         t == "Floating point overflow" || t == "Invalid numeric input" ||
         t == "ro < 0,002" || t == "NB < NEd" || t == "As = 0" ||
-        t == "NEd > Ac·fcd + As·fyd" ||
-        t == "Plik zaczyna się znacznikiem BOM kodowania UTF-8, a plik danych "
-             "jest zapisany w kodowaniu Windows-1250") {
+        t == "NEd > Ac·fcd + As·fyd") {
         return true;
     }
-    if (blad_systemu_plikow(t) ||
-        z_numerem(t, "Tekst w wierszu ", " jest dłuższy niż 1000 znaków") ||
-        z_numerem(t, "Wiersz ",
-                  " kończy się znakiem CR przed końcem wiersza CR LF (koniec "
-                  "wiersza CR CR LF)") ||
-        z_numerem(t, "Plik kończy się przed wierszem ",
-                  ", w którym oczekiwano tekstu")) {
-        return true;
-    }
-    return wokol(t, "'", "' is not a valid floating point value") ||
+    return blad_systemu_plikow(t) || blad_tresci_pliku(t) ||
+           wokol(t, "'", "' is not a valid floating point value") ||
            wokol(t, "''", "'' is not a valid integer value") ||
-           wokol(t, "'", "' is not a valid boolean value") ||
-           wokol(t, "Zbyt wiele prętów w wierszu 25: '", "' (najwięcej 50)") ||
-           (zaczyna(t, "Nieprawidłowy rodzaj przekroju w wierszu ") &&
-            konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
-           tekst_w_wierszu(t,
-                           " zawiera znak, którego nie można zapisać w "
-                           "kodowaniu Windows-1250") ||
-           tekst_w_wierszu(t,
-                           " zawiera znak nowego wiersza, którego nie "
-                           "można zapisać w pliku danych");
+           wokol(t, "'", "' is not a valid boolean value");
 }
 
 // A message box the program may show: the application-wide handler's
