@@ -122,10 +122,15 @@ std::string liczba_wpisana(double x)
     return ze_znakiem(z_przecinkiem(std::string(tekst)));
 }
 
-std::string dwa_miejsca(double x)
+std::string stale_miejsca(double x, int miejsca)
 {
     return std::isnan(x) ? std::string("?")
-                         : ze_znakiem(formatuj_staloprzecinkowo(x, 0, 2));
+                         : ze_znakiem(formatuj_staloprzecinkowo(x, 0, miejsca));
+}
+
+std::string dwa_miejsca(double x)
+{
+    return stale_miejsca(x, 2);
 }
 
 std::string w_nawiasie(const std::string& liczba)

@@ -21,6 +21,9 @@ std::string liczba_wpisana(double x);
 // the report every force and moment: 88,75; 120,75.
 std::string dwa_miejsca(double x);
 
+// `miejsca` decimals, as the report's charts write their ticks.
+std::string stale_miejsca(double x, int miejsca);
+
 // The number in parentheses when it is negative, for use after an
 // operator: "(−0,3333)".
 std::string w_nawiasie(const std::string& liczba);

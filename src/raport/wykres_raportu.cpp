@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 
-#include "analysis/format.h"
+#include "raport/liczby.h"
 #include "wykresy/etykiety.h"
 
 namespace kolvan {
@@ -11,7 +11,7 @@ namespace {
 
 QString napis_kreski(double x, int miejsca)
 {
-    return QString::fromStdString(formatuj_staloprzecinkowo(x, 0, miejsca));
+    return QString::fromStdString(stale_miejsca(x, miejsca));
 }
 
 }  // namespace
