@@ -252,10 +252,12 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
             km::M2,
             rownanie_z_liczbami(km::M2, obl(mo.NEd) + " · " + obl(mo.v)),
             moment(mo.M2));
-        html += wiersz_kroku(
-            km::MEd,
-            rownanie_z_liczbami(km::MEd, obl(mo.M0) + " + " + obl(mo.M2)),
-            moment(mo.MEd));
+        html +=
+            wiersz_kroku(km::MEd,
+                         rownanie_z_liczbami(
+                             km::MEd, w_nawiasie(dwa_miejsca(mo.M0)) + " + " +
+                                          w_nawiasie(dwa_miejsca(mo.M2))),
+                         moment(mo.MEd));
     }
     html += opisany(km::gamma_u,
                     liczba(mo.gamma_u) + werdykt_gamma_u(mo.gamma_u, j));

@@ -539,7 +539,7 @@ TEST(Raport, WorkedExampleHasTheGeneralMethodBesideTheNominalOnes)
          {"4. Metoda ogólna", wiersz({"M0", "§5.8.8.2(2), §5.2(7)"}),
           "100,75 kNm", wiersz({"k", "§3.1.5(1), (3.14)"}), "7,175 ‰",
           wiersz(
-              {"MEd", "§5.8.6", "MEd = M0 + M2 = 100,8 + 79,09", "179,84 kNm"}),
+              {"MEd", "§5.8.6", "MEd = M0 + M2 = 100,75 + 79,09", "179,84 kNm"}),
           "1,231 ≥ 1: spełnione",
           wiersz({"metoda nominalnej krzywizny", "347,62 kNm",
                   "η = 0,6104 ≤ 1: spełnione", "1,933"}),
