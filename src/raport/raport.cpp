@@ -20,6 +20,7 @@
 #include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
 #include "raport/tresc.h"
+#include "raport/wejscie.h"
 
 namespace kolvan {
 
@@ -58,7 +59,8 @@ void wymagaj_aplikacji()
 QImage obraz_przekroju(const TPrzebieg& p)
 {
     wymagaj_aplikacji();
-    QImage obraz(szerokosc_rysunku, wysokosc_rysunku, QImage::Format_RGB32);
+    QImage obraz(szerokosc_obrazu_przekroju, wysokosc_obrazu_przekroju,
+                 QImage::Format_RGB32);
     obraz.fill(Qt::white);
     if (!p.wejscie_znane) {
         return obraz;

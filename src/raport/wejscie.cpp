@@ -260,9 +260,11 @@ QString html_wejscia(const TPrzebieg& p, const QString& obraz)
             QStringLiteral(
                 "</td><td width=\"50%\" align=\"right\" "
                 "valign=\"top\"><img src=\"") +
-            obraz.toHtmlEscaped() +
-            QStringLiteral("\" width=\"302\" height=\"262\" alt=\"") +
-            html_tekstu(rt::przekroj(j)) +
+            obraz.toHtmlEscaped() + QStringLiteral("\" width=\"") +
+            QString::number(szerokosc_obrazu_przekroju) +
+            QStringLiteral("\" height=\"") +
+            QString::number(wysokosc_obrazu_przekroju) +
+            QStringLiteral("\" alt=\"") + html_tekstu(rt::przekroj(j)) +
             QStringLiteral("\"></td></tr></table>");
     html += naglowek(rt::zbrojenie(j)) + tabela_pretow(t, j);
     html += naglowek(rt::obciazenia(j)) + tabela_pol(obciazenia(t, j), t, j);

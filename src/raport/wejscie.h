@@ -36,6 +36,12 @@ struct TUzyteDane {
 };
 TUzyteDane uzyte_dane(const TTekstyDanych& teksty);
 
+// The size the section picture is drawn at and shown at in the report
+// (4/5 of the window's picture): drawn at the size shown, no line of it is
+// lost to scaling on the screen.
+inline constexpr int szerokosc_obrazu_przekroju = 302;
+inline constexpr int wysokosc_obrazu_przekroju = 262;
+
 // The input part of the report as HTML: the section with its dimensions and
 // picture (the image named `obraz`), the bars, materials, loads and length,
 // and the options, every text as typed.

@@ -450,7 +450,7 @@ TEST(ObrazPrzekroju, TheSectionIsDrawnAsTheWindowDrawsIt)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
         const QImage obraz = obraz_przekroju(przebieg(p.plik, jezyk_polski));
-        EXPECT_EQ(obraz.size(), QSize(378, 328));
+        EXPECT_EQ(obraz.size(), QSize(302, 262));
         EXPECT_EQ(ma_kolor(obraz, qRgb(0, 255, 0)), p.pret);
         EXPECT_EQ(ma_kolor(obraz, qRgb(0, 0, 0)), p.obrys);
         EXPECT_TRUE(ma_kolor(obraz, qRgb(255, 255, 255)));
@@ -538,8 +538,8 @@ TEST(Raport, WorkedExampleHasTheGeneralMethodBesideTheNominalOnes)
          [] { return przebieg("przyklad_usztywniony.txt", jezyk_polski); },
          {"4. Metoda ogólna", wiersz({"M0", "§5.8.8.2(2), §5.2(7)"}),
           "100,75 kNm", wiersz({"k", "§3.1.5(1), (3.14)"}), "7,175 ‰",
-          wiersz(
-              {"MEd", "§5.8.6", "MEd = M0 + M2 = 100,75 + 79,09", "179,84 kNm"}),
+          wiersz({"MEd", "§5.8.6", "MEd = M0 + M2 = 100,75 + 79,09",
+                  "179,84 kNm"}),
           "1,231 ≥ 1: spełnione",
           wiersz({"metoda nominalnej krzywizny", "347,62 kNm",
                   "η = 0,6104 ≤ 1: spełnione", "1,933"}),

@@ -1,9 +1,12 @@
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextDocument>
 
+#include "datafile/plik_danych.h"
 #include "okno.h"
 #include "window/raport_okno.h"
 
@@ -97,6 +100,28 @@ TEST_F(Raport, DialogShowsTheLastRunInTheWindowsLanguage)
     EXPECT_TRUE(tekst.contains("33,75"));
     EXPECT_EQ(w<QPushButton>("btn_RaportPdf_")->text(), "Save PDF…");
     EXPECT_EQ(w<QPushButton>("btn_RaportDrukuj_")->text(), "Print…");
+    raport->close();
+}
+
+// The preview fits its window's width (no scroll bar for a pixel or two),
+// and the section picture is drawn at the size it is shown, its right edge
+// there.
+TEST_F(Raport, PreviewFitsItsWidthAndShowsTheWholeSection)
+{
+    okno->zastosuj_plik(czytaj_plik(
+        QStringLiteral(KOLVAN_CLI_DANE "/przyklad_usztywniony.txt")));
+    oblicz();
+    TOknoRaportu* raport = otworz();
+    ASSERT_NE(raport, nullptr);
+    auto* widok = raport->findChild<QTextBrowser*>();
+    ASSERT_NE(widok, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widok->horizontalScrollBar()->maximum(), 0);
+    const QImage obraz =
+        widok->document()
+            ->resource(QTextDocument::ImageResource, QUrl("przekroj.png"))
+            .value<QImage>();
+    EXPECT_EQ(obraz.size(), QSize(302, 262));
     raport->close();
 }
 
