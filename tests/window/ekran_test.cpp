@@ -41,7 +41,9 @@ public:
     QHash<QObject*, int> malowania;
 };
 
-constexpr int limit_ms = 5000;
+// A ceiling, not a timing: a display under a sanitizer and a full machine
+// can take seconds to paint; a passing wait returns at once.
+constexpr int limit_ms = 20000;
 
 class Ekran : public Okno {
 public:
