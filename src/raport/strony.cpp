@@ -105,7 +105,12 @@ private:
         for (QTextFrame* f : ramka->childFrames()) {
             if (const auto* t = qobject_cast<QTextTable*>(f);
                 t != nullptr && t->rows() > 0) {
-                const QRectF obrys = uklad_.frameBoundingRect(f);
+                // Qt reports a table's frame rect moved by its first cell's
+                // offset (border, spacing and padding, the same across as
+                // down): the drawn table starts that much higher.
+                const QRectF obrys = uklad_.frameBoundingRect(f).translated(
+                    0, -(uklad_.frameBoundingRect(f).left() -
+                         uklad_.frameBoundingRect(ramka).left()));
                 std::vector<qreal> granice{obrys.top()};
                 TCalosc poprzedni = wiersz(*t, 0);
                 for (int r = 1; r < t->rows(); ++r) {

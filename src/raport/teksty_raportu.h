@@ -116,7 +116,9 @@ inline constexpr TTekstRaportu werdykt_smukly{"tak: słup smukły",
                                               "yes: slender"};
 inline constexpr TTekstRaportu werdykt_niesmukly{"nie: słup niesmukły",
                                                  "no: not slender"};
-inline constexpr TTekstRaportu mnoznik{"mnożnik", "magnification"};
+// The moment magnification factor of (5.28); a word short enough for the
+// Symbol column, which has no room for "magnification".
+inline constexpr TTekstRaportu mnoznik{"mnożnik", "factor"};
 inline constexpr TTekstRaportu strona{"strona", "page"};
 inline constexpr TTekstRaportu z{"z", "of"};
 

@@ -4,15 +4,19 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/bledy.h"
 #include "pomoc.h"
+#include "raport/html_krokow.h"
 #include "raport/raport.h"
 
 namespace kolvan {
@@ -195,6 +199,124 @@ TEST(ZapiszPdf, LeavesTheDocumentAsItWas)
     EXPECT_EQ(d->pageSize(), strona);
     EXPECT_GE(strony_pdf(zawartosc(katalog.filePath(QStringLiteral("r.pdf")))),
               1);
+}
+
+// The pages of a PDF as grey images at 100 dpi, by pdftoppm; none when the
+// machine does not have it.
+std::vector<QImage> strony_obrazy(const QByteArray& pdf)
+{
+    const QString pdftoppm = narzedzie("pdftoppm");
+    if (pdftoppm.isEmpty()) {
+        return {};
+    }
+    QTemporaryDir katalog;
+    EXPECT_TRUE(katalog.isValid());
+    QFile plik(katalog.filePath(QStringLiteral("r.pdf")));
+    EXPECT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(pdf);
+    plik.close();
+    QProcess proces;
+    proces.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"),
+                            QStringLiteral("-gray"), plik.fileName(),
+                            katalog.filePath(QStringLiteral("s"))});
+    EXPECT_TRUE(proces.waitForFinished(60000));
+    std::vector<QImage> strony;
+    QStringList nazwy =
+        QDir(katalog.path())
+            .entryList({QStringLiteral("s-*.pgm")}, QDir::Files, QDir::Name);
+    for (const QString& n : nazwy) {
+        strony.push_back(QImage(katalog.filePath(n))
+                             .convertToFormat(QImage::Format_Grayscale8));
+    }
+    return strony;
+}
+
+// The share of a row's pixels whose grey lies in [od, do_].
+double udzial(const QImage& obraz, int y, int od, int do_)
+{
+    int n = 0;
+    const uchar* wiersz = obraz.constScanLine(y);
+    for (int x = 0; x < obraz.width(); ++x) {
+        n += static_cast<int>(wiersz[x] >= od && wiersz[x] <= do_);
+    }
+    return static_cast<double>(n) / obraz.width();
+}
+
+bool pusty(const QImage& obraz, int y)
+{
+    return udzial(obraz, y, 0, 244) == 0;
+}
+
+// The rows of the page's content: from the first row drawn on to the last
+// one above the page number.
+std::pair<int, int> tresc_strony(const QImage& obraz)
+{
+    int y = obraz.height() - 1;
+    while (y > 0 && pusty(obraz, y)) {
+        --y;
+    }
+    while (y > 0 && !pusty(obraz, y)) {  // the page number
+        --y;
+    }
+    while (y > 0 && pusty(obraz, y)) {
+        --y;
+    }
+    int gora = 0;
+    while (gora < y && pusty(obraz, gora)) {
+        ++gora;
+    }
+    return {gora, y};
+}
+
+// A table that starts a few millimetres above a page's foot goes whole
+// to the next page, its top border with it: no sliver of it is left at
+// the foot. A header repeated on a page is drawn with its top border.
+TEST(Drukuj, ATableStartsWithItsBorderOnThePageItGoesTo)
+{
+    if (narzedzie("pdftoppm").isEmpty()) {
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    }
+    QString wiersze;
+    for (int i = 0; i < 120; ++i) {
+        wiersze += wiersz_kroku("x", "§5.8", "1 + 1", "2");
+    }
+    // Blank space of `odstep` pixels, then the table.
+    const auto pdf_z_odstepem = [&](int odstep) {
+        QTextDocument d;
+        QImage biel(10, odstep, QImage::Format_RGB32);
+        biel.fill(Qt::white);
+        d.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("o")),
+                      biel);
+        d.setHtml(QStringLiteral("<p style=\"margin: 0\"><img src=\"o\"></p>") +
+                  poczatek_tabeli_krokow(jezyk_angielski, 10, 20) + wiersze +
+                  QStringLiteral("</table>"));
+        return bajty_pdf(d);
+    };
+    bool tabela_na_drugiej = false;
+    for (int odstep = 930; odstep <= 990; odstep += 4) {
+        SCOPED_TRACE(odstep);
+        const std::vector<QImage> strony =
+            strony_obrazy(pdf_z_odstepem(odstep));
+        ASSERT_GE(strony.size(), 3U);
+        // Page 1 ends with the bottom border of a row, not with the top of
+        // a table cut off below its border.
+        const auto [gora1, dol1] = tresc_strony(strony[0]);
+        const bool pusta = dol1 <= gora1;
+        tabela_na_drugiej = tabela_na_drugiej || pusta;
+        if (!pusta) {
+            // (A border split at the break may leave a hairline below it.)
+            EXPECT_GT(std::max(udzial(strony[0], dol1, 0, 200),
+                               udzial(strony[0], dol1 - 1, 0, 200)),
+                      0.5);
+        }
+        // Pages 2 and 3 start with the header's top border.
+        for (std::size_t s = 1; s < 3; ++s) {
+            const int gora = tresc_strony(strony[s]).first;
+            EXPECT_GT(udzial(strony[s], gora, 0, 200), 0.5) << "page " << s + 1;
+        }
+    }
+    // The table went whole to page 2 at least once.
+    EXPECT_TRUE(tabela_na_drugiej);
 }
 
 // A long report (fifty bars) goes on over several pages, each numbered.

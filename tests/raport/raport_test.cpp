@@ -148,7 +148,7 @@ TEST(Raport, WorkedExampleBracedHoldsTheComputedValuesInBothLanguages)
                   "32,84 GPa"}),
           wiersz({"k1", "§5.8.3.2(3)", "k1, typed by the user", "0,45"}),
           wiersz({"λ > λlim", "§5.8.3.1(1)", "60,62 > 35,07", "yes: slender"}),
-          wiersz({"magnification", "§5.8.7.3(1), (5.28), (5.29)",
+          wiersz({"factor", "§5.8.7.3(1), (5.28), (5.29)",
                   "1 + β/(NB/NEd − 1) = 1 + 1,234/(4793/3000 − 1), β = "
                   "π²/c0 = π²/8",
                   "3,064"}),
