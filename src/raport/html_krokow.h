@@ -19,7 +19,7 @@ inline constexpr const char* ramka_tabeli =
     "style=\"border-color: #8c8c8c; border-style: solid;\"";
 
 // The opening of a table in the steps tables' style, without a header
-// row: a steps table going on after a picture, a table of its own.
+// row: a table of its own.
 QString poczatek_tabeli();
 
 // The opening of a steps table with its header row (symbol, EN 1992-1-1,

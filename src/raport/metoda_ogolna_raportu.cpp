@@ -236,7 +236,8 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
                              : "Moment–curvature curve at N_Ed (governing "
                                "sense):") +
                 QStringLiteral("<br><img src=\"") + obraz.toHtmlEscaped() +
-                QStringLiteral("\" width=\"480\"></p>") + poczatek_tabeli();
+                QStringLiteral("\" width=\"480\"></p>") +
+                poczatek_tabeli_krokow(j, 12, 18);
         const TPunktMK& k = p.krzywa_mk.back();
         html +=
             opisany(km::koniec_krzywej,

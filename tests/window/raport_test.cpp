@@ -115,7 +115,10 @@ TEST_F(Raport, PreviewFitsItsWidthAndShowsTheWholeSection)
     ASSERT_NE(raport, nullptr);
     auto* widok = raport->findChild<QTextBrowser*>();
     ASSERT_NE(widok, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(raport));
     QCoreApplication::processEvents();
+    // Nothing in the report is wider than the view, not by a pixel.
+    EXPECT_LE(widok->document()->idealWidth(), widok->viewport()->width());
     EXPECT_EQ(widok->horizontalScrollBar()->maximum(), 0);
     const QImage obraz =
         widok->document()
