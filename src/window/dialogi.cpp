@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "window/model_plikow.h"
+
 namespace kolvan {
 
 namespace {
@@ -17,6 +19,8 @@ public:
         // Qt's own dialog, whose texts follow the window's language; a
         // desktop's native dialog would speak the desktop's.
         okno.setOption(QFileDialog::DontUseNativeDialog);
+        // Sizes and dates in that language too.
+        okno.setProxyModel(new TModelPlikow(&okno));
         okno.setAcceptMode(dialog.zapis ? QFileDialog::AcceptSave
                                         : QFileDialog::AcceptOpen);
         okno.setFileMode(dialog.zapis ? QFileDialog::AnyFile
