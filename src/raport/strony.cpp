@@ -23,7 +23,8 @@ namespace {
 constexpr double stopka_mm = 5;
 
 // A stretch of the laid-out document [top, bottom] that a page break must
-// not cut (a line, a table row, a heading with what follows it).
+// not cut (a line, a table row, a heading with what follows it, a picture
+// with its caption).
 struct TCalosc {
     qreal gora;
     qreal dol;
@@ -64,6 +65,16 @@ private:
         for (int i = 0; i < l->lineCount(); ++i) {
             const QRectF r = l->lineAt(i).rect();
             calosci_.push_back({poczatek + r.top(), poczatek + r.bottom()});
+        }
+        // A picture stays with its caption: a block holding one is kept
+        // whole.
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            if (f.fragment().charFormat().isImageFormat()) {
+                const QTextLine ostatnia = l->lineAt(l->lineCount() - 1);
+                calosci_.push_back({poczatek + l->lineAt(0).rect().top(),
+                                    poczatek + ostatnia.rect().bottom()});
+                break;
+            }
         }
         if (b.blockFormat().headingLevel() > 0) {
             for (QTextBlock n = b.next(); n.isValid(); n = n.next()) {

@@ -319,6 +319,59 @@ TEST(Drukuj, ATableStartsWithItsBorderOnThePageItGoesTo)
     EXPECT_TRUE(tabela_na_drugiej);
 }
 
+// A picture's caption goes to the next page with its picture.
+TEST(Drukuj, APictureStaysWithItsCaption)
+{
+    if (narzedzie("pdftoppm").isEmpty()) {
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    }
+    QImage wykres(480, 300, QImage::Format_RGB32);
+    wykres.fill(Qt::black);
+    bool na_drugiej = false;
+    for (int linii = 28; linii <= 48; ++linii) {
+        SCOPED_TRACE(linii);
+        QTextDocument d;
+        d.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("w")),
+                      wykres);
+        QString html;
+        for (int i = 0; i < linii; ++i) {
+            html += QStringLiteral("<p>line %1</p>").arg(i);
+        }
+        html += QStringLiteral("<p>The caption:<br><img src=\"w\"></p>");
+        d.setHtml(html);
+        const std::vector<QImage> strony = strony_obrazy(bajty_pdf(d));
+        ASSERT_GE(strony.size(), 2U);
+        // The picture is the black block, whole, and the caption's line is
+        // drawn right above it, on the same page.
+        int ze_zdjeciem = 0;
+        for (std::size_t i = 0; i < strony.size() && ze_zdjeciem == 0; ++i) {
+            const QImage& s = strony[i];
+            for (int y = 0; y < s.height(); ++y) {
+                if (udzial(s, y, 0, 40) > 0.3) {
+                    ze_zdjeciem = static_cast<int>(i) + 1;
+                    bool podpis = false;
+                    for (int p = std::max(0, y - 25); p < y; ++p) {
+                        podpis = podpis || udzial(s, p, 0, 160) > 0.005;
+                    }
+                    EXPECT_TRUE(podpis) << "page " << ze_zdjeciem;
+                    // Whole: 300 px at 96 dpi are 312 rows at 100 dpi.
+                    int wysokosc = 0;
+                    while (y + wysokosc < s.height() &&
+                           udzial(s, y + wysokosc, 0, 40) > 0.3) {
+                        ++wysokosc;
+                    }
+                    EXPECT_GE(wysokosc, 300) << "page " << ze_zdjeciem;
+                    break;
+                }
+            }
+        }
+        EXPECT_GE(ze_zdjeciem, 1);
+        na_drugiej = na_drugiej || ze_zdjeciem == 2;
+    }
+    // The picture went to page 2 at least once.
+    EXPECT_TRUE(na_drugiej);
+}
+
 // A long report (fifty bars) goes on over several pages, each numbered.
 TEST(Drukuj, ALongReportIsPagedAndEveryPageNumbered)
 {
