@@ -59,9 +59,10 @@ std::size_t sekwencja(std::string_view t, std::size_t i, std::uint32_t& znak)
     return dlugosc;
 }
 
-}  // namespace
-
-std::string widoczny_tekst(std::string_view bajty)
+// Walks the bytes: a byte that starts no valid UTF-8 sequence is written
+// as \xNN, each character as `pisz(wynik, znak, jego_bajty)` writes it.
+template <typename F>
+std::string przepisz(std::string_view bajty, F&& pisz)
 {
     std::string wynik;
     wynik.reserve(bajty.size());
@@ -74,6 +75,18 @@ std::string widoczny_tekst(std::string_view bajty)
             ++i;
             continue;
         }
+        pisz(wynik, znak, bajty.substr(i, n));
+        i += n;
+    }
+    return wynik;
+}
+
+}  // namespace
+
+std::string widoczny_tekst(std::string_view bajty)
+{
+    return przepisz(bajty, [](std::string& wynik, std::uint32_t znak,
+                              std::string_view znaki) {
         if (znak == '\t') {
             wynik += "\\t";
         } else if (znak == '\n') {
@@ -87,34 +100,21 @@ std::string widoczny_tekst(std::string_view bajty)
             wynik += cyfry[znak >> 4];
             wynik += cyfry[znak & 0xF];
         } else {
-            wynik.append(bajty.substr(i, n));
+            wynik.append(znaki);
         }
-        i += n;
-    }
-    return wynik;
+    });
 }
 
 std::string tekst_bez_strat(std::string_view bajty)
 {
-    std::string wynik;
-    wynik.reserve(bajty.size());
-    std::size_t i = 0;
-    while (i < bajty.size()) {
-        std::uint32_t znak = 0;
-        const std::size_t n = sekwencja(bajty, i, znak);
-        if (n == 0) {
-            dopisz_bajt(wynik, static_cast<unsigned char>(bajty[i]));
-            ++i;
-            continue;
-        }
+    return przepisz(bajty, [](std::string& wynik, std::uint32_t znak,
+                              std::string_view znaki) {
         if (znak == '\\') {
             wynik += "\\\\";
         } else {
-            wynik.append(bajty.substr(i, n));
+            wynik.append(znaki);
         }
-        i += n;
-    }
-    return wynik;
+    });
 }
 
 }  // namespace kolvan
