@@ -67,12 +67,29 @@ fuzz: fuzz-build
 fuzz-smoke:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
 
-# The Debian package, build/kolvan_VERSION_ARCH.deb (see README).
-package: build
-	@rm -f $(BUILD_DIR)/kolvan_*.deb
-	@cmake --build $(BUILD_DIR) --target package
+# The Debian package, $(BUILD_DIR)/kolvan_VERSION_ARCH.deb with its debug
+# symbols in kolvan-dbgsym_VERSION_ARCH.deb, built from debian/ by
+# dpkg-buildpackage as Debian builds its own (in build/deb, cleaned after
+# a build that succeeds); CMAKE_FLAGS reach its CMake. The .buildinfo and
+# .changes files go beside the packages, not into the folder above.
+package:
+	@scripts/install-deps package
+	@set -e; out=$(abspath $(BUILD_DIR)); \
+	version=$$(dpkg-parsechangelog -S Version); \
+	name=kolvan_$${version}_$$(dpkg --print-architecture); \
+	mkdir -p "$$out"; \
+	rm -f "$$out"/kolvan_*.deb "$$out"/kolvan-dbgsym_*.deb \
+		"$$out"/kolvan_*.buildinfo "$$out"/kolvan_*.changes; \
+	KOLVAN_DEB_DIR="$$out" KOLVAN_CMAKE_FLAGS="$(CMAKE_FLAGS)" \
+	dpkg-buildpackage -us -uc -b --post-clean -j$(JOBS) \
+		--buildinfo-file="$$out/$$name.buildinfo" \
+		--buildinfo-option=-u"$$out" \
+		--changes-file="$$out/$$name.changes" \
+		--changes-option=-u"$$out"
 
-# Builds the package and checks its contents, control fields and menu entry.
+# Builds the package and checks it: contents, control fields, lintian, the
+# menu entry, the manual pages, the AppStream file, then installs it with
+# apt, runs both programs and removes it again (see scripts/package-test).
 package-test: package
 	scripts/package-test $(BUILD_DIR)
 
