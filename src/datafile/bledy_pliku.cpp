@@ -159,11 +159,23 @@ BladPliku blad_liczby_pretow(const std::string& tekst, TJezyk jezyk)
                      std::to_string(maks_pretow) + ")");
 }
 
+namespace {
+
+// "The text '…' in line N" and what is wrong with it.
+BladPliku blad_tekstu_w_wierszu(const std::string& tekst, int wiersz,
+                                TJezyk jezyk, const std::string& co)
+{
+    return BladPliku(w_jezyku(jezyk, "Tekst '", "The text '") + cytat(tekst) +
+                     w_jezyku(jezyk, "' w wierszu ", "' in line ") +
+                     std::to_string(wiersz) + co);
+}
+
+}  // namespace
+
 BladPliku blad_kodowania(const std::string& tekst, int wiersz, TJezyk jezyk)
 {
-    return BladPliku(
-        w_jezyku(jezyk, "Tekst '", "The text '") + cytat(tekst) +
-        w_jezyku(jezyk, "' w wierszu ", "' in line ") + std::to_string(wiersz) +
+    return blad_tekstu_w_wierszu(
+        tekst, wiersz, jezyk,
         w_jezyku(jezyk,
                  " zawiera znak, którego nie można zapisać w kodowaniu "
                  "Windows-1250",
@@ -173,9 +185,8 @@ BladPliku blad_kodowania(const std::string& tekst, int wiersz, TJezyk jezyk)
 
 BladPliku blad_konca_wiersza(const std::string& tekst, int wiersz, TJezyk jezyk)
 {
-    return BladPliku(
-        w_jezyku(jezyk, "Tekst '", "The text '") + cytat(tekst) +
-        w_jezyku(jezyk, "' w wierszu ", "' in line ") + std::to_string(wiersz) +
+    return blad_tekstu_w_wierszu(
+        tekst, wiersz, jezyk,
         w_jezyku(jezyk,
                  " zawiera znak nowego wiersza, którego nie można zapisać "
                  "w pliku danych",
