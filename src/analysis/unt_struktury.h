@@ -21,6 +21,12 @@ struct TPrzekroj {
     double t1 = 0;   // T flange thickness; I top flange thickness
     double t2 = 0;   // I bottom flange thickness
     double r = 0;    // circle radius
+    // The section turned a quarter anticlockwise, for bending about its
+    // vertical axis: the depth runs along the drawing's X (X > 0 at the
+    // top of the turned section), the width along Y. The dimensions stay
+    // those of the drawing; the bars of such a section are given in the
+    // turned frame (turned_x = -Y, turned_y = X).
+    bool obrocony = false;
 };
 
 inline constexpr std::uint8_t ksztalt_prostokat = 0;

@@ -16,6 +16,21 @@ void czytaj_wymiar(const TTekstyDanych& teksty, TPrzekroj& przekroj,
     przekroj.*pole.wymiar = liczba_lub(teksty.*pole.tekst, pole.zastepcza);
 }
 
+TTekstyDanych teksty_kierunku_y(const TTekstyDanych& teksty)
+{
+    TTekstyDanych t = teksty;
+    const TTekstyKierunkuY& y = teksty.kierunek_y;
+    t.M01 = y.M01;
+    t.M02 = y.M02;
+    t.Teta1_K1 = y.Teta1_K1;
+    t.Teta2_K2 = y.Teta2_K2;
+    t.M0e = y.M0e;
+    t.Md_Mc = y.Md_Mc;
+    t.k1k2_podane = y.k1k2_podane;
+    t.bez_obc_poprz = y.bez_obc_poprz;
+    return t;
+}
+
 double czytaj_fck(const TTekstyDanych& teksty)
 {
     return liczba_lub(teksty.fck, 50);

@@ -19,6 +19,24 @@ struct TTekstyPreta {
 
 inline constexpr int maks_pretow = 50;
 
+// The inputs of bending about the section's vertical axis y, each named
+// as its counterpart about x: the end moments, the ends (rotations or
+// typed k), the bracing, the transverse load with its M0e, and
+// M0Eqp / M0Ed. The section, the materials, L, NEd and φ are shared with
+// bending about x. The initial texts belong to the input fields' table
+// (src/pola).
+struct TTekstyKierunkuY {
+    std::string M01;
+    std::string M02;
+    std::string Teta1_K1;
+    std::string Teta2_K2;
+    std::string M0e;
+    std::string Md_Mc;
+    bool k1k2_podane = true;
+    bool usztywniony = true;
+    bool bez_obc_poprz = true;
+};
+
 // Everything wczytaj_dane reads: the texts of the input fields (named after
 // their controls), the bar count and rows, the two option flags and the
 // language. The field texts have no defaults here: the layer that knows the
@@ -51,7 +69,18 @@ struct TTekstyDanych {
     bool k1k2_podane = false;
     bool bez_obc_poprz = true;
     TJezyk jezyk = jezyk_polski;
+    // Bending about both axes: off, the input is bending about x alone and
+    // `kierunek_y` is not read (nor saved).
+    bool dwukierunkowe = false;
+    TTekstyKierunkuY kierunek_y;
 };
+
+// The texts of a run about y: those about x with the end moments, ends,
+// load and M0Eqp / M0Ed of `kierunek_y` in their places (the bracing is
+// the caller's, as about x). Read with wczytaj_dane, they give the input
+// about y in the drawing's frame (obroc_o_cwierc turns it), and a refusal
+// names a field about x that stands for its counterpart about y.
+TTekstyDanych teksty_kierunku_y(const TTekstyDanych& teksty);
 
 // A dimension field: its text, the dimension it gives and the value a text
 // that is not a number gives (the field's initial text). The values belong
@@ -127,6 +156,9 @@ struct TOdrzucenie {
     TKolumnaPreta kolumna = TKolumnaPreta::brak;
     std::string tekst;     // the text refused, as typed
     TDziedzina dziedzina;  // what the field accepts
+    // The field is the counterpart about y of `pole` (a refusal of the
+    // reading of teksty_kierunku_y).
+    bool kierunek_y = false;
 };
 
 // fck [MPa] as the creep dialog reads it: 50 for a text that is not a

@@ -105,4 +105,40 @@ inline PoleIMoment kolo(const TPrzekroj& p)
     return {pi * kwadrat(r), pi * kwadrat(kwadrat(r)) / 4};
 }
 
+// The section turned a quarter (bending about the vertical axis X = 0, on
+// which every shape is symmetric): the same areas, the second moments of
+// the parts about their own vertical axes.
+inline constexpr TKrokWzoru krok_Ic_y_prostokata{"I_c,y", "—", "h·b³/12"};
+inline PoleIMoment prostokat_obrocony(const TPrzekroj& p)
+{
+    // The rectangle h x b: the very arithmetic of `prostokat` with b and h
+    // swapped.
+    TPrzekroj obrocony = p;
+    obrocony.bd1 = p.h;
+    obrocony.h = p.bd1;
+    return prostokat(obrocony);
+}
+
+inline constexpr TKrokWzoru krok_Ic_y_teownika{"I_c,y", "—",
+                                               "t·b_d³/12 + (h − t)·b_s³/12"};
+inline PoleIMoment teownik_obrocony(const TPrzekroj& p)
+{
+    const Liczba bd1 = p.bd1, bs = p.bs, h = p.h, t1 = p.t1;
+    return {bd1 * t1 + (h - t1) * bs,
+            t1 * szescian(bd1) / 12 + (h - t1) * szescian(bs) / 12};
+}
+
+inline constexpr TKrokWzoru krok_Ic_y_dwuteownika{
+    "I_c,y", "—", "t_1·b_d1³/12 + t_2·b_d2³/12 + (h − t_1 − t_2)·b_s³/12"};
+inline PoleIMoment dwuteownik_obrocony(const TPrzekroj& p)
+{
+    const Liczba bd1 = p.bd1, bd2 = p.bd2, bs = p.bs, h = p.h, t1 = p.t1,
+                 t2 = p.t2;
+    return {bd1 * t1 + (h - t1 - t2) * bs + bd2 * t2,
+            t1 * szescian(bd1) / 12 + t2 * szescian(bd2) / 12 +
+                (h - t1 - t2) * szescian(bs) / 12};
+}
+
+inline constexpr TKrokWzoru krok_Ic_y_kola{"I_c,y", "—", "π·r⁴/4"};
+
 }  // namespace kolvan::wzory

@@ -175,6 +175,12 @@ TSily kolo(const TGeometria& g, const TPrawo& prawo, const TPlaszczyzna& pl,
 
 bool TGeometria::zawiera(double x, double y) const
 {
+    if (!pasy_rysunku.empty()) {
+        // Turned: the point of the drawing is (X, Y) = (y, -x).
+        TGeometria rysunek;
+        rysunek.pasy = pasy_rysunku;
+        return rysunek.zawiera(y, -x);
+    }
     if (kolo) {
         return x * x + y * y <= r * r;
     }
@@ -198,8 +204,45 @@ double TGeometria::pole() const
     return A;
 }
 
+namespace {
+
+// The turned section: bands across the drawing's X, each as wide as the
+// heights of the drawing's bands that span it.
+TGeometria obrocona(const TGeometria& rysunek)
+{
+    std::vector<double> x;
+    for (const TPas& pas : rysunek.pasy) {
+        x.push_back(-pas.b / 2);
+        x.push_back(pas.b / 2);
+    }
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    TGeometria g;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        const double srodek = (x[i] + x[i + 1]) / 2;
+        double b = 0;
+        for (const TPas& pas : rysunek.pasy) {
+            if (2 * std::fabs(srodek) < pas.b) {
+                b += pas.y_gora - pas.y_dol;
+            }
+        }
+        g.pasy.push_back({x[i], x[i + 1], b});
+    }
+    g.y_dol = x.front();
+    g.y_gora = x.back();
+    g.pasy_rysunku = rysunek.pasy;
+    return g;
+}
+
+}  // namespace
+
 TGeometria geometria_przekroju(const TPrzekroj& p)
 {
+    if (p.obrocony && p.ksztalt != ksztalt_kolo) {
+        TPrzekroj rysunek = p;
+        rysunek.obrocony = false;
+        return obrocona(geometria_przekroju(rysunek));
+    }
     TGeometria g;
     const double h2 = p.h / 2;
     switch (p.ksztalt) {

@@ -31,6 +31,9 @@ struct TGeometria {
     std::vector<TPas> pasy;  // polygons, bottom to top
     double y_gora = 0;       // top fibre
     double y_dol = 0;        // bottom fibre
+    // A turned section (TPrzekroj::obrocony): the drawing's own bands, for
+    // `zawiera`; empty otherwise (a turned circle is the circle).
+    std::vector<TPas> pasy_rysunku;
 
     // Whether the point lies inside the outline or on it (compared on the
     // double values as they stand).
@@ -39,8 +42,10 @@ struct TGeometria {
     double pole() const;
 };
 
-// The outline of the shape `p.ksztalt` from its own dimensions. Checks
-// nothing: see `blad_danych_nosnosci` for what the model requires.
+// The outline of the shape `p.ksztalt` from its own dimensions; of a
+// turned section, the bands across the drawing's X (the rectangle b x h
+// turned is the one band of the rectangle h x b). Checks nothing: see
+// `blad_danych_nosnosci` for what the model requires.
 TGeometria geometria_przekroju(const TPrzekroj& p);
 
 // A strain plane ε(y) = a + k·y (y in the section frame, ε dimensionless,

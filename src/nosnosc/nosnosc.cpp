@@ -5,6 +5,7 @@
 
 #include "analysis/bledy.h"
 #include "analysis/liczba.h"
+#include "analysis/przekroj.h"
 #include "nosnosc/brent.h"
 
 namespace kolvan {
@@ -525,10 +526,11 @@ std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m)
     return k;
 }
 
-// EN 1992-1-1 6.1 (4): e0 = max(h / 30, 20 mm).
+// EN 1992-1-1 6.1 (4): e0 = max(h / 30, 20 mm), h the depth in the plane
+// of bending.
 double e0_minimalne(const TPrzekroj& p)
 {
-    const double h = p.ksztalt == ksztalt_kolo ? 2 * p.r : p.h;
+    const double h = wysokosc_w_plaszczyznie(p);
     return std::max(h / 30, 0.02);
 }
 

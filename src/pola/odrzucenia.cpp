@@ -25,7 +25,9 @@ std::string miejsce(const TOdrzucenie& o, std::uint8_t ksztalt,
     if (o.pole != nullptr) {
         return (s.en ? "Field " : "Pole ") +
                s.cudzyslow(std::string(
-                   podpis_pola(o.pole, ksztalt, k1k2_podane, jezyk)));
+                   o.kierunek_y
+                       ? podpis_pola_y(o.pole, k1k2_podane)
+                       : podpis_pola(o.pole, ksztalt, k1k2_podane, jezyk)));
     }
     std::string m = (s.en ? "Bar " : "Pręt ") + std::to_string(o.pret);
     switch (o.kolumna) {
@@ -129,22 +131,23 @@ std::string komunikat_odrzucenia(const TOdrzucenie& o, std::uint8_t ksztalt,
                            "wysokość h przekroju.");
         case TPowodOdrzucenia::obrot_bez_momentu: {
             const bool pierwszy = o.pole == &TTekstyDanych::Teta1_K1;
-            const std::string M = pierwszy ? "M01" : "M02";
-            const std::string k = pierwszy ? "k1" : "k2";
+            const std::string y = o.kierunek_y ? "y" : "";
+            const std::string M = (pierwszy ? "M01" : "M02") + y;
+            const std::string k = (pierwszy ? "k1" : "k2") + y;
             const std::string pole_k1k2 =
                 s.cudzyslow(std::string(tekst(para_k1_k2, jezyk)));
             return gdzie +
-                   (s.en
-                        ? ": with " + M + " = 0, " + k +
-                              " cannot be computed from the rotation (k = "
-                              "θ/M·EI/l). Tick " +
-                              pole_k1k2 +
-                              " and type k1 and k2 (a pinned end has a very "
-                              "large k, e.g. 1000; a fixed end 0)."
-                        : ": przy " + M + " = 0 nie można obliczyć " + k +
-                              " z obrotu (k = θ/M·EI/l). Zaznacz " + pole_k1k2 +
-                              " i wpisz k1 oraz k2 (przegub ma bardzo duże "
-                              "k, np. 1000; pełne utwierdzenie 0).");
+                   (s.en ? ": with " + M + " = 0, " + k +
+                               " cannot be computed from the rotation (k = "
+                               "θ/M·EI/l). Tick " +
+                               pole_k1k2 + " and type k1" + y + " and k2" + y +
+                               " (a pinned end has a very "
+                               "large k, e.g. 1000; a fixed end 0)."
+                         : ": przy " + M + " = 0 nie można obliczyć " + k +
+                               " z obrotu (k = θ/M·EI/l). Zaznacz " +
+                               pole_k1k2 + " i wpisz k1" + y + " oraz k2" + y +
+                               " (przegub ma bardzo duże "
+                               "k, np. 1000; pełne utwierdzenie 0).");
         }
         case TPowodOdrzucenia::pret_poza_betonem:
             return gdzie +

@@ -30,6 +30,32 @@ const TPoleWejscia* pole_kontrolki(std::string_view kontrolka)
     return nullptr;
 }
 
+const TPoleKierunkuY* pole_kierunku_y(std::string TTekstyDanych::*pole_x)
+{
+    for (const TPoleKierunkuY& p : pola_kierunku_y) {
+        if (p.pole_x == pole_x) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view podpis_pola_y(std::string TTekstyDanych::*pole_x,
+                               bool k1k2_podane)
+{
+    if (k1k2_podane && pole_x == &TTekstyDanych::Teta1_K1) {
+        return "k1y [-]";
+    }
+    if (k1k2_podane && pole_x == &TTekstyDanych::Teta2_K2) {
+        return "k2y [-]";
+    }
+    const TPoleKierunkuY* p = pole_kierunku_y(pole_x);
+    if (p == nullptr) {
+        throw std::invalid_argument("no input about y holds this text");
+    }
+    return p->podpis;
+}
+
 std::string_view podpis_pola(std::string TTekstyDanych::*tekst,
                              std::uint8_t ksztalt, bool k1k2_podane,
                              TJezyk jezyk)
@@ -91,6 +117,9 @@ TTekstyDanych teksty_startowe()
     TTekstyDanych t;
     for (const TPoleWejscia& p : pola_wejscia) {
         t.*p.tekst = p.poczatkowy;
+    }
+    for (const TPoleKierunkuY& p : pola_kierunku_y) {
+        t.kierunek_y.*p.tekst = p.poczatkowy;
     }
     return t;
 }

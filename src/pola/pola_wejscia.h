@@ -109,6 +109,46 @@ inline constexpr std::array<TPoleWejscia, 21> pola_wejscia = {{
      dziedziny::licz_pret},
 }};
 
+// One input of bending about y (the second plane's dialog): the text it
+// holds, the field about x whose rules it follows (its domain; typed k
+// as there), the objectName of its control, its caption (the end fields'
+// change with the dialog's k1, k2 box: podpis_pola_y), the text it opens
+// with and its name in the data file's block about y.
+struct TPoleKierunkuY {
+    std::string TTekstyKierunkuY::*tekst;
+    std::string TTekstyDanych::*pole_x;
+    const char* kontrolka;
+    const char* podpis;
+    const char* poczatkowy;
+    const char* nazwa_w_pliku;
+};
+
+// The six texts about y, in the order of the data file's block. The ends
+// open as typed k1 = k2 = 1 with no end moments: the dialog's values then
+// run as they stand (k from a rotation needs a moment at its end).
+inline constexpr std::array<TPoleKierunkuY, 6> pola_kierunku_y = {{
+    {&TTekstyKierunkuY::M01, &TTekstyDanych::M01, "lbe_M01y_", "M01y [kNm]",
+     "0", "M01"},
+    {&TTekstyKierunkuY::M02, &TTekstyDanych::M02, "lbe_M02y_", "M02y [kNm]",
+     "0", "M02"},
+    {&TTekstyKierunkuY::Teta1_K1, &TTekstyDanych::Teta1_K1, "lbe_Teta1y_K1y_",
+     "teta1y [rad]", "1", "Teta1_K1"},
+    {&TTekstyKierunkuY::Teta2_K2, &TTekstyDanych::Teta2_K2, "lbe_Teta2y_K2y_",
+     "teta2y [rad]", "1", "Teta2_K2"},
+    {&TTekstyKierunkuY::M0e, &TTekstyDanych::M0e, "lbe_M0ey_", "M0e,y [kNm]",
+     "0", "M0e"},
+    {&TTekstyKierunkuY::Md_Mc, &TTekstyDanych::Md_Mc, "lbe_Md_Mcy_",
+     "M0Eqp / M0Ed (y)", "0,7", "Md_Mc"},
+}};
+
+// The row about y of a field about x (its counterpart), or nullptr.
+const TPoleKierunkuY* pole_kierunku_y(std::string TTekstyDanych::*pole_x);
+
+// The caption of a field about y as the dialog shows it for its k1, k2
+// box ("k1y [-]" for typed k1y); the counterpart about x names it.
+std::string_view podpis_pola_y(std::string TTekstyDanych::*pole_x,
+                               bool k1k2_podane);
+
 // The field of a text of TTekstyDanych; raises std::invalid_argument for a
 // member that is no input field.
 const TPoleWejscia& pole_wejscia(std::string TTekstyDanych::*tekst);
@@ -130,7 +170,9 @@ std::string podpowiedz_pola(std::string TTekstyDanych::*tekst, TJezyk jezyk);
 std::string podpowiedz_preta(TKolumnaPreta kolumna, TJezyk jezyk);
 
 // The texts and flags of the window as it opens: every field's initial
-// text, the bar rows "0", k1, k2 computed, no transverse load, Polish.
+// text, the bar rows "0", k1, k2 computed, no transverse load, Polish;
+// bending about x alone, the inputs about y at their initial texts
+// (typed k, braced, no transverse load).
 TTekstyDanych teksty_startowe();
 
 namespace detail {
