@@ -16,12 +16,15 @@ TMomenty momenty_pierwszego_rzedu(const TDane& d, const TWlasnosci& w)
 }
 
 TWyniki analiza(const TDane& d, TWlasnosci& w, TPosrednieMNS& mns,
-                TPosrednieMNK& mnk)
+                TPosrednieMNK& mnk, bool z_imperfekcja)
 {
     w.e_c = oblicz_os_obojetna(d.przekroj);
     oblicz_przekroj(d, w.e_c, w);
     oblicz_dlugosc(d, w);
     oblicz_smuklosc(d, w);
+    if (!z_imperfekcja) {
+        w.ei = 0;
+    }
 
     TWyniki wyniki;
     if (!jest_smukly(w)) {

@@ -426,10 +426,12 @@ void dopisz_nosnosc(std::string& w, const TPrzebieg& p, bool krzywa)
     o.dopisz(w);
 }
 
-}  // namespace
+void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa);
 
-void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
-                        const QJsonObject* pelzanie)
+// The run's object; `zagniezdzony`: the run about y inside "dwukierunkowe",
+// without what belongs to the whole input (path, warnings, creep).
+void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
+                   const QJsonObject* pelzanie, bool zagniezdzony)
 {
     // Keys in byte order: the moments (capitals first), then kolumna,
     // komunikat, komunikat_MNK, metoda_ogolna, mnk, mns, nosnosc,
@@ -462,6 +464,10 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
         if (x.jest) {
             dopisz_moment(w, x.klucz, x.wartosc);
         }
+    }
+    if (p.dwukierunkowe) {
+        dopisz_dwukierunkowe(w, *p.dwukierunkowe, krzywa);
+        w += ',';
     }
     const TOdrzucenie* odrzucenie =
         p.odrzucenie && p.odrzucenie->powod != TPowodOdrzucenia::momenty &&
@@ -497,7 +503,7 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     if (p.ma_nosnosc) {
         dopisz_nosnosc(w, p, krzywa);
     }
-    if (!p.ostrzezenia.empty()) {
+    if (!p.ostrzezenia.empty() && !zagniezdzony) {
         w += ",\"ostrzezenia\":[";
         for (const std::string& o : p.ostrzezenia) {
             if (w.back() != '[') {
@@ -513,15 +519,17 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
                  .toJson(QJsonDocument::Compact)
                  .toStdString();
     }
-    w += ',';
-    dopisz_klucz(w, "plik");
-    // The path byte for byte (a file named on the command line), or the
-    // name given with the bytes.
-    const QByteArray plik =
-        p.sciezka.bajty.isEmpty() ? p.plik.toUtf8() : p.sciezka.bajty;
-    dopisz_napis(w,
-                 tekst_bez_strat(std::string_view(
-                     plik.constData(), static_cast<std::size_t>(plik.size()))));
+    if (!zagniezdzony) {
+        w += ',';
+        dopisz_klucz(w, "plik");
+        // The path byte for byte (a file named on the command line), or
+        // the name given with the bytes.
+        const QByteArray plik =
+            p.sciezka.bajty.isEmpty() ? p.plik.toUtf8() : p.sciezka.bajty;
+        dopisz_napis(
+            w, tekst_bez_strat(std::string_view(
+                   plik.constData(), static_cast<std::size_t>(plik.size()))));
+    }
     if (odrzucenie != nullptr) {
         w += ',';
         if (odrzucenie->pole != nullptr) {
@@ -548,7 +556,100 @@ void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
     if (w[pierwszy_klucz] == ',') {
         w.erase(pierwszy_klucz, 1);
     }
-    w += "}\n";
+    w += '}';
+}
+
+const char* logiczna(bool b)
+{
+    return b ? "true" : "false";
+}
+
+// One scenario of biaxial bending.
+void dopisz_scenariusz(std::string& w, const TScenariusz& s)
+{
+    TObiekt o;
+    o.napis("imperfekcja", std::string(1, s.imperfekcja));
+    o.napis("metoda", nazwa_metody(s.metoda));
+    if (!s.policzony) {
+        o.napis("komunikat", s.komunikat);
+        o.dopisz(w);
+        return;
+    }
+    o.liczba("MEd_x", s.MEd_x);
+    o.liczba("MEd_y", s.MEd_y);
+    o.wartosc("warunek_538b") = logiczna(s.warunek_538b);
+    o.wartosc("spelniony") = logiczna(s.spelniony);
+    if (!s.ma_eta_planow) {
+        o.napis("komunikat", s.komunikat);
+        o.dopisz(w);
+        return;
+    }
+    o.liczba("eta_x", s.eta_x);
+    o.liczba("eta_y", s.eta_y);
+    o.liczba("NRd", s.NRd);
+    o.liczba("a", s.a);
+    o.liczba("suma_539", s.suma_539);
+    o.liczba("kat", s.kat);
+    if (s.ma_MRd_kierunek) {
+        o.liczba("MRd_kierunek", s.MRd_kierunek);
+        o.liczba("eta_dokladne", s.eta_dokladne);
+    } else {
+        o.wartosc("MRd_kierunek") = "null";
+        o.wartosc("eta_dokladne") = "null";
+        o.napis("komunikat", s.komunikat_MRd);
+    }
+    o.dopisz(w);
+}
+
+// "dwukierunkowe": the run about y, (5.38a), the scenarios, the verdict;
+// with `krzywa` the contour at NEd.
+void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa)
+{
+    TObiekt o;
+    std::string& y = o.wartosc("y");
+    dopisz_obiekt(d.y, y, krzywa, nullptr, true);
+    o.wartosc("warunek_538a") = logiczna(d.warunek_538a);
+    o.wartosc("spelniony") = logiczna(d.spelniony);
+    std::string& sc = o.wartosc("scenariusze");
+    sc += '[';
+    for (const TScenariusz& s : d.scenariusze) {
+        if (sc.back() != '[') {
+            sc += ',';
+        }
+        dopisz_scenariusz(sc, s);
+    }
+    sc += ']';
+    if (krzywa) {
+        std::string& k = o.wartosc("kontur");
+        k += '[';
+        for (const TPunktKonturuPrzebiegu& p : d.kontur) {
+            if (k.back() != '[') {
+                k += ',';
+            }
+            TObiekt punkt;
+            punkt.liczba("kat", p.kat);
+            if (p.istnieje) {
+                punkt.liczba("MRd_x", p.MRd_x);
+                punkt.liczba("MRd_y", p.MRd_y);
+            } else {
+                punkt.wartosc("MRd_x") = "null";
+                punkt.wartosc("MRd_y") = "null";
+            }
+            punkt.dopisz(k);
+        }
+        k += ']';
+    }
+    dopisz_klucz(w, "dwukierunkowe");
+    o.dopisz(w);
+}
+
+}  // namespace
+
+void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
+                        const QJsonObject* pelzanie)
+{
+    dopisz_obiekt(p, w, krzywa, pelzanie, false);
+    w += '\n';
 }
 
 QJsonObject obiekt_json(const TPrzebieg& p, bool krzywa)

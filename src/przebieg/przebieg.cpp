@@ -19,6 +19,7 @@
 #include "metoda_ogolna/wykresy.h"
 #include "pola/odrzucenia.h"
 #include "pola/pola_wejscia.h"
+#include "przebieg/dwukierunkowe.h"
 #include "przebieg/pola_rekordow.h"
 
 namespace kolvan {
@@ -35,6 +36,8 @@ void nieosiagniete(T& rekord, const TPoleRekordu<T> (&pola)[N])
 
 void nosnosc(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
              TPrzebieg& p);
+void analizuj(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
+              TPrzebieg& p);
 void krzywa_samego_przekroju(const TStanWejscia& stan, TPrzebieg& p);
 
 // Points of the general method's load path kept for the N–M dialog.
@@ -148,14 +151,65 @@ void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
         return;
     }
 
-    // The analysis and what the window shows of it. Every method that can
-    // run on the input runs: a nominal method's refusal leaves the other
-    // one, the general method and the resistance.
-    p.wyniki = analiza(dane, p.wlasnosci, p.mns, p.mnk);
+    // Bending about y: its own texts, read by the same rules before
+    // anything is computed; a refusal there is the run's.
+    TDane dane_y;
+    TWlasnosci w_y;
+    if (stan.teksty.dwukierunkowe) {
+        dane_y.przekroj.ksztalt = stan.ksztalt;
+        dane_y.usztywniony = stan.teksty.kierunek_y.usztywniony;
+        TWczytanie wy = wczytaj_dane(teksty_kierunku_y(stan.teksty),
+                                     reguly_wejscia, dane_y, w_y);
+        if (!wy.poprawne) {
+            wy.odrzucenie.kierunek_y = true;
+            p.rodzaj = TRodzajPrzebiegu::odrzucenie;
+            p.odrzucenie = wy.odrzucenie;
+            p.komunikat =
+                komunikat_odrzucenia(wy.odrzucenie, stan.ksztalt,
+                                     stan.teksty.kierunek_y.k1k2_podane, jezyk);
+            p.wlasnosci.e_c = oblicz_os_obojetna(dane.przekroj);
+            if (opcje.krzywa_nm) {
+                krzywa_samego_przekroju(stan, p);
+            }
+            return;
+        }
+    }
+
+    analizuj(dane, jezyk, opcje, p);
     for (const TOstrzezenieZbrojenia& o : sprawdz_zbrojenie(
              p.wlasnosci.As, p.wlasnosci.Ac, dane.NEd, dane.fyd)) {
         p.ostrzezenia.push_back(tekst_ostrzezenia(o, p.wlasnosci.Ac, jezyk));
     }
+    if (stan.teksty.dwukierunkowe) {
+        auto d = std::make_shared<TDwukierunkowe>();
+        d->y.plik = p.plik;
+        d->y.jezyk = jezyk;
+        d->y.wejscie = stan;
+        d->y.wejscie.teksty = teksty_kierunku_y(stan.teksty);
+        d->y.wejscie.usztywniony = dane_y.usztywniony;
+        d->y.wejscie_znane = true;
+        d->y.usztywniony = dane_y.usztywniony;
+        nieosiagniete(d->y.wlasnosci, pola_wlasnosci);
+        nieosiagniete(d->y.mns, pola_MNS);
+        nieosiagniete(d->y.mnk, pola_MNK);
+        const TDane obrocone = obroc_o_cwierc(dane_y);
+        d->y.wlasnosci.fcd = w_y.fcd;
+        d->y.wlasnosci.fcm = w_y.fcm;
+        d->y.wlasnosci.Ecm = w_y.Ecm;
+        d->y.wlasnosci.eps_yd = w_y.eps_yd;
+        analizuj(obrocone, jezyk, opcje, d->y);
+        sprawdz_dwukierunkowe(dane, p, obrocone, jezyk, opcje, *d);
+        p.dwukierunkowe = std::move(d);
+    }
+}
+
+// The analysis of one plane and what the window shows of it. Every method
+// that can run on the input runs: a nominal method's refusal leaves the
+// other one, the general method and the resistance.
+void analizuj(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
+              TPrzebieg& p)
+{
+    p.wyniki = analiza(dane, p.wlasnosci, p.mns, p.mnk);
     switch (p.wyniki.rodzaj) {
         case TRodzajWyniku::niesmukly:
             p.rodzaj = TRodzajPrzebiegu::niesmukly;

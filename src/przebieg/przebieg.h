@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ struct TOpcjePrzebiegu {
     // (TPrzebieg::krzywa_mk, sciezka_mo), which only the pictures use.
     bool wykresy_metody_ogolnej = true;
 };
+
+struct TDwukierunkowe;
 
 // One data file taken through the window's Load and Calculate.
 struct TPrzebieg {
@@ -110,6 +113,69 @@ struct TPrzebieg {
     bool ma_nosnosc = false;
     TSprawdzenieNosnosci nosnosc;
     std::vector<std::array<double, 2>> krzywa;
+    // Bending about both axes (the input's switch on) when the input was
+    // read: the run about y and the biaxial check; nothing otherwise.
+    std::shared_ptr<const TDwukierunkowe> dwukierunkowe;
+};
+
+// The methods a scenario of biaxial bending is checked by: first order
+// (neither plane slender), nominal stiffness, nominal curvature, general.
+enum class TMetodaScenariusza { I, MNS, MNK, MO };
+
+// "I", "MNS", "MNK", "MO".
+const char* nazwa_metody(TMetodaScenariusza metoda);
+
+// One scenario of EN 1992-1-1 5.8.9 (2): the imperfection (and the
+// minimum eccentricity e0 of 6.1 (4)) in one plane, none in the other,
+// the second-order effects of both; by one method.
+struct TScenariusz {
+    char imperfekcja = 'x';  // 'x' or 'y'
+    TMetodaScenariusza metoda = TMetodaScenariusza::I;
+    // Both planes have a design moment by the method; otherwise why not.
+    bool policzony = false;
+    std::string komunikat;
+    double MEd_x = 0, MEd_y = 0;  // kNm, the largest of each plane's moments
+    // The uniaxial check of each plane, MEd / min(MRd,top; MRd,bot).
+    bool ma_eta_planow = false;
+    double eta_x = 0, eta_y = 0;
+    bool warunek_538b = false;
+    // (5.39) in the least favourable of the four senses.
+    bool ma_539 = false;
+    double NRd = 0;  // kN
+    double a = 0;
+    double suma_539 = 0;
+    // The exact check in the governing sense (the largest η).
+    double kat = 0;  // deg, atan2(MEd,y, MEd,x) of that sense, in [0; 360)
+    bool ma_MRd_kierunek = false;
+    double MRd_kierunek = 0;                        // kNm
+    double MRd_kierunek_x = 0, MRd_kierunek_y = 0;  // kNm, its components
+    std::string komunikat_MRd;  // why the section has no MRd(θ)
+    double eta_dokladne = 0;    // +∞ without MRd(θ)
+    bool spelniony = false;
+};
+
+// One direction of the My–Mz contour at NEd.
+struct TPunktKonturuPrzebiegu {
+    double kat = 0;  // deg
+    bool istnieje = false;
+    double MRd_x = 0, MRd_y = 0;  // kNm
+};
+
+// Bending about both axes: the run about y (its own input, the section
+// turned a quarter) and the checks of EN 1992-1-1 5.8.9.
+struct TDwukierunkowe {
+    TPrzebieg y;
+    // Both planes reached their moments (else `komunikat` says why).
+    bool policzone = false;
+    std::string komunikat;
+    double lambda_x = 0, lambda_y = 0;
+    bool warunek_538a = false;
+    std::vector<TScenariusz> scenariusze;
+    // The column passes every scenario of every method that ran.
+    bool spelniony = false;
+    int rzadzacy = -1;  // the scenario with the largest exact η
+    // When the N–M diagram was asked for: 0°, 5°, … 355°.
+    std::vector<TPunktKonturuPrzebiegu> kontur;
 };
 
 // Why the section alone (its dimensions, the bar count and the bars)
