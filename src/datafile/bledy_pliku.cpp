@@ -233,6 +233,104 @@ BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk)
                               ", where a text was expected"));
 }
 
+namespace {
+
+// "<What> in line N: '<text>' (<what to do>)", as the shape's refusal.
+BladPliku blad_w_wierszu(const char* co_pl, const char* co_en,
+                         const std::string& tekst, int wiersz, TJezyk jezyk,
+                         const std::string& uwaga)
+{
+    return BladPliku(std::string(w_jezyku(jezyk, co_pl, co_en)) +
+                     w_jezyku(jezyk, " w wierszu ", " in line ") +
+                     std::to_string(wiersz) + ": '" + cytat(tekst) + "' (" +
+                     uwaga + ")");
+}
+
+// "[kierunek y]", as the file writes it.
+std::string blok_y()
+{
+    return std::string(naglowek_kierunku_y);
+}
+
+}  // namespace
+
+BladPliku blad_tekstu_po_pretach(const std::string& tekst, int wiersz,
+                                 TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Nieoczekiwany tekst", "Unexpected text", tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "po prętach może stać tylko blok ",
+                 "after the bars only the block ") +
+            blok_y() +
+            w_jezyku(jezyk, " i puste wiersze", " and empty lines may follow"));
+}
+
+BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
+                                TJezyk jezyk)
+{
+    return blad_w_wierszu("Nieznany blok", "Unknown block", tekst, wiersz,
+                          jezyk,
+                          w_jezyku(jezyk, "jedyny blok pliku danych to ",
+                                   "the only block of a data file is ") +
+                              blok_y());
+}
+
+BladPliku blad_drugiego_bloku(const std::string& tekst, int wiersz,
+                              TJezyk jezyk)
+{
+    return blad_w_wierszu("Powtórzony blok", "Repeated block", tekst, wiersz,
+                          jezyk,
+                          w_jezyku(jezyk, "plik danych zawiera go tylko raz",
+                                   "a data file holds it only once"));
+}
+
+BladPliku blad_braku_rownosci(const std::string& tekst, int wiersz,
+                              TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Brak znaku '='", "No '='", tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "wiersz bloku ", "a line of the block ") + blok_y() +
+            w_jezyku(jezyk, " ma postać nazwa=wartość", " reads name=value"));
+}
+
+BladPliku blad_nieznanej_nazwy(const std::string& nazwa, int wiersz,
+                               TJezyk jezyk)
+{
+    std::string nazwy;
+    for (const TWpisKierunkuY& wpis : wpisy_kierunku_y) {
+        nazwy += (nazwy.empty() ? "" : ", ") + std::string(wpis.nazwa);
+    }
+    return blad_w_wierszu(
+        "Nieznana nazwa", "Unknown name", nazwa, wiersz, jezyk,
+        w_jezyku(jezyk, "dozwolone nazwy: ", "allowed names: ") + nazwy);
+}
+
+BladPliku blad_powtorzonej_nazwy(const std::string& nazwa, int wiersz,
+                                 int pierwszy, TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Powtórzona nazwa", "Repeated name", nazwa, wiersz, jezyk,
+        w_jezyku(jezyk, "już w wierszu ", "already in line ") +
+            std::to_string(pierwszy));
+}
+
+BladPliku blad_niepelnego_bloku(int wiersz, const std::string& brakujace,
+                                TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Niepełny blok", "Incomplete block", blok_y(), wiersz, jezyk,
+        w_jezyku(jezyk, "brak wierszy: ", "missing lines: ") + brakujace);
+}
+
+BladPliku blad_flagi_w_wierszu(const std::string& tekst, int wiersz,
+                               TJezyk jezyk)
+{
+    return blad_w_wierszu("Nieprawidłowa wartość", "Invalid value", tekst,
+                          wiersz, jezyk,
+                          w_jezyku(jezyk, "dozwolone wartości: TRUE, FALSE",
+                                   "allowed values: TRUE, FALSE"));
+}
+
 BladPliku blad_braku_kodowania(TJezyk jezyk)
 {
     return BladPliku(w_jezyku(jezyk, "Kodowanie Windows-1250 jest niedostępne",

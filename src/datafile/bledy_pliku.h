@@ -88,6 +88,51 @@ BladPliku blad_bom(TJezyk jezyk);
 // file ends before line 27, where a text was expected".
 BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk);
 
+// The refusals of the lines after the last bar, each naming its line
+// and quoting what it holds (see czytaj_dane):
+
+// A line that is neither empty nor a block: "Unexpected text in line 29:
+// 'abc' (after the bars only the block [kierunek y] and empty lines may
+// follow)".
+BladPliku blad_tekstu_po_pretach(const std::string& tekst, int wiersz,
+                                 TJezyk jezyk);
+
+// A block header other than [kierunek y]: "Unknown block in line 29:
+// '[kierunek z]' (the only block of a data file is [kierunek y])".
+BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
+                                TJezyk jezyk);
+
+// The block about y once more: "Repeated block in line 45: '[kierunek y]'
+// (a data file holds it only once)".
+BladPliku blad_drugiego_bloku(const std::string& tekst, int wiersz,
+                              TJezyk jezyk);
+
+// A line of the block without '=': "No '=' in line 31: 'M01 10' (a line
+// of the block [kierunek y] reads name=value)".
+BladPliku blad_braku_rownosci(const std::string& tekst, int wiersz,
+                              TJezyk jezyk);
+
+// A name that the block has no line for: "Unknown name in line 31: 'M03'
+// (allowed names: M01, M02, ...)".
+BladPliku blad_nieznanej_nazwy(const std::string& nazwa, int wiersz,
+                               TJezyk jezyk);
+
+// A name given twice: "Repeated name in line 33: 'M01' (already in line
+// 30)".
+BladPliku blad_powtorzonej_nazwy(const std::string& nazwa, int wiersz,
+                                 int pierwszy, TJezyk jezyk);
+
+// A block that lacks some of its lines, named at its header:
+// "Incomplete block in line 29: '[kierunek y]' (missing lines: M0e,
+// Md_Mc)"; `brakujace` is the list of names, joined by ", ".
+BladPliku blad_niepelnego_bloku(int wiersz, const std::string& brakujace,
+                                TJezyk jezyk);
+
+// A flag of the block that is not a boolean value: "Invalid value in line
+// 35: 'usztywniony=tak' (allowed values: TRUE, FALSE)".
+BladPliku blad_flagi_w_wierszu(const std::string& tekst, int wiersz,
+                               TJezyk jezyk);
+
 // Qt without the Windows-1250 converter (built without ICU).
 BladPliku blad_braku_kodowania(TJezyk jezyk);
 

@@ -1,6 +1,7 @@
 #include "datafile/czytaj_dane.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -197,6 +198,131 @@ bool czytaj_flage(Czytnik& c)
     throw blad_flagi(tekst);
 }
 
+// Blanks and tabs alone, or nothing.
+bool pusty(std::string_view w)
+{
+    return w.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// A line in brackets: the header of a block.
+bool naglowek(std::string_view w)
+{
+    return w.starts_with('[') && w.ends_with(']');
+}
+
+const TWpisKierunkuY* wpis_kierunku_y(std::string_view nazwa)
+{
+    for (const TWpisKierunkuY& wpis : wpisy_kierunku_y) {
+        if (wpis.nazwa == nazwa) {
+            return &wpis;
+        }
+    }
+    return nullptr;
+}
+
+// The block about y, from the line after its header to the end of the
+// file: every name once, empty lines passed over.
+void czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka, TPlikDanych& p)
+{
+    // The line each name stood on; 0 not yet.
+    std::array<int, wpisy_kierunku_y.size()> wiersze{};
+    while (true) {
+        const int nr = c.numer();
+        const auto w = c.wiersz();
+        if (!w) {
+            break;
+        }
+        if (w->ends_with('\r')) {
+            throw blad_znaku_cr(nr, c.jezyk());
+        }
+        if (pusty(*w)) {
+            continue;
+        }
+        const std::size_t rownosc = w->find('=');
+        const std::string_view nazwa = w->substr(0, rownosc);
+        if (nazwa.size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(nr, c.jezyk());
+        }
+        if (naglowek(*w)) {
+            const std::string tekst = z_windows1250(*w, c.jezyk());
+            if (*w == naglowek_kierunku_y) {
+                throw blad_drugiego_bloku(tekst, nr, c.jezyk());
+            }
+            throw blad_nieznanego_bloku(tekst, nr, c.jezyk());
+        }
+        if (rownosc == std::string_view::npos) {
+            throw blad_braku_rownosci(z_windows1250(*w, c.jezyk()), nr,
+                                      c.jezyk());
+        }
+        const TWpisKierunkuY* wpis = wpis_kierunku_y(nazwa);
+        if (wpis == nullptr) {
+            throw blad_nieznanej_nazwy(z_windows1250(nazwa, c.jezyk()), nr,
+                                       c.jezyk());
+        }
+        int& wiersz_nazwy =
+            wiersze[static_cast<std::size_t>(wpis - wpisy_kierunku_y.data())];
+        if (wiersz_nazwy != 0) {
+            throw blad_powtorzonej_nazwy(std::string(nazwa), nr, wiersz_nazwy,
+                                         c.jezyk());
+        }
+        wiersz_nazwy = nr;
+        const std::string_view wartosc = w->substr(rownosc + 1);
+        if (wartosc.size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(nr, c.jezyk());
+        }
+        const std::string tekst = z_windows1250(wartosc, c.jezyk());
+        if (wpis->tekst != nullptr) {
+            p.kierunek_y.*wpis->tekst = tekst;
+        } else if (const auto flaga = odczytaj_flage(tekst)) {
+            p.kierunek_y.*wpis->flaga = *flaga;
+        } else {
+            throw blad_flagi_w_wierszu(z_windows1250(*w, c.jezyk()), nr,
+                                       c.jezyk());
+        }
+    }
+    std::string brakujace;
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        if (wiersze[i] == 0) {
+            brakujace += (brakujace.empty() ? "" : ", ") +
+                         std::string(wpisy_kierunku_y[i].nazwa);
+        }
+    }
+    if (!brakujace.empty()) {
+        throw blad_niepelnego_bloku(wiersz_naglowka, brakujace, c.jezyk());
+    }
+    p.dwukierunkowe = true;
+}
+
+// What follows the last bar: nothing, empty lines, or the block about y.
+void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
+{
+    while (true) {
+        const int nr = c.numer();
+        const auto w = c.wiersz();
+        if (!w) {
+            return;
+        }
+        if (w->ends_with('\r')) {
+            throw blad_znaku_cr(nr, c.jezyk());
+        }
+        if (pusty(*w)) {
+            continue;
+        }
+        if (w->size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(nr, c.jezyk());
+        }
+        const std::string tekst = z_windows1250(*w, c.jezyk());
+        if (*w == naglowek_kierunku_y) {
+            czytaj_blok_kierunku_y(c, nr, p);
+            return;
+        }
+        if (naglowek(*w)) {
+            throw blad_nieznanego_bloku(tekst, nr, c.jezyk());
+        }
+        throw blad_tekstu_po_pretach(tekst, nr, c.jezyk());
+    }
+}
+
 }  // namespace
 
 TPlikDanych czytaj_dane(const QByteArray& bajty, TJezyk jezyk)
@@ -236,6 +362,8 @@ TPlikDanych czytaj_dane(const QByteArray& bajty, TJezyk jezyk)
         pret.pole = czytaj_tekst_preta(c);
         p.prety.push_back(std::move(pret));
     }
+
+    czytaj_po_pretach(c, p);
     return p;
 }
 

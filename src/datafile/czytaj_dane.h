@@ -29,6 +29,10 @@ struct TPlikDanych {
     std::int32_t licz_pret = 0;
     // Bars 1 to licz_pret; none when licz_pret <= 0.
     std::vector<TTekstyPreta> prety;
+    // Whether the block about y follows the bars, and its nine values
+    // (left at their defaults without it).
+    bool dwukierunkowe = false;
+    TTekstyKierunkuY kierunek_y;
 };
 
 // Reads the bytes of a data file (Windows-1250; lines end at CR LF or LF).
@@ -43,14 +47,25 @@ struct TPlikDanych {
 // Texts: the whole line as it stands; a missing line is an empty text.
 // Line 25, the whole line: an integer with an optional sign; anything
 // else, a missing line too: "''<line>'' is not a valid integer value".
-// Lines after the last bar are not read.
+// After the last bar: nothing, empty lines (blanks and tabs alone count
+// as empty), or the block about y: the line "[kierunek y]", then one line
+// "name=value" for each of the nine names of wpisy_kierunku_y, in any
+// order, with empty lines among and after them. The name is everything
+// before the first '=', exactly as written; the value everything after
+// it: a text as it stands (at most najdluzszy_tekst characters), a flag
+// read as lines 3 and 4 are.
 //
 // Also refused, each naming the line: a shape index outside 0 to 3, a count
 // above 50, a text line (3 to the last bar) longer than najdluzszy_tekst
-// characters or ending with a CR of its own (CR CR LF line ends), and a file
-// that ends before a bar line that its count promises. A file starting
-// with the UTF-8 byte order mark is refused as not Windows-1250. These
-// refusals are in the language; "Invalid numeric input" and the
+// characters, a line from 3 on ending with a CR of its own (CR CR LF line
+// ends), a file that ends before a bar line that its count promises; after
+// the bars, a line that is neither empty nor the block's header, a header
+// in brackets other than [kierunek y], a second block, a line of the block
+// without '=', an unknown name, a name given twice, a flag that is not a
+// boolean value, a block without all nine names (named at its header),
+// and a name or a line longer than najdluzszy_tekst characters. A file
+// starting with the UTF-8 byte order mark is refused as not Windows-1250.
+// These refusals are in the language; "Invalid numeric input" and the
 // conversion messages quoted above are the same in both.
 TPlikDanych czytaj_dane(const QByteArray& bajty, TJezyk jezyk = jezyk_polski);
 

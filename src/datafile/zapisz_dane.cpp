@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "analysis/skladnia.h"
 #include "datafile/bledy_pliku.h"
@@ -18,7 +19,11 @@ class Wiersze {
 public:
     explicit Wiersze(TJezyk jezyk) : jezyk_(jezyk) {}
 
-    void dopisz(const std::string& tekst)
+    void dopisz(const std::string& tekst) { dopisz("", tekst); }
+
+    // A line of the block about y: the name (ASCII) and '=' before the
+    // text, which the checks and the refusals concern.
+    void dopisz(std::string_view przed, const std::string& tekst)
     {
         ++numer_;
         // A CR at the end would make the line end CR CR LF, which loading
@@ -34,6 +39,7 @@ public:
         if (bajty->size() > najdluzszy_tekst) {
             throw blad_dlugosci(numer_, jezyk_);
         }
+        dane_ += QByteArray(przed.data(), static_cast<qsizetype>(przed.size()));
         dane_ += *bajty;
         dane_ += "\r\n";
     }
@@ -76,6 +82,15 @@ QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk)
         w.dopisz(pret.x);
         w.dopisz(pret.y);
         w.dopisz(pret.pole);
+    }
+    if (t.dwukierunkowe) {
+        w.dopisz(std::string(naglowek_kierunku_y));
+        for (const TWpisKierunkuY& wpis : wpisy_kierunku_y) {
+            const std::string nazwa = std::string(wpis.nazwa) + "=";
+            w.dopisz(nazwa, wpis.tekst != nullptr
+                                ? t.kierunek_y.*wpis.tekst
+                                : flaga(t.kierunek_y.*wpis.flaga));
+        }
     }
     return w.dane();
 }

@@ -9,7 +9,9 @@ namespace kolvan {
 
 // The bytes of the data file for the input: 25 lines and three lines for
 // each of the n bars, n being the count text as an integer (none when
-// n <= 0). Windows-1250, every line ended by CR LF.
+// n <= 0); with bending about both axes, then the block about y (its
+// header and a line "name=value" for each of wpisy_kierunku_y, flags
+// TRUE/FALSE). Windows-1250, every line ended by CR LF.
 //
 // Refused before a single byte is produced: a count text that is not an
 // integer ("''x'' is not a valid integer value"), a count above the 50

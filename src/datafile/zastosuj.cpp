@@ -28,6 +28,13 @@ void zastosuj(const TPlikDanych& plik, TStanWejscia& stan)
     t.licz_pret = std::to_string(std::clamp(plik.licz_pret, 1, maks_pretow));
     const std::size_t wierszy = std::min(plik.prety.size(), t.prety.size());
     std::copy_n(plik.prety.begin(), wierszy, t.prety.begin());
+
+    // A file without the block is bending about x alone; the inputs
+    // about y keep their texts for when the switch is turned on again.
+    t.dwukierunkowe = plik.dwukierunkowe;
+    if (plik.dwukierunkowe) {
+        t.kierunek_y = plik.kierunek_y;
+    }
 }
 
 }  // namespace kolvan

@@ -10,7 +10,9 @@ namespace kolvan {
 // value leaves it); both flags; the 20 field texts (the θ/k texts too,
 // whatever the flag did); the count text as the up-down shows it, the
 // file's count held within 1 to 50; the texts of bars 1 to that count.
-// Rows beyond the file's bars keep their texts.
+// Rows beyond the file's bars keep their texts. Bending about both axes
+// is on with the block about y, whose nine values it takes, and off
+// without it (the inputs about y then keep theirs).
 void zastosuj(const TPlikDanych& plik, TStanWejscia& stan);
 
 }  // namespace kolvan

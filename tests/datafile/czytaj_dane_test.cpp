@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,50 @@ std::vector<std::string> startowe_do(std::size_t n)
     return w;
 }
 
+// The block about y as the lines of a file: its header, then the nine
+// lines in the order they are saved, each value unlike its initial one.
+std::vector<std::string> blok()
+{
+    return {"[kierunek y]",
+            "M01=1",
+            "M02=2",
+            "Teta1_K1=3",
+            "Teta2_K2=4",
+            "k1k2_podane=FALSE",
+            "usztywniony=FALSE",
+            "bez_obc_poprz=FALSE",
+            "M0e=5",
+            "Md_Mc=6"};
+}
+
+// The lines of the fresh window (28, one bar) followed by `dalej`.
+std::vector<std::string> startowe_i(const std::vector<std::string>& dalej)
+{
+    auto w = wiersze_startowe();
+    w.insert(w.end(), dalej.begin(), dalej.end());
+    return w;
+}
+
+// blok() followed by `dalej`.
+std::vector<std::string> blok_i(const std::vector<std::string>& dalej)
+{
+    auto w = blok();
+    w.insert(w.end(), dalej.begin(), dalej.end());
+    return w;
+}
+
+// blok() with its line i (0 the header) replaced, or removed for nullptr.
+std::vector<std::string> blok_z(std::size_t i, const char* wiersz)
+{
+    auto w = blok();
+    if (wiersz == nullptr) {
+        w.erase(w.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+        w.at(i) = wiersz;
+    }
+    return w;
+}
+
 TEST(CzytajDane, GoldenFilesLoadTheirInput)
 {
     const struct {
@@ -46,10 +92,32 @@ TEST(CzytajDane, GoldenFilesLoadTheirInput)
     } przypadki[] = {
         {"okno_startowe.txt", TStanWejscia{}},
         {"kolo_nieusztywniony.txt", test::stan_kola()},
+        {"kolo_dwukierunkowe.txt", test::stan_kola_dwukierunkowa()},
+        {"kolo_dwukierunkowe_lf.txt", test::stan_kola_dwukierunkowa()},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
         test::oczekuj_rownych(wczytany(test::wzorzec(p.plik)), p.stan);
+    }
+}
+
+// Loaded over the fresh window and saved, a file gives its own bytes back;
+// one with LF line ends gives those of its copy with CR LF.
+TEST(CzytajDane, GoldenFilesSaveBackByteForByte)
+{
+    const struct {
+        const char* plik;
+        const char* zapisany;
+    } przypadki[] = {
+        {"okno_startowe.txt", "okno_startowe.txt"},
+        {"kolo_nieusztywniony.txt", "kolo_nieusztywniony.txt"},
+        {"kolo_dwukierunkowe.txt", "kolo_dwukierunkowe.txt"},
+        {"kolo_dwukierunkowe_lf.txt", "kolo_dwukierunkowe.txt"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        EXPECT_EQ(zapisz_dane(wczytany(test::wzorzec(p.plik))).toStdString(),
+                  test::wzorzec(p.zapisany).toStdString());
     }
 }
 
@@ -92,6 +160,237 @@ TEST(CzytajDane, EverythingWrittenLoadsBackExactly)
                 }
             }
         }
+    }
+}
+
+TEST(CzytajDane, BlockAboutYLoadsBackExactly)
+{
+    for (const bool k1k2_podane : {true, false}) {
+        for (const bool usztywniony : {true, false}) {
+            for (const bool bez_obc_poprz : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "k given " << k1k2_podane << " braced "
+                             << usztywniony << " no load " << bez_obc_poprz);
+                TStanWejscia s;
+                TTekstyKierunkuY& y = s.teksty.kierunek_y;
+                s.teksty.dwukierunkowe = true;
+                int i = 0;
+                for (const TPoleKierunkuY& pole : pola_kierunku_y) {
+                    y.*pole.tekst = "źą= " + std::to_string(++i);
+                }
+                y.k1k2_podane = k1k2_podane;
+                y.usztywniony = usztywniony;
+                y.bez_obc_poprz = bez_obc_poprz;
+
+                // Loaded over inputs about y that differ in every value.
+                TStanWejscia cel;
+                for (const TPoleKierunkuY& pole : pola_kierunku_y) {
+                    cel.teksty.kierunek_y.*pole.tekst = "stary";
+                }
+                cel.teksty.kierunek_y.k1k2_podane = !k1k2_podane;
+                cel.teksty.kierunek_y.usztywniony = !usztywniony;
+                cel.teksty.kierunek_y.bez_obc_poprz = !bez_obc_poprz;
+                test::oczekuj_rownych(wczytany(zapisz_dane(s), cel), s);
+            }
+        }
+    }
+}
+
+// What may follow the last bar: nothing, empty lines, or the block, its
+// lines in any order with empty lines among and after them.
+TEST(CzytajDane, BlockAboutYIsReadWhereverItsLinesStand)
+{
+    const auto odwrotny = [] {
+        auto w = blok();
+        std::reverse(w.begin() + 1, w.end());
+        return w;
+    }();
+    const auto z_pustymi = [] {
+        auto w = blok();
+        w.insert(w.begin() + 5, {"", "  ", "\t"});
+        w.insert(w.begin(), {"", " "});
+        w.insert(w.end(), {"", " \t "});
+        return w;
+    }();
+    auto bez_pretow = startowe_z(25, "0");
+    bez_pretow.resize(25);
+    const struct {
+        const char* opis;
+        QByteArray plik;
+        bool dwukierunkowe;
+    } przypadki[] = {
+        {"nothing after the bars", plik_z(wiersze_startowe()), false},
+        {"empty and blank lines after the bars",
+         plik_z(startowe_i({"", "   ", "\t", ""})), false},
+        {"blank line without a line end", plik_z(wiersze_startowe()) + "\r\n  ",
+         false},
+        {"the block as it is saved", plik_z(startowe_i(blok())), true},
+        {"the block with LF line ends", plik_z(startowe_i(blok()), "\n"), true},
+        {"the block in reverse order", plik_z(startowe_i(odwrotny)), true},
+        {"empty lines before, among and after its lines",
+         plik_z(startowe_i(z_pustymi)), true},
+        {"the last line without a line end",
+         plik_z(startowe_i(blok())).chopped(2), true},
+        {"after a count of 0", plik_z(bez_pretow) + plik_z(blok()), true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const TPlikDanych plik = czytaj_dane(p.plik);
+        EXPECT_EQ(plik.dwukierunkowe, p.dwukierunkowe);
+        if (p.dwukierunkowe) {
+            const TTekstyKierunkuY& y = plik.kierunek_y;
+            EXPECT_EQ(y.M01, "1");
+            EXPECT_EQ(y.M02, "2");
+            EXPECT_EQ(y.Teta1_K1, "3");
+            EXPECT_EQ(y.Teta2_K2, "4");
+            EXPECT_EQ(y.M0e, "5");
+            EXPECT_EQ(y.Md_Mc, "6");
+            EXPECT_FALSE(y.k1k2_podane);
+            EXPECT_FALSE(y.usztywniony);
+            EXPECT_FALSE(y.bez_obc_poprz);
+        }
+    }
+}
+
+// A text about y is everything after the first '=', as it stands.
+TEST(CzytajDane, BlockTextsAreTakenWhole)
+{
+    const struct {
+        const char* wiersz;
+        const char* tekst;
+    } przypadki[] = {
+        {"M01=", ""},
+        {"M01= 1,5 ", " 1,5 "},
+        {"M01==1", "=1"},
+        {"M01=a=b=c", "a=b=c"},
+        {"M01=\xB9\xEA\xB3", "ąęł"},
+        {"M01=a\rb", "a\rb"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wiersz);
+        const TPlikDanych plik =
+            czytaj_dane(plik_z(startowe_i(blok_z(1, p.wiersz))));
+        EXPECT_EQ(plik.kierunek_y.M01, p.tekst);
+    }
+
+    // The limit is the text's, not the line's: 1000 characters after the
+    // name load and save back.
+    const std::string najdluzszy(najdluzszy_tekst, '7');
+    const QByteArray bajty =
+        plik_z(startowe_i(blok_z(9, ("Md_Mc=" + najdluzszy).c_str())));
+    const TStanWejscia s = wczytany(bajty);
+    EXPECT_EQ(s.teksty.kierunek_y.Md_Mc, najdluzszy);
+    EXPECT_EQ(zapisz_dane(s), bajty);
+}
+
+TEST(CzytajDane, BlockFlagsAreReadAsLinesThreeAndFour)
+{
+    const struct {
+        const char* tekst;
+        bool wartosc;
+    } przypadki[] = {
+        {"TRUE", true}, {"FALSE", false}, {"true", true}, {"fAlSe", false},
+        {"1", true},    {"0", false},     {"0,5", true},  {" 1 ", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        auto w = blok();
+        w[5] = std::string("k1k2_podane=") + p.tekst;
+        w[6] = std::string("usztywniony=") + p.tekst;
+        w[7] = std::string("bez_obc_poprz=") + p.tekst;
+        const TPlikDanych plik = czytaj_dane(plik_z(startowe_i(w)));
+        EXPECT_EQ(plik.kierunek_y.k1k2_podane, p.wartosc);
+        EXPECT_EQ(plik.kierunek_y.usztywniony, p.wartosc);
+        EXPECT_EQ(plik.kierunek_y.bez_obc_poprz, p.wartosc);
+    }
+}
+
+// Nothing after the bars is passed over in silence: each wrong line is
+// refused naming its line (the header is line 29, its nine lines 30 to
+// 38).
+TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
+{
+    const std::string po_pretach =
+        "' (po prętach może stać tylko blok [kierunek y] i puste wiersze)";
+    const std::string nieznany = "' (jedyny blok pliku danych to [kierunek y])";
+    const std::string nazwy =
+        "' (dozwolone nazwy: M01, M02, Teta1_K1, Teta2_K2, k1k2_podane, "
+        "usztywniony, bez_obc_poprz, M0e, Md_Mc)";
+    const std::string flaga = "' (dozwolone wartości: TRUE, FALSE)";
+    const struct {
+        const char* opis;
+        std::vector<std::string> dalej;  // the lines after the last bar
+        std::string komunikat;
+    } przypadki[] = {
+        {"text after the bars",
+         {"abc"},
+         "Nieoczekiwany tekst w wierszu 29: 'abc" + po_pretach},
+        {"text after empty lines",
+         {"", "  ", "\t", "koniec"},
+         "Nieoczekiwany tekst w wierszu 32: 'koniec" + po_pretach},
+        {"a line of the block without its header",
+         {"M01=1"},
+         "Nieoczekiwany tekst w wierszu 29: 'M01=1" + po_pretach},
+        {"header with a blank before it",
+         {" [kierunek y]"},
+         "Nieoczekiwany tekst w wierszu 29: ' [kierunek y]" + po_pretach},
+        {"unknown block",
+         {"[kierunek z]"},
+         "Nieznany blok w wierszu 29: '[kierunek z]" + nieznany},
+        {"header in other letter case",
+         {"[Kierunek Y]"},
+         "Nieznany blok w wierszu 29: '[Kierunek Y]" + nieznany},
+        {"unknown block after the block", blok_i({"[inne]"}),
+         "Nieznany blok w wierszu 39: '[inne]" + nieznany},
+        {"second block", blok_i(blok()),
+         "Powtórzony blok w wierszu 39: '[kierunek y]' (plik danych zawiera "
+         "go tylko raz)"},
+        {"line of the block without '='", blok_z(1, "M01 1"),
+         "Brak znaku '=' w wierszu 30: 'M01 1' (wiersz bloku [kierunek y] "
+         "ma postać nazwa=wartość)"},
+        {"text after the block", blok_i({"koniec"}),
+         "Brak znaku '=' w wierszu 39: 'koniec' (wiersz bloku [kierunek y] "
+         "ma postać nazwa=wartość)"},
+        {"unknown name", blok_z(2, "M03=2"),
+         "Nieznana nazwa w wierszu 31: 'M03" + nazwy},
+        {"name with a blank", blok_z(2, "M02 =2"),
+         "Nieznana nazwa w wierszu 31: 'M02 " + nazwy},
+        {"name in other letter case", blok_z(2, "m02=2"),
+         "Nieznana nazwa w wierszu 31: 'm02" + nazwy},
+        {"name in place of a value", blok_z(2, "=M02"),
+         "Nieznana nazwa w wierszu 31: '" + nazwy},
+        {"name twice", blok_z(9, "M02=7"),
+         "Powtórzona nazwa w wierszu 38: 'M02' (już w wierszu 31)"},
+        {"missing name", blok_z(8, nullptr),
+         "Niepełny blok w wierszu 29: '[kierunek y]' (brak wierszy: M0e)"},
+        {"header alone",
+         {"[kierunek y]", ""},
+         "Niepełny blok w wierszu 29: '[kierunek y]' (brak wierszy: M01, "
+         "M02, Teta1_K1, Teta2_K2, k1k2_podane, usztywniony, bez_obc_poprz, "
+         "M0e, Md_Mc)"},
+        {"flag 'tak'", blok_z(6, "usztywniony=tak"),
+         "Nieprawidłowa wartość w wierszu 35: 'usztywniony=tak" + flaga},
+        {"empty flag", blok_z(7, "bez_obc_poprz="),
+         "Nieprawidłowa wartość w wierszu 36: 'bez_obc_poprz=" + flaga},
+        {"CR CR LF in the block", blok_z(2, "M02=2\r"),
+         "Wiersz 31 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+         "wiersza CR CR LF)"},
+        {"CR CR LF on an empty line",
+         {"\r"},
+         "Wiersz 29 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+         "wiersza CR CR LF)"},
+        {"text of the block over the limit",
+         blok_z(8, ("M0e=" + std::string(najdluzszy_tekst + 1, '5')).c_str()),
+         "Tekst w wierszu 37 jest dłuższy niż 1000 znaków"},
+        {"line after the bars over the limit",
+         {std::string(najdluzszy_tekst + 1, 'x')},
+         "Tekst w wierszu 29 jest dłuższy niż 1000 znaków"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(
+            komunikat_bledu([&] { czytaj_dane(plik_z(startowe_i(p.dalej))); }),
+            p.komunikat);
     }
 }
 
@@ -209,6 +508,29 @@ TEST(CzytajDane, RefusalsAreInTheLanguage)
          "'tak' is not a valid boolean value"},
         {"count not a number", plik_z(startowe_z(25, "x")),
          "''x'' is not a valid integer value"},
+        {"text after the bars", plik_z(startowe_i({"abc"})),
+         "Unexpected text in line 29: 'abc' (after the bars only the block "
+         "[kierunek y] and empty lines may follow)"},
+        {"unknown block", plik_z(startowe_i({"[kierunek z]"})),
+         "Unknown block in line 29: '[kierunek z]' (the only block of a data "
+         "file is [kierunek y])"},
+        {"second block", plik_z(startowe_i(blok_i(blok()))),
+         "Repeated block in line 39: '[kierunek y]' (a data file holds it "
+         "only once)"},
+        {"line of the block without '='", plik_z(startowe_i(blok_z(1, "M01"))),
+         "No '=' in line 30: 'M01' (a line of the block [kierunek y] reads "
+         "name=value)"},
+        {"unknown name", plik_z(startowe_i(blok_z(2, "M03=2"))),
+         "Unknown name in line 31: 'M03' (allowed names: M01, M02, Teta1_K1, "
+         "Teta2_K2, k1k2_podane, usztywniony, bez_obc_poprz, M0e, Md_Mc)"},
+        {"name twice", plik_z(startowe_i(blok_i({"M01=7"}))),
+         "Repeated name in line 39: 'M01' (already in line 30)"},
+        {"missing names", plik_z(startowe_i(blok_z(5, nullptr))),
+         "Incomplete block in line 29: '[kierunek y]' (missing lines: "
+         "k1k2_podane)"},
+        {"flag 'tak'", plik_z(startowe_i(blok_z(6, "usztywniony=tak"))),
+         "Invalid value in line 35: 'usztywniony=tak' (allowed values: TRUE, "
+         "FALSE)"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -317,27 +639,22 @@ TEST(CzytajDane, MissingBarLinesRefuseTheFileNamingTheLine)
               "Plik kończy się przed wierszem 29, w którym oczekiwano tekstu");
 }
 
+// With no bars, line 26 on is what follows the bars: a bar's text there
+// is refused, not read.
 TEST(CzytajDane, CountOfZeroOrLessReadsNoBars)
 {
     for (const char* licz_pret : {"0", "-3", "-0"}) {
         SCOPED_TRACE(licz_pret);
         auto w = startowe_z(25, licz_pret);
-        w.push_back("not a bar");
+        w.resize(25);
         const TPlikDanych plik = czytaj_dane(plik_z(w));
         EXPECT_EQ(plik.licz_pret, std::stoi(licz_pret));
         EXPECT_TRUE(plik.prety.empty());
+        w.push_back("0,1");
+        EXPECT_EQ(komunikat_bledu([&] { czytaj_dane(plik_z(w)); }),
+                  "Nieoczekiwany tekst w wierszu 26: '0,1' (po prętach może "
+                  "stać tylko blok [kierunek y] i puste wiersze)");
     }
-}
-
-TEST(CzytajDane, LinesAfterTheLastBarAreNotRead)
-{
-    auto w = wiersze_startowe();
-    w.push_back("anything");
-    w.push_back("ąęł");
-    const QByteArray bajty = plik_z(w) + "no line end";
-    const TPlikDanych plik = czytaj_dane(bajty);
-    ASSERT_EQ(plik.prety.size(), 1u);
-    EXPECT_EQ(plik.prety[0].pole, "0");
 }
 
 }  // namespace

@@ -104,6 +104,27 @@ inline TStanWejscia stan_kola()
     return s;
 }
 
+// The input of golden/kolo_dwukierunkowe.txt (and its copy with LF line
+// ends): that of stan_kola bent about both axes, every flag about y
+// unlike its initial value, a text holding '=' and a Polish letter, an
+// empty text.
+inline TStanWejscia stan_kola_dwukierunkowa()
+{
+    TStanWejscia s = stan_kola();
+    TTekstyDanych& t = s.teksty;
+    t.dwukierunkowe = true;
+    t.kierunek_y = {.M01 = "-15",
+                    .M02 = "25,5",
+                    .Teta1_K1 = "0,3",
+                    .Teta2_K2 = "0,4",
+                    .M0e = "Mą=12",
+                    .Md_Mc = "",
+                    .k1k2_podane = false,
+                    .usztywniony = false,
+                    .bez_obc_poprz = false};
+    return s;
+}
+
 inline void oczekuj_rownych(const TStanWejscia& a, const TStanWejscia& b)
 {
     EXPECT_EQ(a.ksztalt, b.ksztalt);
@@ -115,6 +136,18 @@ inline void oczekuj_rownych(const TStanWejscia& a, const TStanWejscia& b)
         EXPECT_EQ(a.teksty.*pole.tekst, b.teksty.*pole.tekst) << pole.kontrolka;
     }
     EXPECT_EQ(a.teksty.licz_pret, b.teksty.licz_pret);
+    EXPECT_EQ(a.teksty.dwukierunkowe, b.teksty.dwukierunkowe);
+    for (const TWpisKierunkuY& wpis : wpisy_kierunku_y) {
+        if (wpis.tekst != nullptr) {
+            EXPECT_EQ(a.teksty.kierunek_y.*wpis.tekst,
+                      b.teksty.kierunek_y.*wpis.tekst)
+                << wpis.nazwa;
+        } else {
+            EXPECT_EQ(a.teksty.kierunek_y.*wpis.flaga,
+                      b.teksty.kierunek_y.*wpis.flaga)
+                << wpis.nazwa;
+        }
+    }
     ASSERT_EQ(a.teksty.prety.size(), b.teksty.prety.size());
     for (std::size_t i = 0; i < a.teksty.prety.size(); ++i) {
         SCOPED_TRACE("bar " + std::to_string(i + 1));

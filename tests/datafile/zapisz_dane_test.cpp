@@ -20,12 +20,23 @@ TEST(ZapiszDane, WritesTheGoldenFiles)
     } przypadki[] = {
         {"okno_startowe.txt", TStanWejscia{}},
         {"kolo_nieusztywniony.txt", test::stan_kola()},
+        {"kolo_dwukierunkowe.txt", test::stan_kola_dwukierunkowa()},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
         EXPECT_EQ(zapisz_dane(p.stan).toStdString(),
                   test::wzorzec(p.plik).toStdString());
     }
+}
+
+// Bending about x alone: the inputs about y, however they stand, are not
+// written.
+TEST(ZapiszDane, SwitchOffWritesNoBlock)
+{
+    TStanWejscia s = test::stan_kola_dwukierunkowa();
+    s.teksty.dwukierunkowe = false;
+    EXPECT_EQ(zapisz_dane(s).toStdString(),
+              test::wzorzec("kolo_nieusztywniony.txt").toStdString());
 }
 
 TEST(ZapiszDane, CountTextDecidesHowManyBarsFollow)
@@ -117,6 +128,28 @@ TEST(ZapiszDane, RefusesWhatTheFileCannotHold)
          "''abc'' is not a valid integer value"},
         {"count above the rows", [](TTekstyDanych& t) { t.licz_pret = "51"; },
          "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
+        // The block about y: header on line 29, M01 on 30, M0e on 37.
+        {"CJK character in M0e about y",
+         [](TTekstyDanych& t) {
+             t.dwukierunkowe = true;
+             t.kierunek_y.M0e = "中";
+         },
+         kodowanie("中", 37)},
+        {"line feed in M01 about y",
+         [](TTekstyDanych& t) {
+             t.dwukierunkowe = true;
+             t.kierunek_y.M01 = "1\n2";
+         },
+         "Tekst '1\n2' w wierszu 30 zawiera znak nowego wiersza, którego "
+         "nie można zapisać w pliku danych"},
+        {"text about y over the limit",
+         [](TTekstyDanych& t) {
+             t.dwukierunkowe = true;
+             t.kierunek_y.Md_Mc = std::string(najdluzszy_tekst + 1, '1');
+         },
+         "Tekst w wierszu 38 jest dłuższy niż 1000 znaków"},
+        {"texts about y with the switch off are not written",
+         [](TTekstyDanych& t) { t.kierunek_y.M0e = "中"; }, ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

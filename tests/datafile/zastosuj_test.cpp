@@ -83,5 +83,28 @@ TEST(Zastosuj, ThetaTextsAreTheFilesWhateverTheFlag)
     }
 }
 
+// The block turns bending about both axes on and brings its nine values;
+// a file without it turns it off and leaves the inputs about y as they
+// were, whatever the switch was before.
+TEST(Zastosuj, BlockAboutYTurnsTheSwitchOnAndBringsItsValues)
+{
+    for (const bool przed : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "on before: " << przed);
+        TStanWejscia s;
+        s.teksty.dwukierunkowe = przed;
+        s.teksty.kierunek_y.M01 = "stary";
+        zastosuj(czytaj_dane(test::wzorzec("kolo_dwukierunkowe.txt")), s);
+        test::oczekuj_rownych(s, test::stan_kola_dwukierunkowa());
+
+        s.teksty.dwukierunkowe = przed;
+        zastosuj(czytaj_dane(test::wzorzec("kolo_nieusztywniony.txt")), s);
+        EXPECT_FALSE(s.teksty.dwukierunkowe);
+        TStanWejscia oczekiwany = test::stan_kola();
+        oczekiwany.teksty.kierunek_y =
+            test::stan_kola_dwukierunkowa().teksty.kierunek_y;
+        test::oczekuj_rownych(s, oczekiwany);
+    }
+}
+
 }  // namespace
 }  // namespace kolvan

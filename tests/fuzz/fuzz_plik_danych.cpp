@@ -21,8 +21,15 @@ bool rowne(const kolvan::TStanWejscia& a, const kolvan::TStanWejscia& b)
     const kolvan::TTekstyDanych &x = a.teksty, &y = b.teksty;
     if (a.ksztalt != b.ksztalt || a.usztywniony != b.usztywniony ||
         x.k1k2_podane != y.k1k2_podane || x.bez_obc_poprz != y.bez_obc_poprz ||
-        x.licz_pret != y.licz_pret) {
+        x.licz_pret != y.licz_pret || x.dwukierunkowe != y.dwukierunkowe) {
         return false;
+    }
+    for (const kolvan::TWpisKierunkuY& wpis : kolvan::wpisy_kierunku_y) {
+        if (wpis.tekst != nullptr
+                ? x.kierunek_y.*wpis.tekst != y.kierunek_y.*wpis.tekst
+                : x.kierunek_y.*wpis.flaga != y.kierunek_y.*wpis.flaga) {
+            return false;
+        }
     }
     for (const kolvan::TPoleWejscia& pole : kolvan::pola_linii) {
         if (x.*pole.tekst != y.*pole.tekst) {

@@ -91,6 +91,59 @@ inline bool blad_systemu_plikow(std::string_view t)
     return false;
 }
 
+// "<what> w wierszu N: '" / "<what> in line N: '", then anything.
+inline bool co_w_wierszu(std::string_view t, std::string_view co,
+                         std::string_view w_wierszu)
+{
+    if (!zaczyna(t, co) || !zaczyna(t.substr(co.size()), w_wierszu)) {
+        return false;
+    }
+    const std::string_view reszta = t.substr(co.size() + w_wierszu.size());
+    const auto dwukropek = reszta.find(": '");
+    return dwukropek != std::string_view::npos &&
+           liczba_dziesietna(reszta.substr(0, dwukropek));
+}
+
+// A refusal of a line after the bars (the block about y), in Polish or in
+// English.
+inline bool blad_po_pretach(std::string_view t)
+{
+    const struct {
+        std::string_view pl, en, koniec_pl, koniec_en;
+    } bledy[] = {
+        {"Nieoczekiwany tekst", "Unexpected text",
+         "' (po prętach może stać tylko blok [kierunek y] i puste wiersze)",
+         "' (after the bars only the block [kierunek y] and empty lines may "
+         "follow)"},
+        {"Nieznany blok", "Unknown block",
+         "' (jedyny blok pliku danych to [kierunek y])",
+         "' (the only block of a data file is [kierunek y])"},
+        {"Powtórzony blok", "Repeated block",
+         "' (plik danych zawiera go tylko raz)",
+         "' (a data file holds it only once)"},
+        {"Brak znaku '='", "No '='",
+         "' (wiersz bloku [kierunek y] ma postać nazwa=wartość)",
+         "' (a line of the block [kierunek y] reads name=value)"},
+        {"Nieznana nazwa", "Unknown name",
+         "' (dozwolone nazwy: M01, M02, Teta1_K1, Teta2_K2, k1k2_podane, "
+         "usztywniony, bez_obc_poprz, M0e, Md_Mc)",
+         "' (allowed names: M01, M02, Teta1_K1, Teta2_K2, k1k2_podane, "
+         "usztywniony, bez_obc_poprz, M0e, Md_Mc)"},
+        {"Powtórzona nazwa", "Repeated name", "", ""},
+        {"Niepełny blok", "Incomplete block", "", ""},
+        {"Nieprawidłowa wartość", "Invalid value",
+         "' (dozwolone wartości: TRUE, FALSE)",
+         "' (allowed values: TRUE, FALSE)"},
+    };
+    for (const auto& b : bledy) {
+        if ((co_w_wierszu(t, b.pl, " w wierszu ") && konczy(t, b.koniec_pl)) ||
+            (co_w_wierszu(t, b.en, " in line ") && konczy(t, b.koniec_en))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A refusal of a data file's content in Polish or in English.
 inline bool blad_tresci_pliku(std::string_view t)
 {
@@ -121,6 +174,7 @@ inline bool blad_tresci_pliku(std::string_view t)
             konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
            (zaczyna(t, "Invalid section shape in line ") &&
             konczy(t, "' (allowed values: 0, 1, 2, 3)")) ||
+           blad_po_pretach(t) ||
            tekst_w_wierszu(t, "Tekst '", "' w wierszu ",
                            " zawiera znak, którego nie można zapisać w "
                            "kodowaniu Windows-1250") ||
