@@ -42,7 +42,19 @@ namespace kolvan {
 //   [N, M] pairs whenever NRd_max is there;
 //   "ostrzezenia" (niesmukly, smukly, blad) when the bars break a detailing
 //   limit of EN 1992-1-1 9.5.2 (As,min, As,max): the warnings as texts;
-//   "pelzanie" (with --pelzanie) the creep coefficient's steps, given.
+//   "pelzanie" (with --pelzanie) the creep coefficient's steps, given;
+//   "dwukierunkowe" (bending about both axes, when the input was read):
+//   "y" the run about y with the keys above but "plik", "ostrzezenia" and
+//   "pelzanie"; "warunek_538a"; "spelniony" (every scenario of every
+//   method that ran passes); "scenariusze": per method and imperfection
+//   plane "imperfekcja" ("x", "y"), "metoda" ("I", "MNS", "MNK", "MO"),
+//   "MEd_x", "MEd_y", "warunek_538b", "spelniony", "eta_x", "eta_y" (the
+//   uniaxial checks), "NRd", "a", "suma_539" (the least favourable
+//   sense), "kat" [deg], "MRd_kierunek", "eta_dokladne" (null with
+//   "komunikat" where the section has no moment in that direction); a
+//   method that could not run: "komunikat" instead of the numbers; with
+//   `krzywa` "kontur": {"kat", "MRd_x", "MRd_y"} for 0° to 355° by 5°
+//   (null where the contour does not reach the direction).
 // A number is written as an integer when it is a whole number of at most
 // 2^53, otherwise in its shortest form that reads back exactly (a plain
 // decimal unless the exponent form is shorter). The line is appended to
