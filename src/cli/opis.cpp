@@ -5,6 +5,7 @@
 #include "datafile/widoczny_tekst.h"
 #include "language/unt_language.h"
 #include "nosnosc/napisy.h"
+#include "przebieg/dwukierunkowe.h"
 
 namespace kolvan {
 
@@ -87,12 +88,12 @@ std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo, TJezyk jezyk)
 
 }  // namespace
 
-std::string opis_dla_ludzi(const TPrzebieg& p)
+namespace {
+
+// The run's lines after its path.
+std::string tresc(const TPrzebieg& p)
 {
-    std::string wynik =
-        (p.sciezka.bajty.isEmpty() ? widoczny_tekst(p.plik.toStdString())
-                                   : p.sciezka.nazwa) +
-        "\n";
+    std::string wynik;
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly: {
             const auto napisy = napisy_pierwszego_rzedu(p.wyniki);
@@ -137,6 +138,30 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
         for (const std::string& w : wiersze_nosnosci(p.nosnosc, p.jezyk)) {
             wynik += w + "\n";
         }
+    }
+    return wynik;
+}
+
+}  // namespace
+
+std::string opis_dla_ludzi(const TPrzebieg& p)
+{
+    std::string wynik =
+        (p.sciezka.bajty.isEmpty() ? widoczny_tekst(p.plik.toStdString())
+                                   : p.sciezka.nazwa) +
+        "\n";
+    wynik += tresc(p);
+    if (p.dwukierunkowe) {
+        const TDwukierunkowe& d = *p.dwukierunkowe;
+        const bool en = p.jezyk == jezyk_angielski;
+        wynik += en ? "Plane y\n" : "Kierunek y\n";
+        wynik += tresc(d.y);
+        wynik += en ? "Biaxial bending\n" : "Zginanie dwukierunkowe\n";
+        wynik += wiersz_538a(d, p.jezyk) + "\n";
+        for (const TScenariusz& s : d.scenariusze) {
+            wynik += wiersz_scenariusza(s, p.jezyk) + "\n";
+        }
+        wynik += werdykt_dwukierunkowy(d, p.jezyk) + "\n";
     }
     for (const std::string& o : p.ostrzezenia) {
         wynik += o + "\n";

@@ -294,3 +294,81 @@ void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
 }
 
 }  // namespace kolvan
+
+namespace kolvan {
+
+namespace {
+
+std::string liczba3(double x)
+{
+    return formatuj_staloprzecinkowo(x, 0, 3);
+}
+
+std::string spelniony(bool tak, TJezyk jezyk)
+{
+    if (jezyk == jezyk_angielski) {
+        return tak ? "satisfied" : "not satisfied";
+    }
+    return tak ? "spełniony" : "niespełniony";
+}
+
+std::string nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk)
+{
+    return std::string(nazwa_metody(s.metoda)) +
+           (jezyk == jezyk_angielski ? ", imperfection " : ", imperfekcja ") +
+           s.imperfekcja;
+}
+
+}  // namespace
+
+std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
+{
+    const bool en = jezyk == jezyk_angielski;
+    std::string w = en ? "Biaxial bending: " : "Zginanie dwukierunkowe: ";
+    if (en) {
+        w += d.spelniony ? "satisfied" : "not satisfied";
+    } else {
+        w += d.spelniony ? "spełnione" : "niespełnione";
+    }
+    if (d.rzadzacy >= 0) {
+        const TScenariusz& s =
+            d.scenariusze[static_cast<std::size_t>(d.rzadzacy)];
+        w += " (" + nazwa_scenariusza(s, jezyk) +
+             ": η = " + (s.ma_MRd_kierunek ? liczba3(s.eta_dokladne) : "∞") +
+             ")";
+    }
+    return w;
+}
+
+std::string wiersz_538a(const TDwukierunkowe& d, TJezyk jezyk)
+{
+    return "λx = " + formatuj_staloprzecinkowo(d.lambda_x, 0, 2) +
+           ", λy = " + formatuj_staloprzecinkowo(d.lambda_y, 0, 2) +
+           ": (5.38a) " + spelniony(d.warunek_538a, jezyk);
+}
+
+std::string wiersz_scenariusza(const TScenariusz& s, TJezyk jezyk)
+{
+    std::string w = nazwa_scenariusza(s, jezyk) + ": ";
+    if (!s.policzony) {
+        return w + s.komunikat;
+    }
+    w += "MEd,x = " + formatuj_staloprzecinkowo(s.MEd_x, 0, 2) +
+         " kNm, MEd,y = " + formatuj_staloprzecinkowo(s.MEd_y, 0, 2) + " kNm, ";
+    if (!s.ma_eta_planow) {
+        return w + s.komunikat;
+    }
+    w += "ηx = " + liczba3(s.eta_x) + ", ηy = " + liczba3(s.eta_y) +
+         ", (5.38b) " + spelniony(s.warunek_538b, jezyk) +
+         ", (5.39) = " + liczba3(s.suma_539) + " (a = " + liczba3(s.a) +
+         "), θ = " + formatuj_staloprzecinkowo(s.kat, 0, 1) + "°, ";
+    if (s.ma_MRd_kierunek) {
+        w += "MRd(θ) = " + formatuj_staloprzecinkowo(s.MRd_kierunek, 0, 2) +
+             " kNm, η = " + liczba3(s.eta_dokladne);
+    } else {
+        w += s.komunikat_MRd;
+    }
+    return w + ": " + spelniony(s.spelniony, jezyk);
+}
+
+}  // namespace kolvan

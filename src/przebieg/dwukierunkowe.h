@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "analysis/unt_struktury.h"
 #include "language/unt_language.h"
 #include "przebieg/przebieg.h"
@@ -15,5 +17,18 @@ namespace kolvan {
 void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
                            const TDane& dane_y, TJezyk jezyk,
                            const TOpcjePrzebiegu& opcje, TDwukierunkowe& d);
+
+// The verdict in one line: "Zginanie dwukierunkowe: spełnione (MNK,
+// imperfekcja y: η = 0,834)" / "Biaxial bending: not satisfied (…)"; the
+// scenario named is the governing one.
+std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
+
+// (5.38a) in one line: "λx = 60,62, λy = 102,43: (5.38a) niespełniony".
+std::string wiersz_538a(const TDwukierunkowe& d, TJezyk jezyk);
+
+// One scenario in one line: its method and imperfection plane, the design
+// moments, the uniaxial η, (5.38b), (5.39) with a, θ, MRd(θ) and the exact
+// η, its verdict; or why it was not checked.
+std::string wiersz_scenariusza(const TScenariusz& s, TJezyk jezyk);
 
 }  // namespace kolvan
