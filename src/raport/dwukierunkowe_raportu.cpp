@@ -484,10 +484,10 @@ QString html_scenariuszy(const TPrzebieg& p,
     html += QStringLiteral("</p>");
     if (!ma_kontur(*d)) {
         html += QStringLiteral("<p>") +
-                html_tekstu(pl ? "Przy tej sile N_Ed przekrój nie przenosi "
-                                 "momentu w żadnym kierunku konturu."
-                               : "With this N_Ed the section carries no "
-                                 "moment in any direction of the contour.") +
+                znaczniki(pl ? "Przy tej sile N_Ed przekrój nie przenosi "
+                               "momentu w żadnym kierunku konturu."
+                             : "With this N_Ed the section carries no "
+                               "moment in any direction of the contour.") +
                 QStringLiteral("</p>");
     }
     html += QStringLiteral("<p>") +
