@@ -30,6 +30,8 @@ inline bool ma_zbrojenie(Liczba As)
 // i_s).
 inline constexpr TKrokWzoru krok_d{"d", "§5.8.8.3(2), (5.35)", "h/2 + i_s"};
 inline constexpr TKrokWzoru krok_d_kola{"d", "§5.8.8.3(2), (5.35)", "r + i_s"};
+// Of the section turned a quarter its depth is the full width w.
+inline constexpr TKrokWzoru krok_d_y{"d", "§5.8.8.3(2), (5.35)", "w/2 + i_s"};
 inline Liczba d(Liczba h, Liczba i_s)
 {
     return 0.5 * h + i_s;

@@ -19,6 +19,10 @@ inline constexpr TKrokWzoru krok_e_c_symetryczny{"e_c", "—", ""};
 // The bars: their total area and their second moment about the centroid.
 inline constexpr TKrokWzoru krok_As{"A_s", "—", "Σ A_si"};
 inline constexpr TKrokWzoru krok_Is{"I_s", "—", "Σ (y_i − e_c)²·A_si"};
+// Of the section turned a quarter the same sum reads the bars' X (their y
+// in the turned frame) about X = 0 (its e_c): a bar on that axis adds
+// nothing.
+inline constexpr TKrokWzoru krok_Is_y{"I_s,y", "—", "Σ X_i²·A_si"};
 
 // The T and I sections are the full-height web bs x h (centroid at
 // mid-height) plus the flange overhangs (bd1 - bs) x t1 centred at

@@ -288,6 +288,8 @@ struct TSprawdzenieNosnosci {
 double e0_minimalne(const TPrzekroj& p);
 namespace krok_nosnosci {
 inline constexpr TKrokWzoru e0{"e_0", "§6.1(4)", "max(h / 30; 0,02 m)"};
+// Of the section turned a quarter: its depth is the full width w.
+inline constexpr TKrokWzoru e0_y{"e_0", "§6.1(4)", "max(w / 30; 0,02 m)"};
 }  // namespace krok_nosnosci
 
 // The resistance and the utilisation of each outcome of a run

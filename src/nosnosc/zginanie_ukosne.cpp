@@ -11,14 +11,21 @@ bool warunek_538a(double lambda_x, double lambda_y)
     return lambda_x <= 2 * lambda_y && lambda_y <= 2 * lambda_x;
 }
 
+double mimosrod_538b(double MEd, double NEd)
+{
+    return std::fabs(MEd) / NEd;
+}
+
+double wymiar_zastepczy(double i)
+{
+    return i * std::sqrt(12.0);
+}
+
 bool warunek_538b(double MEd_x, double MEd_y, double NEd, double i_x,
                   double i_y)
 {
-    const double sqrt12 = std::sqrt(12.0);
-    const double eY = std::fabs(MEd_x) / NEd;
-    const double eX = std::fabs(MEd_y) / NEd;
-    const double wzgl_Y = eY / (i_x * sqrt12);
-    const double wzgl_X = eX / (i_y * sqrt12);
+    const double wzgl_Y = mimosrod_538b(MEd_x, NEd) / wymiar_zastepczy(i_x);
+    const double wzgl_X = mimosrod_538b(MEd_y, NEd) / wymiar_zastepczy(i_y);
     if (wzgl_Y == 0 || wzgl_X == 0) {
         return true;
     }

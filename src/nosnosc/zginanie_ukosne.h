@@ -41,6 +41,14 @@ inline constexpr TKrokWzoru eta_dokladne{"η", "§5.8.9(4)", "|M_Ed| / M_Rd(θ)"
 // two planes within a factor of 2.
 bool warunek_538a(double lambda_x, double lambda_y);
 
+// EN 1992-1-1 5.8.9 (3): a plane's eccentricity |MEd| / NEd [m] (eY from
+// MEd,x, eX from MEd,y).
+double mimosrod_538b(double MEd, double NEd);
+
+// EN 1992-1-1 5.8.9 (3): the equivalent depth i·√12 [m] of a plane (h_eq
+// from i_x, b_eq from i_y).
+double wymiar_zastepczy(double i);
+
 // EN 1992-1-1 5.8.9 (3), expression (5.38b): the relative eccentricities
 // eY / h_eq and eX / b_eq, one at most 0,2 of the other. A zero
 // eccentricity satisfies it.

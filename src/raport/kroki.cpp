@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/przekroj.h"
 #include "analysis/skladnia.h"
 #include "analysis/wzory_materialow.h"
 #include "analysis/wzory_przekroju.h"
@@ -156,6 +157,33 @@ TWzoryPrzekroju wzory_przekroju(std::uint8_t ksztalt, const TUzyteDane& d,
     }
 }
 
+// Ic of the section turned a quarter: the steps of its turned shape.
+TKrok Ic_obroconego(std::uint8_t ksztalt, const TUzyteDane& d, TJezyk j)
+{
+    const std::string bd1 = wp(d.bd1), bd2 = wp(d.bd2), bs = wp(d.bs),
+                      h = wp(d.h), t1 = wp(d.t1), t2 = wp(d.t2), r = wp(d.r);
+    switch (ksztalt) {
+        case ksztalt_prostokat:
+            return krok(wz::krok_Ic_y_prostokata, j, h + "·" + bd1 + "³/12",
+                        {});
+        case ksztalt_teownik:
+            return krok(wz::krok_Ic_y_teownika, j,
+                        t1 + "·" + bd1 + "³/12 + (" + h + " − " + t1 + ")·" +
+                            bs + "³/12",
+                        {});
+        case ksztalt_dwuteownik:
+            return krok(wz::krok_Ic_y_dwuteownika, j,
+                        t1 + "·" + bd1 + "³/12 + " + t2 + "·" + bd2 +
+                            "³/12 + (" + h + " − " + t1 + " − " + t2 + ")·" +
+                            bs + "³/12",
+                        {});
+        case ksztalt_kolo:
+            return krok(wz::krok_Ic_y_kola, j, "π·" + r + "⁴/4", {});
+        default:
+            return {"I_c,y", "—", "?", {}};
+    }
+}
+
 // The number of bars the run read: "i = 1…2".
 std::string zakres_pretow(const TTekstyDanych& t)
 {
@@ -165,12 +193,16 @@ std::string zakres_pretow(const TTekstyDanych& t)
     return "i = 1…" + std::to_string(n);
 }
 
-void przekroj(const TPrzebieg& p, const TUzyteDane& d,
+void przekroj(const TPrzebieg& p, const TUzyteDane& d, TOsZginania os,
               std::vector<TGrupaKrokow>& grupy)
 {
     const TWlasnosci& w = p.wlasnosci;
-    const TWzoryPrzekroju wzory =
+    const bool y = os == TOsZginania::y;
+    TWzoryPrzekroju wzory =
         wzory_przekroju(p.wejscie.ksztalt, d, w.e_c, p.jezyk);
+    if (y) {
+        wzory.Ic = Ic_obroconego(p.wejscie.ksztalt, d, p.jezyk);
+    }
     TGrupa g(std::string(rt::grupa_przekroj(p.jezyk)), p.jezyk);
     const auto dodaj = [&](TKrok k, std::string wartosc) {
         k.wartosc = std::move(wartosc);
@@ -185,8 +217,13 @@ void przekroj(const TPrzebieg& p, const TUzyteDane& d,
                        z_jednostka(liczba(w.As), "m²"));
     }
     if (osiagniete(w.Is)) {
-        g.dodaj_wlasny(wz::krok_Is, std::string(wz::krok_Is.wyrazenie) + zakres,
-                       z_jednostka(liczba(w.Is), "m⁴"));
+        const TKrokWzoru& Is = y ? wz::krok_Is_y : wz::krok_Is;
+        std::string opis = std::string(Is.wyrazenie) + zakres;
+        if (y && w.Is == 0) {
+            opis += p.jezyk == jezyk_polski ? ": wszystkie pręty na osi X = 0"
+                                            : ": every bar on the axis X = 0";
+        }
+        g.dodaj_wlasny(Is, std::move(opis), z_jednostka(liczba(w.Is), "m⁴"));
     }
     if (osiagniete(w.Ac)) {
         dodaj(wzory.Ac, z_jednostka(liczba(w.Ac), "m²"));
@@ -351,7 +388,7 @@ void pierwszy_rzad(const TPrzebieg& p, const TUzyteDane& d,
 
 }  // namespace
 
-std::vector<TGrupaKrokow> kroki_przebiegu(const TPrzebieg& p)
+std::vector<TGrupaKrokow> kroki_przebiegu(const TPrzebieg& p, TOsZginania os)
 {
     std::vector<TGrupaKrokow> grupy;
     if (!p.wejscie_znane) {
@@ -359,14 +396,25 @@ std::vector<TGrupaKrokow> kroki_przebiegu(const TPrzebieg& p)
     }
     const TUzyteDane d = uzyte_dane(p.wejscie.teksty);
     materialy(p, d, grupy);
-    przekroj(p, d, grupy);
+    przekroj(p, d, os, grupy);
     dlugosc(p, d, grupy);
     smuklosc(p, d, grupy);
     pierwszy_rzad(p, d, grupy);
-    for (TGrupaKrokow& g : kroki_metod(p, d)) {
+    for (TGrupaKrokow& g : kroki_metod(p, d, os)) {
         grupy.push_back(std::move(g));
     }
     return grupy;
+}
+
+double szerokosc_przekroju(std::uint8_t ksztalt, const TUzyteDane& d)
+{
+    TPrzekroj przekroj;
+    przekroj.ksztalt = ksztalt;
+    przekroj.bd1 = d.bd1;
+    przekroj.bd2 = d.bd2;
+    przekroj.bs = d.bs;
+    przekroj.r = d.r;
+    return szerokosc_calkowita(przekroj);
 }
 
 std::string werdykt(const TPrzebieg& p)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "przebieg/przebieg.h"
+#include "raport/os_zginania.h"
 #include "raport/wejscie.h"
 
 namespace kolvan {
@@ -28,11 +29,18 @@ struct TGrupaKrokow {
 // effective length and imperfection, the slenderness criterion with the
 // verdict, then the first-order moments of a column that is not slender,
 // or both methods of a slender one as far as they got. Groups the run did
-// not reach are left out.
-std::vector<TGrupaKrokow> kroki_przebiegu(const TPrzebieg& p);
+// not reach are left out. About y (the run on the section turned a
+// quarter) Ic, Is and d are the turned section's.
+std::vector<TGrupaKrokow> kroki_przebiegu(const TPrzebieg& p,
+                                          TOsZginania os = TOsZginania::x);
 
 // The groups of the two methods (part of kroki_przebiegu).
-std::vector<TGrupaKrokow> kroki_metod(const TPrzebieg& p, const TUzyteDane& d);
+std::vector<TGrupaKrokow> kroki_metod(const TPrzebieg& p, const TUzyteDane& d,
+                                      TOsZginania os);
+
+// The section's full width w of the values the run used: the depth of the
+// section turned a quarter.
+double szerokosc_przekroju(std::uint8_t ksztalt, const TUzyteDane& d);
 
 // The verdict line: "λ = 60,62 > λlim = 35,07" (λ_lim marked), or
 // "λ = 28,84 ≤ λlim = 120,75"; empty when the run did not reach it.

@@ -152,7 +152,8 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
     return std::move(g.g);
 }
 
-TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
+TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d,
+                                 TOsZginania os)
 {
     const TWlasnosci& w = p.wlasnosci;
     const TPosrednieMNK& k = p.mnk;
@@ -170,6 +171,11 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
     if (osiagniete(k.d)) {
         if (p.wejscie.ksztalt == ksztalt_kolo) {
             g.dodaj(wz::krok_d_kola, wp(d.r) + " + " + obl(k.i_s),
+                    z_jednostka(liczba(k.d), "m"));
+        } else if (os == TOsZginania::y) {
+            g.dodaj(wz::krok_d_y,
+                    wp(szerokosc_przekroju(p.wejscie.ksztalt, d)) + "/2 + " +
+                        obl(k.i_s),
                     z_jednostka(liczba(k.d), "m"));
         } else {
             g.dodaj(wz::krok_d, wp(d.h) + "/2 + " + obl(k.i_s),
@@ -248,7 +254,8 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d)
 
 }  // namespace
 
-std::vector<TGrupaKrokow> kroki_metod(const TPrzebieg& p, const TUzyteDane& d)
+std::vector<TGrupaKrokow> kroki_metod(const TPrzebieg& p, const TUzyteDane& d,
+                                      TOsZginania os)
 {
     std::vector<TGrupaKrokow> grupy;
     if (osiagniete(p.mns.ro)) {
@@ -256,7 +263,7 @@ std::vector<TGrupaKrokow> kroki_metod(const TPrzebieg& p, const TUzyteDane& d)
     }
     // The nominal curvature method ran whenever the stiffness method did.
     if (osiagniete(p.mns.ro)) {
-        grupy.push_back(nominalna_krzywizna(p, d));
+        grupy.push_back(nominalna_krzywizna(p, d, os));
     }
     return grupy;
 }

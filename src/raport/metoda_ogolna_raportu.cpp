@@ -140,7 +140,8 @@ QImage obraz_krzywej_mk(const TPrzebieg& p)
     return obraz;
 }
 
-QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
+QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
+                            const QString& naglowek, TOsZginania os)
 {
     if (!p.metoda_ogolna) {
         return {};
@@ -148,7 +149,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
     const TJezyk j = p.jezyk;
     const bool pl = j == jezyk_polski;
     const TMetodaOgolna& mo = *p.metoda_ogolna;
-    QString html = naglowek_rozdzialu("4. " + naglowek_metody_ogolnej(j));
+    QString html = naglowek;
     if (!mo.uruchomiona) {
         return html + QStringLiteral("<p><b>") +
                html_tekstu(powod_metody_ogolnej(mo.powod, j)) +
@@ -223,8 +224,11 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz)
         const TWynikSlupa& w = zwrot == 1 ? mo.gora : mo.dol;
         const TKrokWzoru k =
             (zwrot == 1 ? km::gamma_u_gora : km::gamma_u_dol)(j);
+        const std::string strona =
+            os == TOsZginania::y ? (zwrot == 1 ? " (X > 0)" : " (X < 0)") : "";
         html += wiersz_kroku(
-            k, std::string(k.wyrazenie) + ": " + granica(w.granica, pl),
+            k,
+            std::string(k.wyrazenie) + strona + ": " + granica(w.granica, pl),
             liczba(w.gamma_u) + (zwrot == mo.zwrot
                                      ? (pl ? " (decyduje)" : " (governs)")
                                      : std::string()));

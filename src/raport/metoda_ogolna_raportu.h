@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "przebieg/przebieg.h"
+#include "raport/os_zginania.h"
 
 namespace kolvan {
 
@@ -16,11 +17,15 @@ namespace kolvan {
 // (κm, MEd) labelled; blank when the run has no curve.
 QImage obraz_krzywej_mk(const TPrzebieg& p);
 
-// The chapter "4. Metoda ogólna" / "4. General method": the model column,
+// The chapter on the general method under its heading (`naglowek`, HTML:
+// "4. Metoda ogólna" / "4. General method" about x): the model column,
 // the material laws of 5.8.6 (3) and (4), the curve (`obraz`: a resource
 // name or a data: URI), the column's solution in both senses of M0 with
 // γu, and the methods side by side with the one that governs; or why the
 // method gives no moment. Empty when the run did not reach the methods.
-QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz);
+// About y the senses name the sides X > 0 and X < 0 they compress.
+QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
+                            const QString& naglowek,
+                            TOsZginania os = TOsZginania::x);
 
 }  // namespace kolvan

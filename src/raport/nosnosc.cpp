@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "nosnosc/napisy.h"
 #include "raport/html_krokow.h"
@@ -190,7 +191,8 @@ QImage obraz_krzywej(const TPrzebieg& p)
     return obraz;
 }
 
-QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
+QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
+                      const QString& naglowek, TOsZginania os)
 {
     if (!p.ma_nosnosc) {
         return {};
@@ -199,14 +201,26 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
     const bool pl = j == jezyk_polski;
     const TSprawdzenieNosnosci& s = p.nosnosc;
     const TNosnosc& n = s.nosnosc;
-    QString html = naglowek_rozdzialu(std::string("3. ") + tytul_nosnosci(j));
+    const bool y = os == TOsZginania::y;
+    // The sides a positive and a negative moment compress.
+    const auto strona = [&](bool gora) {
+        return y ? std::string(gora ? " (X > 0)" : " (X < 0)") : std::string();
+    };
+    QString html = naglowek;
     html += html_tekstu(
-        pl ? "Zginanie względem osi poziomej przez środek ciężkości przekroju "
-             "betonu (e_c), ściskanie dodatnie; beton: parabola-prostokąt "
+        y ? (pl ? "Zginanie względem osi pionowej X = 0 (przekrój obrócony o "
+                  "ćwierć obrotu: wysokość w, góra to strona X > 0), "
+                : "Bending about the vertical axis X = 0 (the section turned "
+                  "a quarter: depth w, its top the side X > 0), ")
+          : (pl ? "Zginanie względem osi poziomej przez środek ciężkości "
+                  "przekroju betonu (e_c), "
+                : "Bending about the horizontal axis through the concrete "
+                  "centroid (e_c), "));
+    html += html_tekstu(
+        pl ? "ściskanie dodatnie; beton: parabola-prostokąt "
              "(3.17), (3.18), αcc = 1; stal: wykres dwuliniowy z poziomą "
              "gałęzią górną, εud = 45 ‰; odkształcenia graniczne wg rys. 6.1."
-           : "Bending about the horizontal axis through the concrete centroid "
-             "(e_c), compression positive; concrete: parabola-rectangle "
+           : "compression positive; concrete: parabola-rectangle "
              "(3.17), (3.18), αcc = 1; steel: bilinear with a horizontal top "
              "branch, εud = 45 ‰; ultimate strains as in Figure 6.1.");
     if (!p.krzywa.empty()) {
@@ -251,20 +265,23 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
             const bool g = k == TKierunek::gora;
             const TStanPlaszczyzny& st = g ? n.przy_NEd_gora : n.przy_NEd_dol;
             html += wiersz_grupy(
-                pl ? (g ? "Płaszczyzna przy N_Ed, ściskana góra"
-                        : "Płaszczyzna przy N_Ed, ściskany dół")
-                   : (g ? "Strain plane at N_Ed, top compressed"
-                        : "Strain plane at N_Ed, bottom compressed"));
+                (pl ? (g ? "Płaszczyzna przy N_Ed, ściskana góra"
+                         : "Płaszczyzna przy N_Ed, ściskany dół")
+                    : (g ? "Strain plane at N_Ed, top compressed"
+                         : "Strain plane at N_Ed, bottom compressed")) +
+                strona(g));
             html += wiersz_kroku(kn::obszar(j), std::string(1, st.obszar),
                                  std::string(1, st.obszar));
             const TKrokWzoru x = kn::x(j);
             html += wiersz_kroku(x, x.wyrazenie,
                                  st.x_skonczone ? z_jednostka(liczba(st.x), "m")
                                                 : std::string("∞"));
-            for (const auto& [opis, eps] :
-                 {std::pair{kn::eps_gora(j), st.eps_gora},
-                  std::pair{kn::eps_dol(j), st.eps_dol}}) {
-                html += wiersz_kroku(opis, opis.wyrazenie, promile(eps));
+            for (const auto& [opis, eps, gora] :
+                 {std::tuple{kn::eps_gora(j), st.eps_gora, true},
+                  std::tuple{kn::eps_dol(j), st.eps_dol, false}}) {
+                html += wiersz_kroku(opis,
+                                     std::string(opis.wyrazenie) + strona(gora),
+                                     promile(eps));
             }
             for (const auto& [opis, F] :
                  {std::pair{kn::Fc(j), st.Fc}, std::pair{kn::Fs(j), st.Fs}}) {
@@ -285,8 +302,8 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz)
         }
     }
     html += wiersz_grupy(pl ? "Sprawdzenie" : "Check");
-    html +=
-        wiersz_kroku(kn::e0, rownanie(kn::e0), z_jednostka(liczba(s.e0), "m"));
+    const TKrokWzoru& e0 = y ? kn::e0_y : kn::e0;
+    html += wiersz_kroku(e0, rownanie(e0), z_jednostka(liczba(s.e0), "m"));
     for (const TWynikNosnosci r :
          {TWynikNosnosci::I, TWynikNosnosci::MNS, TWynikNosnosci::MNK}) {
         const TWytezenie& w = wytezenie(s, r);

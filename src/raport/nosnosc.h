@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "przebieg/przebieg.h"
+#include "raport/os_zginania.h"
 
 namespace kolvan {
 
@@ -18,13 +19,16 @@ namespace kolvan {
 // legend under it; blank when the run has no curve.
 QImage obraz_krzywej(const TPrzebieg& p);
 
-// The chapter "3. Nośność przekroju" / "3. Section resistance": the
+// The chapter on the section resistance under its heading (`naglowek`,
+// HTML: "3. Nośność przekroju" / "3. Section resistance" about x): the
 // diagram (`obraz`: a resource name or a data: URI), then the steps: the
 // concrete parameters of Table 3.1, NRd,min and NRd,max, the governing
 // strain plane at NEd in each sense (region, x, strains at the top and
 // bottom fibres, concrete and steel forces) with MRd, e0, and per outcome
 // MEd and η with its verdict; or why there is no resistance. Empty when
-// the run gave no moments.
-QString html_nosnosci(const TPrzebieg& p, const QString& obraz);
+// the run gave no moments. About y the top and bottom are the sides X > 0
+// and X < 0 of the turned section, its depth the full width w.
+QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
+                      const QString& naglowek, TOsZginania os = TOsZginania::x);
 
 }  // namespace kolvan

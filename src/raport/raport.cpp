@@ -17,6 +17,7 @@
 #include "drawing/qt/plotno_qt.h"
 #include "drawing/rysunek.h"
 #include "pola/pola_wejscia.h"
+#include "raport/dwukierunkowe_raportu.h"
 #include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
 #include "raport/tresc.h"
@@ -32,6 +33,10 @@ const QString nazwa_obrazu = QStringLiteral("przekroj.png");
 const QString nazwa_krzywej = QStringLiteral("nosnosc.png");
 // ... and of the moment–curvature curve of the general method.
 const QString nazwa_krzywej_mk = QStringLiteral("krzywa_mk.png");
+// ... and of the pictures of bending about both axes.
+const TObrazyDwukierunkowe nazwy_y{QStringLiteral("nosnosc_y.png"),
+                                   QStringLiteral("krzywa_mk_y.png"),
+                                   QStringLiteral("kontur.png")};
 
 QString png_base64(const QImage& obraz)
 {
@@ -96,16 +101,32 @@ std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p)
                           obraz_krzywej(p));
     dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_krzywej_mk),
                           obraz_krzywej_mk(p));
-    dokument->setHtml(
-        html_dokumentu(p, nazwa_obrazu, nazwa_krzywej, nazwa_krzywej_mk));
+    if (p.dwukierunkowe) {
+        const TPrzebieg& y = p.dwukierunkowe->y;
+        dokument->addResource(QTextDocument::ImageResource,
+                              QUrl(nazwy_y.krzywa), obraz_krzywej(y));
+        dokument->addResource(QTextDocument::ImageResource,
+                              QUrl(nazwy_y.krzywa_mk), obraz_krzywej_mk(y));
+        dokument->addResource(QTextDocument::ImageResource,
+                              QUrl(nazwy_y.kontur), obraz_konturu(p));
+    }
+    dokument->setHtml(html_dokumentu(p, nazwa_obrazu, nazwa_krzywej,
+                                     nazwa_krzywej_mk, nazwy_y));
     return dokument;
 }
 
 QString html_raportu(const TPrzebieg& p)
 {
+    TObrazyDwukierunkowe obrazy_y;
+    if (p.dwukierunkowe) {
+        const TPrzebieg& y = p.dwukierunkowe->y;
+        obrazy_y = {png_base64(obraz_krzywej(y)),
+                    png_base64(obraz_krzywej_mk(y)),
+                    png_base64(obraz_konturu(p))};
+    }
     return html_dokumentu(p, png_base64(obraz_przekroju(p)),
                           png_base64(obraz_krzywej(p)),
-                          png_base64(obraz_krzywej_mk(p)));
+                          png_base64(obraz_krzywej_mk(p)), obrazy_y);
 }
 
 QByteArray bajty_pdf(QTextDocument& dokument)

@@ -119,6 +119,8 @@ inline constexpr TTekstRaportu werdykt_niesmukly{"nie: słup niesmukły",
 // The moment magnification factor of (5.28); a word short enough for the
 // Symbol column, which has no room for "magnification".
 inline constexpr TTekstRaportu mnoznik{"mnożnik", "factor"};
+inline constexpr TTekstRaportu dwukierunkowe{"Zginanie dwukierunkowe",
+                                             "Biaxial bending"};
 inline constexpr TTekstRaportu strona{"strona", "page"};
 inline constexpr TTekstRaportu z{"z", "of"};
 

@@ -1,5 +1,8 @@
 #include "raport/tresc.h"
 
+#include "metoda_ogolna/metoda_ogolna.h"
+#include "nosnosc/napisy.h"
+#include "raport/dwukierunkowe_raportu.h"
 #include "raport/html_krokow.h"
 #include "raport/kroki.h"
 #include "raport/metoda_ogolna_raportu.h"
@@ -59,11 +62,12 @@ QString linie_momentow(std::string_view naglowek, double MEd1, double MEd2,
     return html;
 }
 
-// The outcome: the verdict and the moments the panel shows, or the stop.
-QString wynik(const TPrzebieg& p)
+// The outcome under its heading: the verdict and the moments the panel
+// shows, or the stop.
+QString wynik(const TPrzebieg& p, const QString& tytul)
 {
     const TJezyk j = p.jezyk;
-    QString html = naglowek_rozdzialu(rt::wynik(j));
+    QString html = tytul;
     const std::string linia = werdykt(p);
     if (!linia.empty()) {
         const bool smukly = p.wlasnosci.lambda > p.wlasnosci.lambda_lim;
@@ -122,11 +126,12 @@ QString wynik(const TPrzebieg& p)
     return html;
 }
 
-QString tabela_krokow(const TPrzebieg& p)
+QString tabela_krokow(const TPrzebieg& p, const QString& naglowek,
+                      TOsZginania os = TOsZginania::x)
 {
     const TJezyk j = p.jezyk;
-    QString html = naglowek_rozdzialu(rt::kroki(j));
-    const std::vector<TGrupaKrokow> grupy = kroki_przebiegu(p);
+    QString html = naglowek;
+    const std::vector<TGrupaKrokow> grupy = kroki_przebiegu(p, os);
     if (!grupy.empty()) {
         html += poczatek_tabeli_krokow(j, 10, 20);
         for (const TGrupaKrokow& g : grupy) {
@@ -144,6 +149,71 @@ QString tabela_krokow(const TPrzebieg& p)
     return html;
 }
 
+QString podrozdzial(const std::string& tytul)
+{
+    return QStringLiteral("<h3>") + znaczniki(tytul) + QStringLiteral("</h3>");
+}
+
+// The chapter on bending about both axes, numbered `numer`: the run about
+// y written by the same steps as the run about x, then the scenarios.
+QString rozdzial_dwukierunkowy(const TPrzebieg& p, int numer,
+                               const TObrazyDwukierunkowe& obrazy)
+{
+    if (!p.dwukierunkowe) {
+        return {};
+    }
+    const TJezyk j = p.jezyk;
+    const bool pl = j == jezyk_polski;
+    const TPrzebieg& y = p.dwukierunkowe->y;
+    const std::string n = std::to_string(numer);
+    int czesc = 0;
+    const auto tytul = [&](const std::string& t) {
+        return n + "." + std::to_string(++czesc) + ". " + t;
+    };
+    const std::string os_y = pl ? " względem osi y" : " about y";
+    QString html =
+        naglowek_rozdzialu(n + ". " + std::string(rt::dwukierunkowe(j)));
+    html += QStringLiteral("<p>") +
+            znaczniki(
+                pl ? "Oś x pozioma (zginanie z rozdziałów powyżej, wysokość h "
+                     "wzdłuż Y), oś y pionowa: zginanie względem niej liczone "
+                     "jest tymi samymi krokami na przekroju obróconym o "
+                     "ćwierć obrotu – wysokością jest pełna szerokość w, "
+                     "„górą” strona X > 0 (dodatni M_y ściska X > 0); "
+                     "I_s,y = Σ X_i²·A_si, więc pręty na osi X = 0 nic do "
+                     "niego nie wnoszą."
+                   : "The x axis is horizontal (the bending of the chapters "
+                     "above, depth h along Y), the y axis vertical: bending "
+                     "about it is computed by the same steps on the section "
+                     "turned a quarter – its depth is the full width w, its "
+                     "“top” the side X > 0 (a positive M_y "
+                     "compresses X > 0); I_s,y = Σ X_i²·A_si, so bars on the "
+                     "axis X = 0 add nothing to it.") +
+            QStringLiteral("</p>");
+    html += html_wejscia_y(
+        y, tytul(pl ? "Dane zginania względem osi y" : "Input about y"));
+    html += wynik(y, podrozdzial(tytul(std::string(rt::wynik(j)) + os_y)));
+    html += tabela_krokow(
+        y,
+        podrozdzial(tytul(pl ? "Obliczenia krok po kroku względem osi y"
+                             : "Step-by-step calculation about y")),
+        TOsZginania::y);
+    if (y.ma_nosnosc) {
+        html += html_nosnosci(y, obrazy.krzywa,
+                              podrozdzial(tytul(tytul_nosnosci(j) + os_y)),
+                              TOsZginania::y);
+    }
+    if (y.metoda_ogolna) {
+        html += html_metody_ogolnej(
+            y, obrazy.krzywa_mk,
+            podrozdzial(tytul(naglowek_metody_ogolnej(j) + os_y)),
+            TOsZginania::y);
+    }
+    const std::string scenariusze = n + "." + std::to_string(++czesc);
+    const std::string dokladne = n + "." + std::to_string(++czesc);
+    return html + html_scenariuszy(p, scenariusze, dokladne, obrazy.kontur);
+}
+
 }  // namespace
 
 QString tytul_raportu(const TPrzebieg& p)
@@ -155,7 +225,8 @@ QString tytul_raportu(const TPrzebieg& p)
 
 QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
                        const QString& obraz_krzywej,
-                       const QString& obraz_krzywej_mk)
+                       const QString& obraz_krzywej_mk,
+                       const TObrazyDwukierunkowe& obrazy_y)
 {
     const TJezyk j = p.jezyk;
     const QString tytul = tytul_raportu(p).toHtmlEscaped();
@@ -173,11 +244,22 @@ QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
         html += QStringLiteral("<br>") + html_tekstu(rt::plik(j)) +
                 QStringLiteral(": ") + p.plik.toHtmlEscaped();
     }
-    html += QStringLiteral("</p>\n") + wynik(p) + u'\n' +
-            html_wejscia(p, obraz) + u'\n' + tabela_krokow(p) + u'\n' +
-            html_nosnosci(p, obraz_krzywej) + u'\n' +
-            html_metody_ogolnej(p, obraz_krzywej_mk) +
-            QStringLiteral("\n</body></html>\n");
+    html += QStringLiteral("</p>\n") +
+            wynik(p, naglowek_rozdzialu(rt::wynik(j))) + u'\n' +
+            html_wejscia(p, obraz) + u'\n' +
+            tabela_krokow(p, naglowek_rozdzialu(rt::kroki(j))) + u'\n' +
+            html_nosnosci(p, obraz_krzywej,
+                          naglowek_rozdzialu("3. " + tytul_nosnosci(j))) +
+            u'\n' +
+            html_metody_ogolnej(
+                p, obraz_krzywej_mk,
+                naglowek_rozdzialu("4. " + naglowek_metody_ogolnej(j)));
+    if (p.dwukierunkowe) {
+        // After the last chapter about x.
+        const int numer = p.metoda_ogolna ? 5 : p.ma_nosnosc ? 4 : 3;
+        html += u'\n' + rozdzial_dwukierunkowy(p, numer, obrazy_y);
+    }
+    html += QStringLiteral("\n</body></html>\n");
     return html;
 }
 

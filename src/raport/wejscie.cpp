@@ -224,7 +224,41 @@ QString naglowek(std::string_view tekst)
            QStringLiteral("</h3>");
 }
 
+// The texts about y: each with its caption in the dialog.
+QString tabela_pol_y(const TTekstyDanych& t, TJezyk j)
+{
+    QString html = QStringLiteral(
+        "<table class=\"dane\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"3\" width=\"60%\" style=\"border-color: #8c8c8c; "
+        "border-style: solid;\">");
+    html += naglowek_tabeli({rt::wielkosc(j), rt::wpisano(j)});
+    for (const TPoleKierunkuY& pole : pola_kierunku_y) {
+        html += QStringLiteral("<tr><td>") +
+                html_tekstu(podpis_pola_y(pole.pole_x, t.k1k2_podane)) +
+                QStringLiteral("</td><td>") +
+                komorka_tekstu(t, pole.pole_x, j) +
+                QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 }  // namespace
+
+QString html_wejscia_y(const TPrzebieg& y, std::string_view tytul)
+{
+    const TJezyk j = y.jezyk;
+    return QStringLiteral("<h3>") + znaczniki(tytul) + QStringLiteral("</h3>") +
+           tabela_pol_y(y.wejscie.teksty, j) + opcje(y.wejscie, j) +
+           QStringLiteral("<p>") +
+           html_tekstu(j == jezyk_polski
+                           ? "Przekrój, zbrojenie, materiały, NEd, L i "
+                             "współczynnik pełzania są wspólne ze zginaniem "
+                             "względem osi x."
+                           : "The section, the bars, the materials, NEd, L "
+                             "and the creep coefficient are shared with "
+                             "bending about x.") +
+           QStringLiteral("</p>");
+}
 
 TUzyteDane uzyte_dane(const TTekstyDanych& t)
 {

@@ -51,4 +51,10 @@ QString html_pelzania(const TPelzanie& w, std::uint8_t ksztalt, TJezyk j);
 
 QString html_wejscia(const TPrzebieg& p, const QString& obraz);
 
+// The input of bending about y under its heading (`tytul`, marked): the
+// six texts about y as typed with the dialog's captions, the three choices
+// about y, and that every other input is the one about x. `y` is the run
+// about y (its texts hold those about y in the places of x's).
+QString html_wejscia_y(const TPrzebieg& y, std::string_view tytul);
+
 }  // namespace kolvan
