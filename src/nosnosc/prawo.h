@@ -33,6 +33,18 @@ struct TSrednie {
     double m1 = 0;
 };
 
+// The same with the second moment about the middle,
+//   m2 = (1/Δ³) ∫ σ(ε) (ε − εm)² dε   [MPa]
+// (finite as Δ → 0, m2 → σ(εm) / 12). A fibre range whose width is linear
+// in the depth (a rectangle cut by a skew neutral axis) needs it: with
+// ε linear in u,
+//   ∫ σ (u − u_m)^j du = (u_b − u_a)^(j+1) · (s0, m1, m2)[j].
+struct TMomenty {
+    double s0 = 0;
+    double m1 = 0;
+    double m2 = 0;
+};
+
 class TPrawo {
 public:
     virtual ~TPrawo() = default;
@@ -46,6 +58,10 @@ public:
     // Mean values over [ea, eb], which holds no kink strictly inside.
     // Default: 8-point Gauss–Legendre.
     virtual TSrednie srednie(double ea, double eb) const;
+
+    // s0, m1 and m2 over [ea, eb], which holds no kink strictly inside.
+    // Default: 8-point Gauss–Legendre.
+    virtual TMomenty momenty(double ea, double eb) const;
 
     // A strain at or below which σ is 0 (concrete in tension), so that the
     // integration can skip such fibres; −∞ (the default) when there is
@@ -63,6 +79,8 @@ public:
 // Mean values of any law over [ea, eb] by n-point Gauss–Legendre
 // (n = 8 or 16).
 TSrednie srednie_gaussa(const TPrawo& prawo, double ea, double eb, int n);
+// s0, m1 and m2 the same way.
+TMomenty momenty_gaussa(const TPrawo& prawo, double ea, double eb, int n);
 
 // Concrete in compression, EN 1992-1-1 3.1.7 (1), expressions (3.17) and
 // (3.18), Figure 3.3: σc = fcd [1 − (1 − εc/εc2)^n] for 0 ≤ εc < εc2,
@@ -76,6 +94,7 @@ public:
     double sigma(double eps) const override;
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
+    TMomenty momenty(double ea, double eb) const override;
     double eps_bez_naprezen() const override { return 0; }
     // 0 in tension, fcd above εc2 for any n; the parabola only for n = 2.
     bool wielomian(double ea, double eb,
