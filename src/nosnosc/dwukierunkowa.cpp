@@ -195,10 +195,12 @@ TModelDwukierunkowy::Rodzina TModelDwukierunkowy::rodzina(double alfa) const
         for (const Pret& p : prety_) {
             u_pretow = std::min(u_pretow, p.x * r.s + p.y * r.c);
         }
-        // All bars on the compressed fibre (a bar in a corner, say): A
-        // shrinks to the bar's own strain going from −εud to εcu2, its
-        // limit as d → 0; a depth of 1e-9 H stands for it.
-        r.d = std::max(r.u_t - u_pretow, 1e-9 * r.H);
+        // All bars on the compressed fibre (bars on one face, n normal to
+        // it): A shrinks to the bars alone going from −εud to εcu2, its
+        // limit as d → 0. A depth of 1e-7 H stands for it: the concrete
+        // then compressed and the strains lost to rounding in a + k u
+        // (positions to 1e-17 m times κ) are both about 1e-8 of N.
+        r.d = std::max(r.u_t - u_pretow, 1e-7 * r.H);
     }
     return r;
 }
@@ -319,7 +321,7 @@ TSilyDwukierunkowe TModelDwukierunkowy::sily(const TPlaszczyznaSkosna& pl) const
             const double g0 = 0.5 * (hi - lo) * (hi + lo);
             const double g1 = hi * hi1 - lo * lo1;
             const double g2 = 0.5 * (hi1 - lo1) * (hi1 + lo1);
-            const TMomenty m = beton.momenty(g[i].eps, g[i + 1].eps);
+            const TMomentyNaprezen m = beton.momenty(g[i].eps, g[i + 1].eps);
             // ∫ σ x^j du over the piece.
             const double I0 = du * m.s0, I1 = du * du * m.m1,
                          I2 = du * du * du * m.m2;
@@ -455,7 +457,7 @@ TModelDwukierunkowy::Probka TModelDwukierunkowy::probka(
 
 // The contour at NEd sampled at na_okrag directions α evenly round and at
 // the corners' directions, each plane found from the ones before; then
-// every step that turns the moment by more than 30° (the contour passing
+// every step that turns the moment by more than 45° (the contour passing
 // near M = 0) or backwards is halved, a few times, so that a step holds
 // at most one crossing of a direction.
 std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
@@ -486,7 +488,7 @@ std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
     const auto obrot = [](const Probka& a, const Probka& b) {
         return std::atan2(a.Mx * b.My - a.My * b.Mx, a.Mx * b.Mx + a.My * b.My);
     };
-    constexpr double prog = 30 * pi / 180;
+    constexpr double prog = 45 * pi / 180;
     for (int runda = 0; runda < 4; ++runda) {
         std::vector<Probka> q;
         q.reserve(2 * p.size());
@@ -580,7 +582,7 @@ TPunktKonturu TModelDwukierunkowy::punkt(double NEd, double teta) const
         w.kat = teta * 180 / pi;
         return w;
     }
-    return szukaj(przeglad(NEd, 16), NEd, teta);
+    return szukaj(przeglad(NEd, 12), NEd, teta);
 }
 
 std::optional<double> TModelDwukierunkowy::MRd(double NEd, double teta) const

@@ -59,11 +59,12 @@ public:
     TModelDwukierunkowy(const TDane& dane, double e_c);
 
     // EN 1992-1-1 6.1 (3): NRd,min at uniform −εud (every bar yielded in
-    // tension), NRd,max at uniform εc2 [kN]. Every family reaches both: N
-    // rises through A and B, and in C it stays at or above its value at
-    // uniform εc2 (a family whose largest N lies inside C has the opposite
-    // family rising to its end, since the pivots of C lie less than H / 2
-    // from their compressed fibres).
+    // tension), NRd,max at uniform εc2 [kN], the planes where every family
+    // starts and ends, so that each reaches every NEd between them. NRd,max
+    // is also the least of the families' largest N, as in the uniaxial
+    // model: of two opposite families at least one rises to the end of C,
+    // since the pivots of C lie less than H / 2 from their compressed
+    // fibres.
     double NRd_min() const { return NRd_min_; }
     double NRd_max() const { return NRd_max_; }
     // Where the families start: 0, or 1 without bars.

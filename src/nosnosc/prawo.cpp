@@ -81,7 +81,8 @@ TSrednie srednie_gaussa(const TPrawo& prawo, double ea, double eb, int n)
     return {0.5 * s0, 0.25 * m1};
 }
 
-TMomenty momenty_gaussa(const TPrawo& prawo, double ea, double eb, int n)
+TMomentyNaprezen momenty_gaussa(const TPrawo& prawo, double ea, double eb,
+                                int n)
 {
     const TGauss g = gauss_legendre(n);
     const double em = 0.5 * (ea + eb);
@@ -98,7 +99,7 @@ TMomenty momenty_gaussa(const TPrawo& prawo, double ea, double eb, int n)
     return {0.5 * s0, 0.25 * m1, 0.125 * m2};
 }
 
-TMomenty TPrawo::momenty(double ea, double eb) const
+TMomentyNaprezen TPrawo::momenty(double ea, double eb) const
 {
     return momenty_gaussa(*this, ea, eb, 8);
 }
@@ -121,19 +122,6 @@ bool TPrawo::wielomian(double, double, std::array<double, 3>&) const
 TParabolaProstokat::TParabolaProstokat(double fcd, double eps_c2, double n)
     : fcd_(fcd), eps_c2_(eps_c2), n_(n), kinks_{0.0, eps_c2}
 {
-}
-
-// EN 1992-1-1 3.1.7 (1), expressions (3.17) and (3.18).
-double TParabolaProstokat::sigma(double eps) const
-{
-    if (eps <= 0) {
-        return 0;
-    }
-    if (eps >= eps_c2_) {
-        return fcd_;
-    }
-    const double u = 1 - eps / eps_c2_;
-    return fcd_ * (1 - (n_ == 2 ? u * u : std::pow(u, n_)));
 }
 
 // With u = 1 − ε/εc2 the parabola is fcd (1 − uⁿ), and over [ua, ub]
@@ -170,7 +158,7 @@ TSrednie TParabolaProstokat::srednie(double ea, double eb) const
 // polynomial of degree 2 in ε and its Taylor series about εm is exact:
 //   s0 = σm + σ'' Δ² / 24,  m1 = σ' Δ / 12,  m2 = σm / 12 + σ'' Δ² / 160,
 // σ' = 2 fcd (1 − εm/εc2) / εc2, σ'' = −2 fcd / εc2².
-TMomenty TParabolaProstokat::momenty(double ea, double eb) const
+TMomentyNaprezen TParabolaProstokat::momenty(double ea, double eb) const
 {
     const double em = 0.5 * (ea + eb);
     if (em <= 0) {
@@ -221,12 +209,6 @@ bool TParabolaProstokat::wielomian(double ea, double eb,
 TStalDwuliniowa::TStalDwuliniowa(double Es, double fyd)
     : Es_(Es), fyd_(fyd), kinks_{-fyd / Es, fyd / Es}
 {
-}
-
-// EN 1992-1-1 3.2.7 (2), Figure 3.8, curve B (horizontal top branch).
-double TStalDwuliniowa::sigma(double eps) const
-{
-    return std::clamp(Es_ * eps, -fyd_, fyd_);
 }
 
 // Linear between the kinks: the mean is the middle value and the first

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace kolvan {
@@ -39,7 +41,7 @@ struct TSrednie {
 // in the depth (a rectangle cut by a skew neutral axis) needs it: with
 // ε linear in u,
 //   ∫ σ (u − u_m)^j du = (u_b − u_a)^(j+1) · (s0, m1, m2)[j].
-struct TMomenty {
+struct TMomentyNaprezen {
     double s0 = 0;
     double m1 = 0;
     double m2 = 0;
@@ -61,7 +63,7 @@ public:
 
     // s0, m1 and m2 over [ea, eb], which holds no kink strictly inside.
     // Default: 8-point Gauss–Legendre.
-    virtual TMomenty momenty(double ea, double eb) const;
+    virtual TMomentyNaprezen momenty(double ea, double eb) const;
 
     // A strain at or below which σ is 0 (concrete in tension), so that the
     // integration can skip such fibres; −∞ (the default) when there is
@@ -80,7 +82,8 @@ public:
 // (n = 8 or 16).
 TSrednie srednie_gaussa(const TPrawo& prawo, double ea, double eb, int n);
 // s0, m1 and m2 the same way.
-TMomenty momenty_gaussa(const TPrawo& prawo, double ea, double eb, int n);
+TMomentyNaprezen momenty_gaussa(const TPrawo& prawo, double ea, double eb,
+                                int n);
 
 // Concrete in compression, EN 1992-1-1 3.1.7 (1), expressions (3.17) and
 // (3.18), Figure 3.3: σc = fcd [1 − (1 − εc/εc2)^n] for 0 ≤ εc < εc2,
@@ -94,7 +97,7 @@ public:
     double sigma(double eps) const override;
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
-    TMomenty momenty(double ea, double eb) const override;
+    TMomentyNaprezen momenty(double ea, double eb) const override;
     double eps_bez_naprezen() const override { return 0; }
     // 0 in tension, fcd above εc2 for any n; the parabola only for n = 2.
     bool wielomian(double ea, double eb,
@@ -123,6 +126,29 @@ private:
     double fyd_;
     std::vector<double> kinks_;
 };
+
+// The two stresses are defined here, so that a caller holding the law
+// itself (not through TPrawo) has them inlined: they are evaluated once
+// per bar and plane.
+
+// EN 1992-1-1 3.1.7 (1), expressions (3.17) and (3.18).
+inline double TParabolaProstokat::sigma(double eps) const
+{
+    if (eps <= 0) {
+        return 0;
+    }
+    if (eps >= eps_c2_) {
+        return fcd_;
+    }
+    const double u = 1 - eps / eps_c2_;
+    return fcd_ * (1 - (n_ == 2 ? u * u : std::pow(u, n_)));
+}
+
+// EN 1992-1-1 3.2.7 (2), Figure 3.8, curve B (horizontal top branch).
+inline double TStalDwuliniowa::sigma(double eps) const
+{
+    return std::clamp(Es_ * eps, -fyd_, fyd_);
+}
 
 // Gauss–Legendre nodes and weights on [−1, 1], n = 8 or 16.
 struct TGauss {

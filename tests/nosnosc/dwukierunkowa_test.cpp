@@ -499,6 +499,28 @@ TEST(Dwukierunkowa, NonConvexContourIsSolvedAtItsReflexCorner)
     blisko(p.MRd, najwiekszy, 1e-10);
 }
 
+// Bars all on the right face: compressing that face, A shrinks to the bars
+// alone (d → 0), so at NEd within their elastic range the contour has a
+// corner at θ = 90° where NEd acts at the face, My = NEd b / 2; the bars
+// are symmetric about Y = 0, and so is the contour either side of it.
+TEST(Dwukierunkowa, BarsOnOneFaceCarryNEdAloneTowardsIt)
+{
+    const TModelDwukierunkowy m(
+        dane(prostokat(0.4, 0.6), {{0.2, 0.2, 10e-4}, {0.2, -0.2, 10e-4}}), 0);
+    for (const double NEd : {200.0, 500.0}) {
+        SCOPED_TRACE(NEd);
+        const TPunktKonturu p = m.punkt(NEd, pi / 2);
+        ASSERT_TRUE(p.istnieje);
+        blisko(p.MRd_y, NEd * 0.2, 1e-7);
+        for (const double teta : {80.0, 87.0}) {
+            const auto a = m.MRd(NEd, teta * stopien);
+            const auto b = m.MRd(NEd, (180 - teta) * stopien);
+            ASSERT_TRUE(a && b);
+            blisko(*a, *b, 1e-7);
+        }
+    }
+}
+
 // All the steel at the top: near NRd,max the contour is a small loop round
 // the moment of uniform compression, Mx > 0, so compressing the bottom has
 // no point; beyond [NRd,min, NRd,max] no direction has one.

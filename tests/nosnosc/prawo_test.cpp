@@ -11,7 +11,7 @@ namespace {
 
 // Mean values by a composite Simpson rule with 200 000 intervals, written
 // here independently of the laws' own integration.
-TMomenty srednie_simpsona(const TPrawo& p, double ea, double eb)
+TMomentyNaprezen srednie_simpsona(const TPrawo& p, double ea, double eb)
 {
     const int n = 200000;
     const double h = (eb - ea) / n, em = 0.5 * (ea + eb);
@@ -66,11 +66,11 @@ TEST(ParabolaProstokat, MeansMatchAFineIndependentIntegration)
         const double eps_c2 = c.n == 2 ? 0.002 : 0.0024;
         const TParabolaProstokat p(30, eps_c2, c.n);
         const TSrednie s = p.srednie(c.ea, c.eb);
-        const TMomenty w = srednie_simpsona(p, c.ea, c.eb);
+        const TMomentyNaprezen w = srednie_simpsona(p, c.ea, c.eb);
         EXPECT_NEAR(s.s0, w.s0, 1e-10 * 30);
         EXPECT_NEAR(s.m1, w.m1, 1e-8 * 30);
         // With the second moment, for a band of linearly varying width.
-        const TMomenty m = p.momenty(c.ea, c.eb);
+        const TMomentyNaprezen m = p.momenty(c.ea, c.eb);
         EXPECT_NEAR(m.s0, w.s0, 1e-10 * 30);
         EXPECT_NEAR(m.m1, w.m1, 1e-8 * 30);
         EXPECT_NEAR(m.m2, w.m2, 1e-8 * 30);
