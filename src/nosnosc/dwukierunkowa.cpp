@@ -95,8 +95,11 @@ double do_okregu(double alfa)
 
 // The directions α (both senses) of the normals to the hull's edges: where
 // the fibre of the largest or the smallest u passes from one vertex to the
-// next.
-void katy_krawedzi(const std::vector<Punkt2>& punkty, std::vector<double>& k)
+// next. Edges shorter than `najkrotsza` are left out: the pivot moves by
+// the edge's length there, too little for a corner worth a sample (the
+// bars of a ring).
+void katy_krawedzi(const std::vector<Punkt2>& punkty, double najkrotsza,
+                   std::vector<double>& k)
 {
     const std::vector<Punkt2> h = otoczka(punkty);
     if (h.size() < 2) {
@@ -105,6 +108,9 @@ void katy_krawedzi(const std::vector<Punkt2>& punkty, std::vector<double>& k)
     for (std::size_t i = 0; i < h.size(); ++i) {
         const Punkt2& p = h[i];
         const Punkt2& q = h[(i + 1) % h.size()];
+        if (std::hypot(q[0] - p[0], q[1] - p[1]) < najkrotsza) {
+            continue;
+        }
         // The outward normal of an anticlockwise edge is (dy, −dx); with
         // n = (sin α, cos α), α = atan2(n_x, n_y).
         const double alfa = std::atan2(q[1] - p[1], -(q[0] - p[0]));
@@ -137,7 +143,9 @@ TModelDwukierunkowy::TModelDwukierunkowy(const TDane& dane, double e_c)
     std::vector<Punkt2> narozniki;
     kolo_ = g.kolo;
     r_ = g.r;
+    double szerokosc = 0;  // the largest half width
     for (const TPas& pas : g.pasy) {
+        szerokosc = std::max(szerokosc, 0.5 * pas.b);
         const double y0 = pas.y_dol - e_c, y1 = pas.y_gora - e_c;
         prostokaty_.push_back(
             {0, 0.5 * (y0 + y1), 0.5 * pas.b, 0.5 * (pas.y_gora - pas.y_dol)});
@@ -154,8 +162,10 @@ TModelDwukierunkowy::TModelDwukierunkowy(const TDane& dane, double e_c)
         prety_.push_back({p.x, p.y - e_c, p.pole, g.zawiera(p.x, p.y)});
         polozenia.push_back({p.x, p.y - e_c});
     }
-    katy_krawedzi(narozniki, katy_naroznikow_);
-    katy_krawedzi(polozenia, katy_naroznikow_);
+    katy_krawedzi(narozniki, 0, katy_naroznikow_);
+    const double wymiar =
+        kolo_ ? 2 * r_ : std::max(g.y_gora - g.y_dol, 2 * szerokosc);
+    katy_krawedzi(polozenia, 0.1 * wymiar, katy_naroznikow_);
     std::sort(katy_naroznikow_.begin(), katy_naroznikow_.end());
     katy_naroznikow_.erase(
         std::unique(katy_naroznikow_.begin(), katy_naroznikow_.end()),
@@ -455,19 +465,28 @@ TModelDwukierunkowy::Probka TModelDwukierunkowy::probka(
     return {alfa, t, s.Mx, s.My};
 }
 
-// The contour at NEd sampled at na_okrag directions α evenly round and at
-// the corners' directions, each plane found from the ones before; then
+// The contour at NEd sampled at the corners' directions and at na_okrag
+// directions α evenly round (but near a corner's), each plane found from
+// the ones before; then
 // every step that turns the moment by more than 45° (the contour passing
 // near M = 0) or backwards is halved, a few times, so that a step holds
 // at most one crossing of a direction.
 std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
     double NEd, int na_okrag) const
 {
-    std::vector<double> alfy;
+    // The corners, and the even directions not within half a step of one.
+    std::vector<double> alfy = katy_naroznikow_;
     for (int i = 0; i < na_okrag; ++i) {
-        alfy.push_back(2 * pi * i / na_okrag);
+        const double a = 2 * pi * i / na_okrag;
+        const bool blisko = std::any_of(
+            katy_naroznikow_.begin(), katy_naroznikow_.end(), [&](double k) {
+                const double d = std::fabs(a - k);
+                return std::min(d, 2 * pi - d) < pi / na_okrag;
+            });
+        if (!blisko) {
+            alfy.push_back(a);
+        }
     }
-    alfy.insert(alfy.end(), katy_naroznikow_.begin(), katy_naroznikow_.end());
     std::sort(alfy.begin(), alfy.end());
     std::vector<Probka> p;
     p.reserve(2 * alfy.size());

@@ -94,7 +94,20 @@ public:
     // fcd [MPa], eps_c2 (dimensionless), n.
     TParabolaProstokat(double fcd, double eps_c2, double n);
 
-    double sigma(double eps) const override;
+    // Expressions (3.17) and (3.18); defined here so that a caller holding
+    // the law itself (not through TPrawo) has it inlined, once per bar and
+    // plane.
+    double sigma(double eps) const override
+    {
+        if (eps <= 0) {
+            return 0;
+        }
+        if (eps >= eps_c2_) {
+            return fcd_;
+        }
+        const double u = 1 - eps / eps_c2_;
+        return fcd_ * (1 - (n_ == 2 ? u * u : std::pow(u, n_)));
+    }
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
     TMomentyNaprezen momenty(double ea, double eb) const override;
@@ -117,7 +130,11 @@ public:
     // Es [MPa], fyd [MPa].
     TStalDwuliniowa(double Es, double fyd);
 
-    double sigma(double eps) const override;
+    // Figure 3.8, curve B (horizontal top branch); inlined as above.
+    double sigma(double eps) const override
+    {
+        return std::clamp(Es_ * eps, -fyd_, fyd_);
+    }
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
 
@@ -126,29 +143,6 @@ private:
     double fyd_;
     std::vector<double> kinks_;
 };
-
-// The two stresses are defined here, so that a caller holding the law
-// itself (not through TPrawo) has them inlined: they are evaluated once
-// per bar and plane.
-
-// EN 1992-1-1 3.1.7 (1), expressions (3.17) and (3.18).
-inline double TParabolaProstokat::sigma(double eps) const
-{
-    if (eps <= 0) {
-        return 0;
-    }
-    if (eps >= eps_c2_) {
-        return fcd_;
-    }
-    const double u = 1 - eps / eps_c2_;
-    return fcd_ * (1 - (n_ == 2 ? u * u : std::pow(u, n_)));
-}
-
-// EN 1992-1-1 3.2.7 (2), Figure 3.8, curve B (horizontal top branch).
-inline double TStalDwuliniowa::sigma(double eps) const
-{
-    return std::clamp(Es_ * eps, -fyd_, fyd_);
-}
 
 // Gauss–Legendre nodes and weights on [−1, 1], n = 8 or 16.
 struct TGauss {
