@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -10,10 +11,13 @@ namespace kolvan {
 // Minimization without Derivatives", 1973, ch. 4, procedure zero): the
 // root of f in [a, b] given f(a) and f(b) of opposite signs (or one of
 // them zero), to the last bits of t: the interval shrinks to
-// 4 ε |t| + 1e-300. Inverse quadratic interpolation and secant steps,
-// bisection whenever they do not shrink the bracket fast enough.
+// 4 ε |t| + 1e-300, or to `tol_bezwzgl` when that is larger (a root wanted only
+// to a given absolute accuracy). Inverse quadratic interpolation and
+// secant steps, bisection whenever they do not shrink the bracket fast
+// enough.
 template <typename F>
-double zero_brenta(F&& f, double a, double b, double fa, double fb)
+double zero_brenta(F&& f, double a, double b, double fa, double fb,
+                   double tol_bezwzgl = 0)
 {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     if (fa == 0) {
@@ -37,7 +41,8 @@ double zero_brenta(F&& f, double a, double b, double fa, double fb)
             fb = fc;
             fc = fa;
         }
-        const double tol = 2 * eps * std::fabs(b) + 0.5e-300;
+        const double tol =
+            std::max(2 * eps * std::fabs(b) + 0.5e-300, 0.5 * tol_bezwzgl);
         const double m = 0.5 * (c - b);
         if (std::fabs(m) <= tol || fb == 0) {
             return b;

@@ -46,10 +46,10 @@ struct TSilyDwukierunkowe {
 struct TPunktKonturu {
     double kat = 0;  // θ [deg]
     bool istnieje = false;
-    double MRd = 0;  // kNm, |(MRd_x, MRd_y)|
+    double MRd = 0;               // kNm, |(MRd_x, MRd_y)|
     double MRd_x = 0, MRd_y = 0;  // kNm
-    double alfa = 0;  // rad, the direction n of its plane
-    double t = 0;     // the plane's parameter in its family
+    double alfa = 0;              // rad, the direction n of its plane
+    double t = 0;                 // the plane's parameter in its family
 };
 
 // One section prepared for biaxial bending. Build it only for input
@@ -59,11 +59,12 @@ public:
     TModelDwukierunkowy(const TDane& dane, double e_c);
 
     // EN 1992-1-1 6.1 (3): NRd,min at uniform −εud (every bar yielded in
-    // tension), NRd,max at uniform εc2 [kN]. Every family reaches both: N
-    // rises through A and B, and in C it stays at or above its value at
-    // uniform εc2 (a family whose largest N lies inside C has the opposite
-    // family rising to its end, since the pivots of C lie less than H / 2
-    // from their compressed fibres).
+    // tension), NRd,max at uniform εc2 [kN], the planes where every family
+    // starts and ends, so that each reaches every NEd between them. NRd,max
+    // is also the least of the families' largest N, as in the uniaxial
+    // model: of two opposite families at least one rises to the end of C,
+    // since the pivots of C lie less than H / 2 from their compressed
+    // fibres.
     double NRd_min() const { return NRd_min_; }
     double NRd_max() const { return NRd_max_; }
     // Where the families start: 0, or 1 without bars.
@@ -116,11 +117,16 @@ private:
     struct Probka {
         double alfa, t, Mx, My;
     };
+    // Where the search for t starts: a guess and how far from it the
+    // plane sought is likely to be.
+    struct Poczatek {
+        double t, krok;
+    };
 
     Rodzina rodzina(double alfa) const;
     TPlaszczyznaSkosna plaszczyzna(const Rodzina& r, double t) const;
-    double t_przy(const Rodzina& r, double NEd, const double* t_blisko) const;
-    Probka probka(double alfa, double NEd, const double* t_blisko) const;
+    double t_przy(const Rodzina& r, double NEd, const Poczatek* p) const;
+    Probka probka(double alfa, double NEd, const Poczatek* p) const;
     std::vector<Probka> przeglad(double NEd, int na_okrag) const;
     TPunktKonturu szukaj(const std::vector<Probka>& p, double NEd,
                          double teta) const;

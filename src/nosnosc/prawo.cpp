@@ -81,6 +81,29 @@ TSrednie srednie_gaussa(const TPrawo& prawo, double ea, double eb, int n)
     return {0.5 * s0, 0.25 * m1};
 }
 
+TMomentyNaprezen momenty_gaussa(const TPrawo& prawo, double ea, double eb,
+                                int n)
+{
+    const TGauss g = gauss_legendre(n);
+    const double em = 0.5 * (ea + eb);
+    const double pol = 0.5 * (eb - ea);
+    double s0 = 0, m1 = 0, m2 = 0;
+    for (int i = 0; i < g.n; ++i) {
+        const double x = g.wezly[i];
+        const double s = g.wagi[i] * prawo.sigma(em + pol * x);
+        s0 += s;
+        m1 += s * x;
+        m2 += s * x * x;
+    }
+    // ε − εm = (Δ/2) ξ: (1/Δ³) ∫ σ (ε − εm)² dε = (1/8) Σ w σ ξ².
+    return {0.5 * s0, 0.25 * m1, 0.125 * m2};
+}
+
+TMomentyNaprezen TPrawo::momenty(double ea, double eb) const
+{
+    return momenty_gaussa(*this, ea, eb, 8);
+}
+
 TSrednie TPrawo::srednie(double ea, double eb) const
 {
     return srednie_gaussa(*this, ea, eb, 8);
@@ -99,19 +122,6 @@ bool TPrawo::wielomian(double, double, std::array<double, 3>&) const
 TParabolaProstokat::TParabolaProstokat(double fcd, double eps_c2, double n)
     : fcd_(fcd), eps_c2_(eps_c2), n_(n), kinks_{0.0, eps_c2}
 {
-}
-
-// EN 1992-1-1 3.1.7 (1), expressions (3.17) and (3.18).
-double TParabolaProstokat::sigma(double eps) const
-{
-    if (eps <= 0) {
-        return 0;
-    }
-    if (eps >= eps_c2_) {
-        return fcd_;
-    }
-    const double u = 1 - eps / eps_c2_;
-    return fcd_ * (1 - (n_ == 2 ? u * u : std::pow(u, n_)));
 }
 
 // With u = 1 − ε/εc2 the parabola is fcd (1 − uⁿ), and over [ua, ub]
@@ -141,6 +151,44 @@ TSrednie TParabolaProstokat::srednie(double ea, double eb) const
     return {fcd_ * (1 - c1 / du), -fcd_ * (c2 - um * c1) / (du * du)};
 }
 
+// As `srednie`, with
+//   ∫ uⁿ (u − um)² du = (ub^(n+3) − ua^(n+3)) / (n+3) − 2 um ∫ uⁿ u du
+//                       + um² ∫ uⁿ du
+// and the constant fcd giving fcd / 12. With n = 2 the parabola is a
+// polynomial of degree 2 in ε and its Taylor series about εm is exact:
+//   s0 = σm + σ'' Δ² / 24,  m1 = σ' Δ / 12,  m2 = σm / 12 + σ'' Δ² / 160,
+// σ' = 2 fcd (1 − εm/εc2) / εc2, σ'' = −2 fcd / εc2².
+TMomentyNaprezen TParabolaProstokat::momenty(double ea, double eb) const
+{
+    const double em = 0.5 * (ea + eb);
+    if (em <= 0) {
+        return {0, 0, 0};
+    }
+    if (em >= eps_c2_) {
+        return {fcd_, 0, fcd_ / 12};
+    }
+    if (n_ == 2) {
+        const double d = eb - ea;
+        const double sm = sigma(em);
+        const double s1 = 2 * fcd_ * (1 - em / eps_c2_) / eps_c2_;
+        const double s2 = -2 * fcd_ / (eps_c2_ * eps_c2_);
+        return {sm + s2 * d * d / 24, s1 * d / 12, sm / 12 + s2 * d * d / 160};
+    }
+    const double ua = std::clamp(1 - ea / eps_c2_, 0.0, 1.0);
+    const double ub = std::clamp(1 - eb / eps_c2_, 0.0, 1.0);
+    const double du = ub - ua;
+    if (std::fabs(du) <= 0.05 * std::max(ua, ub)) {
+        return momenty_gaussa(*this, ea, eb, 8);
+    }
+    const double um = 0.5 * (ua + ub);
+    const double c1 = (std::pow(ub, n_ + 1) - std::pow(ua, n_ + 1)) / (n_ + 1);
+    const double c2 = (std::pow(ub, n_ + 2) - std::pow(ua, n_ + 2)) / (n_ + 2);
+    const double c3 = (std::pow(ub, n_ + 3) - std::pow(ua, n_ + 3)) / (n_ + 3);
+    return {
+        fcd_ * (1 - c1 / du), -fcd_ * (c2 - um * c1) / (du * du),
+        fcd_ / 12 - fcd_ * (c3 - 2 * um * c2 + um * um * c1) / (du * du * du)};
+}
+
 // With n = 2, (3.17) expands to σc = fcd (2 εc/εc2 − εc²/εc2²).
 bool TParabolaProstokat::wielomian(double ea, double eb,
                                    std::array<double, 3>& c) const
@@ -161,12 +209,6 @@ bool TParabolaProstokat::wielomian(double ea, double eb,
 TStalDwuliniowa::TStalDwuliniowa(double Es, double fyd)
     : Es_(Es), fyd_(fyd), kinks_{-fyd / Es, fyd / Es}
 {
-}
-
-// EN 1992-1-1 3.2.7 (2), Figure 3.8, curve B (horizontal top branch).
-double TStalDwuliniowa::sigma(double eps) const
-{
-    return std::clamp(Es_ * eps, -fyd_, fyd_);
 }
 
 // Linear between the kinks: the mean is the middle value and the first

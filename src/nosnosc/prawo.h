@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace kolvan {
@@ -33,6 +35,18 @@ struct TSrednie {
     double m1 = 0;
 };
 
+// The same with the second moment about the middle,
+//   m2 = (1/Δ³) ∫ σ(ε) (ε − εm)² dε   [MPa]
+// (finite as Δ → 0, m2 → σ(εm) / 12). A fibre range whose width is linear
+// in the depth (a rectangle cut by a skew neutral axis) needs it: with
+// ε linear in u,
+//   ∫ σ (u − u_m)^j du = (u_b − u_a)^(j+1) · (s0, m1, m2)[j].
+struct TMomentyNaprezen {
+    double s0 = 0;
+    double m1 = 0;
+    double m2 = 0;
+};
+
 class TPrawo {
 public:
     virtual ~TPrawo() = default;
@@ -46,6 +60,10 @@ public:
     // Mean values over [ea, eb], which holds no kink strictly inside.
     // Default: 8-point Gauss–Legendre.
     virtual TSrednie srednie(double ea, double eb) const;
+
+    // s0, m1 and m2 over [ea, eb], which holds no kink strictly inside.
+    // Default: 8-point Gauss–Legendre.
+    virtual TMomentyNaprezen momenty(double ea, double eb) const;
 
     // A strain at or below which σ is 0 (concrete in tension), so that the
     // integration can skip such fibres; −∞ (the default) when there is
@@ -63,6 +81,9 @@ public:
 // Mean values of any law over [ea, eb] by n-point Gauss–Legendre
 // (n = 8 or 16).
 TSrednie srednie_gaussa(const TPrawo& prawo, double ea, double eb, int n);
+// s0, m1 and m2 the same way.
+TMomentyNaprezen momenty_gaussa(const TPrawo& prawo, double ea, double eb,
+                                int n);
 
 // Concrete in compression, EN 1992-1-1 3.1.7 (1), expressions (3.17) and
 // (3.18), Figure 3.3: σc = fcd [1 − (1 − εc/εc2)^n] for 0 ≤ εc < εc2,
@@ -73,9 +94,23 @@ public:
     // fcd [MPa], eps_c2 (dimensionless), n.
     TParabolaProstokat(double fcd, double eps_c2, double n);
 
-    double sigma(double eps) const override;
+    // Expressions (3.17) and (3.18); defined here so that a caller holding
+    // the law itself (not through TPrawo) has it inlined, once per bar and
+    // plane.
+    double sigma(double eps) const override
+    {
+        if (eps <= 0) {
+            return 0;
+        }
+        if (eps >= eps_c2_) {
+            return fcd_;
+        }
+        const double u = 1 - eps / eps_c2_;
+        return fcd_ * (1 - (n_ == 2 ? u * u : std::pow(u, n_)));
+    }
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
+    TMomentyNaprezen momenty(double ea, double eb) const override;
     double eps_bez_naprezen() const override { return 0; }
     // 0 in tension, fcd above εc2 for any n; the parabola only for n = 2.
     bool wielomian(double ea, double eb,
@@ -95,7 +130,11 @@ public:
     // Es [MPa], fyd [MPa].
     TStalDwuliniowa(double Es, double fyd);
 
-    double sigma(double eps) const override;
+    // Figure 3.8, curve B (horizontal top branch); inlined as above.
+    double sigma(double eps) const override
+    {
+        return std::clamp(Es_ * eps, -fyd_, fyd_);
+    }
     const std::vector<double>& zalamania() const override { return kinks_; }
     TSrednie srednie(double ea, double eb) const override;
 

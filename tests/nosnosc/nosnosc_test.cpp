@@ -18,55 +18,11 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
+using test::dane;
+using test::dwuteownik;
+using test::kolo;
 using test::prostokat;
-
-TPrzekroj teownik(double bd1, double bs, double h, double t1)
-{
-    TPrzekroj p;
-    p.ksztalt = ksztalt_teownik;
-    p.bd1 = bd1;
-    p.bs = bs;
-    p.h = h;
-    p.t1 = t1;
-    return p;
-}
-
-TPrzekroj dwuteownik(double bd1, double bd2, double bs, double h, double t1,
-                     double t2)
-{
-    TPrzekroj p;
-    p.ksztalt = ksztalt_dwuteownik;
-    p.bd1 = bd1;
-    p.bd2 = bd2;
-    p.bs = bs;
-    p.h = h;
-    p.t1 = t1;
-    p.t2 = t2;
-    return p;
-}
-
-TPrzekroj kolo(double r)
-{
-    TPrzekroj p;
-    p.ksztalt = ksztalt_kolo;
-    p.r = r;
-    return p;
-}
-
-// fck 30 over γc 1.5 gives fcd = 20 MPa exactly.
-TDane dane(const TPrzekroj& p, std::vector<TPret> prety, double fck = 30,
-           double wsp = 1.5, double fyd = 435, double Es = 200)
-{
-    TDane d;
-    d.przekroj = p;
-    d.fck = fck;
-    d.wsp = wsp;
-    d.fyd = fyd;
-    d.Es = Es;
-    d.prety = std::move(prety);
-    d.licz_pret = static_cast<std::int32_t>(d.prety.size());
-    return d;
-}
+using test::teownik;
 
 // Relative closeness with an absolute floor.
 void blisko(double v, double oczekiwane, double wzgl, double bezwzgl)

@@ -11,19 +11,20 @@ namespace {
 
 // Mean values by a composite Simpson rule with 200 000 intervals, written
 // here independently of the laws' own integration.
-TSrednie srednie_simpsona(const TPrawo& p, double ea, double eb)
+TMomentyNaprezen srednie_simpsona(const TPrawo& p, double ea, double eb)
 {
     const int n = 200000;
     const double h = (eb - ea) / n, em = 0.5 * (ea + eb);
-    double s0 = 0, s1 = 0;
+    double s0 = 0, s1 = 0, s2 = 0;
     for (int i = 0; i <= n; ++i) {
         const double e = ea + i * h;
         const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
         s0 += w * p.sigma(e);
         s1 += w * p.sigma(e) * (e - em);
+        s2 += w * p.sigma(e) * (e - em) * (e - em);
     }
     const double d = eb - ea;
-    return {s0 * h / 3 / d, s1 * h / 3 / (d * d)};
+    return {s0 * h / 3 / d, s1 * h / 3 / (d * d), s2 * h / 3 / (d * d * d)};
 }
 
 TEST(ParabolaProstokat, StressFollowsExpressions317And318)
@@ -40,8 +41,8 @@ TEST(ParabolaProstokat, StressFollowsExpressions317And318)
     EXPECT_EQ(p.zalamania()[1], 0.002);
 }
 
-// The closed-form means against the independent Simpson sum, for the
-// integer exponent of fck ≤ 50 and the non-integer one of fck = 70, on
+// The closed-form means (and moments) against the independent Simpson sum, for
+// the integer exponent of fck ≤ 50 and the non-integer one of fck = 70, on
 // intervals touching the kink at εc2, inside the parabola, short ones (the
 // Gauss branch) and reversed ones.
 TEST(ParabolaProstokat, MeansMatchAFineIndependentIntegration)
@@ -65,9 +66,14 @@ TEST(ParabolaProstokat, MeansMatchAFineIndependentIntegration)
         const double eps_c2 = c.n == 2 ? 0.002 : 0.0024;
         const TParabolaProstokat p(30, eps_c2, c.n);
         const TSrednie s = p.srednie(c.ea, c.eb);
-        const TSrednie w = srednie_simpsona(p, c.ea, c.eb);
+        const TMomentyNaprezen w = srednie_simpsona(p, c.ea, c.eb);
         EXPECT_NEAR(s.s0, w.s0, 1e-10 * 30);
         EXPECT_NEAR(s.m1, w.m1, 1e-8 * 30);
+        // With the second moment, for a band of linearly varying width.
+        const TMomentyNaprezen m = p.momenty(c.ea, c.eb);
+        EXPECT_NEAR(m.s0, w.s0, 1e-10 * 30);
+        EXPECT_NEAR(m.m1, w.m1, 1e-8 * 30);
+        EXPECT_NEAR(m.m2, w.m2, 1e-8 * 30);
     }
 }
 
