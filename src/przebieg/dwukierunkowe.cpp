@@ -187,7 +187,9 @@ void sprawdz_scenariusz(TScenariusz& s, const TDwukierunkowe& d,
         const double eta = MRd.istnieje
                                ? MEd / MRd.MRd
                                : std::numeric_limits<double>::infinity();
-        if (pierwszy || eta > s.eta_dokladne) {
+        // Equal η up to rounding (a symmetric section's senses) is a tie:
+        // the first sense stays.
+        if (pierwszy || eta > s.eta_dokladne * (1 + 1e-9)) {
             pierwszy = false;
             s.eta_dokladne = eta;
             s.kat = kat_stopnie(My, Mx);

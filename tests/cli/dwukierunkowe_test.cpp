@@ -203,3 +203,70 @@ TEST(Dwukierunkowe, ARefusalAboutYNamesItsField)
 
 }  // namespace
 }  // namespace kolvan
+
+namespace kolvan {
+namespace {
+
+// A T-section 0,8 x 0,6 (flange 0,12, web 0,25) with more steel in the
+// flange, short (not slender about either axis), at NEd = 5000 kN, near
+// NRd,max: the contour at NEd is far from (5.39)'s curve.
+TStanWejscia teownik_przy_NRd_max()
+{
+    TStanWejscia s;
+    s.ksztalt = ksztalt_teownik;
+    s.usztywniony = true;
+    s.teksty = teksty_startowe();
+    TTekstyDanych& t = s.teksty;
+    t.fck = "30";
+    t.bd1 = "0,8";
+    t.t1 = "0,12";
+    t.bs = "0,25";
+    t.h = "0,6";
+    t.L = "1";
+    t.NEd = "5000";
+    t.M01 = "0";
+    t.M02 = "50";
+    t.k1k2_podane = true;
+    t.Teta1_K1 = "1";
+    t.Teta2_K2 = "1";
+    t.licz_pret = "6";
+    const TTekstyPreta prety[6] = {
+        {"0,09", "0,25", "4,91"},  {"-0,09", "0,25", "4,91"},
+        {"0,09", "-0,25", "4,91"}, {"-0,09", "-0,25", "4,91"},
+        {"0,3", "0,25", "3,14"},   {"-0,3", "0,25", "3,14"}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        t.prety[i] = prety[i];
+    }
+    t.dwukierunkowe = true;
+    t.kierunek_y = {"0", "50", "1", "1", "0", "0,7", true, true, true};
+    return s;
+}
+
+TEST(Dwukierunkowe, TheSimplifiedCheckCanPassWhereTheExactOneFails)
+{
+    const TPrzebieg p = przebieg_stanu(teownik_przy_NRd_max(), jezyk_polski);
+    ASSERT_EQ(p.rodzaj, TRodzajPrzebiegu::niesmukly);
+    const TDwukierunkowe& d = *p.dwukierunkowe;
+    ASSERT_EQ(d.scenariusze.size(), 2u);
+    EXPECT_TRUE(d.warunek_538a);
+    // Scenario y: MEd,y = NEd e0 = 5000 · 0,8 / 30, MEd,x = 50.
+    const TScenariusz& s = d.scenariusze[1];
+    EXPECT_EQ(s.metoda, TMetodaScenariusza::I);
+    EXPECT_DOUBLE_EQ(s.MEd_x, 50);
+    EXPECT_DOUBLE_EQ(s.MEd_y, 5000 * 0.8 / 30);
+    EXPECT_FALSE(s.warunek_538b);
+    EXPECT_LT(s.eta_x, 1);
+    EXPECT_LT(s.eta_y, 1);
+    EXPECT_NEAR(s.suma_539, 0.98295, 1e-5);
+    ASSERT_TRUE(s.ma_MRd_kierunek);
+    EXPECT_NEAR(s.eta_dokladne, 1.48868, 1e-5);
+    EXPECT_NEAR(s.MRd_kierunek, std::hypot(s.MEd_x, s.MEd_y) / 1.48868, 1e-3);
+    // The governing sense: both moments positive (the first of a tie).
+    EXPECT_NEAR(s.kat, std::atan2(s.MEd_y, s.MEd_x) * 180 / M_PI, 1e-9);
+    EXPECT_FALSE(s.spelniony);
+    EXPECT_FALSE(d.spelniony);
+    EXPECT_EQ(d.rzadzacy, 1);
+}
+
+}  // namespace
+}  // namespace kolvan
