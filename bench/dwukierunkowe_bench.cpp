@@ -19,8 +19,7 @@ TStanWejscia dwa_kierunki()
     s.usztywniony = true;
     s.teksty = przyklad_50_pretow();
     s.teksty.dwukierunkowe = true;
-    s.teksty.kierunek_y = {"20", "40", "1",   "1",  "0",
-                           "0,7", true, true, true};
+    s.teksty.kierunek_y = {"20", "40", "1", "1", "0", "0,7", true, true, true};
     // Slender about y too: the web of 0,4 is the depth about y.
     return s;
 }
