@@ -29,6 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t n)
                     std::abort();
                 }
             }
+            // Bent about both axes: every scenario checked has finite
+            // moments, and its exact η is a number or +∞ (no MRd(θ)).
+            if (p.dwukierunkowe) {
+                for (const kolvan::TScenariusz& s :
+                     p.dwukierunkowe->scenariusze) {
+                    if (s.policzony &&
+                        (!std::isfinite(s.MEd_x) || !std::isfinite(s.MEd_y) ||
+                         std::isnan(s.eta_dokladne))) {
+                        std::abort();
+                    }
+                }
+            }
         } else if (!kolvan::test::komunikat_programu(p.komunikat)) {
             std::abort();
         }
