@@ -228,6 +228,14 @@ Text output, per file, files separated by a blank line:
   and per outcome its design moment MEd = max(|MEd1|, |MEd2|, |MEde|,
   NEd e0) with the utilisation "η = 0,872 <= 1" (η = MEd / the smaller
   MRd), or the reason why there is none;
+  with bending about both axes (the data file's block [kierunek y]),
+  then "Kierunek y" / "Plane y" with the same lines for bending about y
+  (the section turned a quarter), then "Zginanie dwukierunkowe" /
+  "Biaxial bending": "λx = 60,62, λy = 102,43: (5.38a) spełniony", one
+  line per method and imperfection plane (EN 1992-1-1 5.8.9: MEd,x,
+  MEd,y, ηx, ηy, (5.38b), (5.39) with a, the direction θ, MRd(θ) and
+  η = |MEd| / MRd(θ), the verdict), and the column's verdict naming the
+  scenario with the largest η;
   or, instead of the verdict, the text of the message box (control
   characters of the file's texts escaped).
   Numbers have the decimal comma; one of 1e15 or more, far beyond any
@@ -266,6 +274,16 @@ JSON output, per file, keys as the records name them:
              komunikat when there is no utilisation, with only the keys
              that exist; krzywa (with --krzywa) the diagram as [N, M]
              pairs, M positive with the top compressed, going round once
+  dwukierunkowe  (with the block [kierunek y], when the input was read)
+             y: the run about y with the keys above (no plik);
+             warunek_538a; spelniony; scenariusze: per method and
+             imperfection plane imperfekcja (x, y), metoda (I, MNS, MNK,
+             MO), MEd_x, MEd_y, eta_x, eta_y, warunek_538b, NRd, a,
+             suma_539, kat [deg], MRd_kierunek, eta_dokladne (null with
+             komunikat where the section carries no moment in that
+             direction), spelniony; komunikat alone for a method that
+             could not run; kontur (with --krzywa) {kat, MRd_x, MRd_y}
+             for 0 to 355 degrees by 5
 
 Exit status:
   0  every file reached a verdict with moments (niesmukly or smukly)
