@@ -18,7 +18,11 @@ namespace kolvan {
 //   resistance lines (wiersze_nosnosci);
 //   blad, odrzucenie, wyjatek: the text of the message box, its CR LF
 //   line breaks written as plain line ends, any other control character
-//   escaped.
+//   escaped;
+//   bent about both axes: "Kierunek y" / "Plane y" and the same lines of
+//   the run about y, then "Zginanie dwukierunkowe" / "Biaxial bending",
+//   (5.38a), one line per scenario and the verdict (werdykt_dwukierunkowy);
+//   then the detailing warnings.
 std::string opis_dla_ludzi(const TPrzebieg& przebieg);
 
 }  // namespace kolvan
