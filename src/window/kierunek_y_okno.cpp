@@ -32,9 +32,9 @@ struct TMiejsce {
     int wiersz, kolumna;
 };
 constexpr TMiejsce miejsca[] = {
-    {&TTekstyDanych::M01, 1, 0},      {&TTekstyDanych::M02, 3, 0},
-    {&TTekstyDanych::Teta1_K1, 1, 1}, {&TTekstyDanych::Teta2_K2, 3, 1},
-    {&TTekstyDanych::Md_Mc, 1, 2},    {&TTekstyDanych::M0e, 1, 3},
+    {&TTekstyDanych::M01, 2, 0},      {&TTekstyDanych::M02, 4, 0},
+    {&TTekstyDanych::Teta1_K1, 2, 1}, {&TTekstyDanych::Teta2_K2, 4, 1},
+    {&TTekstyDanych::Md_Mc, 2, 2},    {&TTekstyDanych::M0e, 2, 3},
 };
 
 }  // namespace
@@ -60,6 +60,7 @@ TOknoKierunkuY::TOknoKierunkuY(const TTekstyKierunkuY& teksty, TJezyk jezyk,
     chb_K1_K2y_->setObjectName(QStringLiteral("chb_K1_K2y_"));
     chb_K1_K2y_->setChecked(teksty.k1k2_podane);
     siatka->addWidget(chb_K1_K2y_, 0, 0, 1, 2);
+    siatka->setRowMinimumHeight(1, 6);  // the boxes apart from the captions
     for (const TMiejsce& m : miejsca) {
         const TPoleKierunkuY& p = *pole_kierunku_y(m.pole_x);
         auto* podpis = new QLabel(
@@ -125,7 +126,6 @@ TOknoKierunkuY::TOknoKierunkuY(const TTekstyKierunkuY& teksty, TJezyk jezyk,
     uklad->addWidget(usztywnienie);
     uklad->addSpacing(4);
     uklad->addLayout(przyciski);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(chb_K1_K2y_, &QCheckBox::toggled, this,
             [this] { bezpiecznie(this, [this] { chb_K1_K2y_Click(); }); });

@@ -175,7 +175,7 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     przyciski->addWidget(svg);
     przyciski->addStretch();
     przyciski->addWidget(zamknij);
-    // The My–Mz contour, on a tab of its own while the run bends about both
+    // The Mx–My contour, on a tab of its own while the run bends about both
     // axes.
     widok_konturu_ = new QChartView(new QChart, this);
     widok_konturu_->setObjectName(QStringLiteral("chv_Kontur_"));
@@ -602,13 +602,13 @@ void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
     }
     zakladki_->setTabText(0, tr2("Wykres N–M", "N–M diagram", j));
     zakladki_->setTabText(
-        1, tr2("Kontur My–Mz przy NEd", "My–Mz contour at NEd", j));
+        1, tr2("Kontur Mx–My przy NEd", "Mx–My contour at NEd", j));
     zakladki_->show();
 
     const double NEd = p.nosnosc.NEd;
     QChart* wykres = nowy_wykres(
-        tr2("Nośność przy zginaniu dwukierunkowym: kontur My–Mz przy NEd",
-            "Resistance in biaxial bending: the My–Mz contour at NEd", j));
+        tr2("Nośność przy zginaniu dwukierunkowym: kontur Mx–My przy NEd",
+            "Resistance in biaxial bending: the Mx–My contour at NEd", j));
     auto* etykiety = new TEtykietyPunktow(wykres);
     legenda_konturu_->wyczysc();
 
@@ -758,14 +758,14 @@ void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
     QString brak;
     if (!jest_kontur) {
         brak = d->kontur.empty()
-                   ? tr2("Brak konturu My–Mz: nośność przekroju w "
+                   ? tr2("Brak konturu Mx–My: nośność przekroju w "
                          "kierunkach ukośnych nie została wyznaczona.",
-                         "No My–Mz contour: the section's resistance in "
+                         "No Mx–My contour: the section's resistance in "
                          "oblique directions was not determined.",
                          j)
-                   : tr2("Brak konturu My–Mz: przy tej sile NEd przekrój "
+                   : tr2("Brak konturu Mx–My: przy tej sile NEd przekrój "
                          "nie przenosi momentu w żadnym kierunku.",
-                         "No My–Mz contour: with this NEd the section "
+                         "No Mx–My contour: with this NEd the section "
                          "carries no moment in any direction.",
                          j);
         if (punkty.empty()) {
@@ -844,6 +844,27 @@ void TOknoNosnosci::pokaz_podsumowanie(const TPrzebieg& p, TJezyk j)
     }
     if (p.dwukierunkowe) {
         wiersze << werdykt_dwukierunkowy(*p.dwukierunkowe, j).wiersz;
+        // The scenarios without their moments (no point on the contour):
+        // why, once for both planes of a method when the reason is one.
+        QStringList bez_momentow;
+        const std::vector<TScenariusz>& sc = p.dwukierunkowe->scenariusze;
+        for (std::size_t i = 0; i < sc.size(); ++i) {
+            if (sc[i].policzony) {
+                continue;
+            }
+            const bool para = i + 1 < sc.size() && !sc[i + 1].policzony &&
+                              sc[i + 1].metoda == sc[i].metoda &&
+                              sc[i + 1].komunikat == sc[i].komunikat;
+            QString nazwa = nazwa_scenariusza(sc[i], j);
+            if (para) {
+                nazwa += QStringLiteral(", ") +
+                         QChar::fromLatin1(sc[i + 1].imperfekcja);
+                ++i;
+            }
+            bez_momentow << QStringLiteral("    ") + nazwa +
+                                QStringLiteral(": ") + qs(sc[i].komunikat);
+        }
+        wiersze << bez_momentow;
     }
     podsumowanie_->setText(wiersze.join(QStringLiteral("\n")));
 }

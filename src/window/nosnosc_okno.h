@@ -29,7 +29,7 @@ class TLegenda;
 // steps (podzialka) and its point labels apart (TEtykietyPunktow); a chart
 // with nothing to draw says why. The abbreviations are those of
 // wykresy/skroty.h, curvature in 1/m as in the report. With bending about
-// both axes a second tab shows the My–Mz contour of the section at NEd
+// both axes a second tab shows the Mx–My contour of the section at NEd
 // (My across, Mx upward; a direction with no resistance is a gap) with
 // the design point of every scenario that has its moments, in its
 // governing sense, named by method and imperfection plane, and the
@@ -52,7 +52,7 @@ public:
 
     const QChart& wykres() const;
     const QChart& wykres_mk() const;
-    // The My–Mz contour: whether its tab is there (bending about both
+    // The Mx–My contour: whether its tab is there (bending about both
     // axes), its chart, legend and what it says with nothing to draw.
     bool pokazuje_kontur() const;
     const QChart& wykres_konturu() const;
@@ -86,11 +86,11 @@ private:
     TLegenda* legenda_mk_ = nullptr;
     TEtykietyPunktow* etykiety_ = nullptr;
     QLabel* podsumowanie_ = nullptr;
-    // The tabs N–M / My–Mz, shown only with the contour; each shows its
+    // The tabs N–M / Mx–My, shown only with the contour; each shows its
     // page and hides the other.
     QTabBar* zakladki_ = nullptr;
     QWidget* strona_nm_ = nullptr;  // the N–M and moment–curvature charts
-    QWidget* panel_konturu_ = nullptr;  // the My–Mz contour with its legend
+    QWidget* panel_konturu_ = nullptr;  // the Mx–My contour with its legend
     QChartView* widok_konturu_ = nullptr;
     QLabel* brak_konturu_ = nullptr;
     TLegenda* legenda_konturu_ = nullptr;
