@@ -219,8 +219,11 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
             [this] { bezpiecznie(this, [this] { zapisz_svg_click(); }); });
     connect(zamknij, &QPushButton::clicked, this, &QDialog::close);
     connect(zakladki_, &QTabBar::currentChanged, this, [this](int i) {
-        strona_nm_->setVisible(i == 0);
-        panel_konturu_->setVisible(i == 1);
+        // The page leaving is hidden first: never both in the layout at
+        // once, which would grow the dialog to hold the two.
+        QWidget* strony[] = {strona_nm_, panel_konturu_};
+        strony[1 - i]->hide();
+        strony[i]->show();
     });
 }
 

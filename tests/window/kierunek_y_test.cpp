@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <algorithm>
@@ -428,6 +429,19 @@ TEST_F(KierunekY, ContourChartOnlyWithTheSwitchOn)
     EXPECT_TRUE(punkty.filter("imperfekcja x").size() > 0);
     EXPECT_TRUE(punkty.filter("imperfekcja y").size() > 0);
     EXPECT_TRUE(d->podsumowanie().contains("Dwukierunkowe: "));
+    // Its tab and back: one page at a time, the dialog as large as it was.
+    auto* zakladki = d->findChild<QTabBar*>("tab_Nosnosc_");
+    ASSERT_NE(zakladki, nullptr);
+    const QSize rozmiar = d->size();
+    for (const int i : {1, 0, 1}) {
+        zakladki->setCurrentIndex(i);
+        QTest::qWait(20);
+        EXPECT_EQ(d->findChild<QWidget*>("wdg_WykresKonturu_")->isVisible(),
+                  i == 1);
+        EXPECT_EQ(d->findChild<QWidget*>("wdg_WykresNosnosci_")->isVisible(),
+                  i == 0);
+        EXPECT_EQ(d->size(), rozmiar);
+    }
 
     kliknij("cb_dwukierunkowe_");
     oblicz();
