@@ -14,6 +14,7 @@
 #include "window/panel_wynikow.h"
 #include "window/skroty.h"
 #include "window/unt_kolvan.h"
+#include "window/werdykt_dwukierunkowy.h"
 
 namespace kolvan {
 
@@ -29,6 +30,13 @@ void Tfrm_Kolvan::zastosuj_jezyk()
 
     dane_->zastosuj_jezyk(jezyk_);
     wyniki_->zastosuj_jezyk(jezyk_);
+    // The biaxial verdict on show, worded again in the new language.
+    if (wyniki_->pokazuje_dwukierunkowe()) {
+        if (const TPrzebieg* p = przebieg_w_jezyku(); p && p->dwukierunkowe) {
+            wyniki_->pokaz_dwukierunkowe(
+                werdykt_dwukierunkowy(*p->dwukierunkowe, jezyk_));
+        }
+    }
 
     img_LogoDombrel_->setToolTip(t(para_podpowiedz_logo));
     skroty_->zastosuj_jezyk(jezyk_);

@@ -9,11 +9,13 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTabBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "analysis/bledy.h"
 #include "analysis/format.h"
@@ -24,6 +26,7 @@
 #include "window/legenda.h"
 #include "window/obsluga_bledu.h"
 #include "window/raport_okno.h"
+#include "window/werdykt_dwukierunkowy.h"
 #include "wykresy/podzialka.h"
 #include "wykresy/skroty.h"
 
@@ -172,11 +175,40 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     przyciski->addWidget(svg);
     przyciski->addStretch();
     przyciski->addWidget(zamknij);
-    auto* uklad = new QVBoxLayout(this);
-    auto* wykresy = new QHBoxLayout;
+    // The Mx–My contour, on a tab of its own while the run bends about both
+    // axes.
+    widok_konturu_ = new QChartView(new QChart, this);
+    widok_konturu_->setObjectName(QStringLiteral("chv_Kontur_"));
+    widok_konturu_->setMinimumSize(440, 330);
+    brak_konturu_ = new QLabel(this);
+    brak_konturu_->setObjectName(QStringLiteral("lbl_KonturBrak_"));
+    legenda_konturu_ = new TLegenda(2, this);
+    legenda_konturu_->setObjectName(QStringLiteral("wdg_LegendaKonturu_"));
+    panel_konturu_ =
+        panel_wykresu(widok_konturu_, brak_konturu_, legenda_konturu_, this);
+    panel_konturu_->setObjectName(QStringLiteral("wdg_WykresKonturu_"));
+
+    strona_nm_ = new QWidget(this);
+    strona_nm_->setObjectName(QStringLiteral("wdg_StronaNM_"));
+    auto* wykresy = new QHBoxLayout(strona_nm_);
+    wykresy->setContentsMargins(0, 0, 0, 0);
     wykresy->addWidget(panel_, 3);
     wykresy->addWidget(panel_mk, 2);
-    uklad->addLayout(wykresy, 1);
+    // A hidden page takes no room: without the contour the dialog is laid
+    // out as with the N–M page alone.
+    zakladki_ = new QTabBar(this);
+    zakladki_->setObjectName(QStringLiteral("tab_Nosnosc_"));
+    zakladki_->setDocumentMode(true);
+    zakladki_->setExpanding(false);
+    zakladki_->addTab(QString());
+    zakladki_->addTab(QString());
+    zakladki_->hide();
+    panel_konturu_->hide();
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(zakladki_);
+    uklad->addWidget(strona_nm_, 1);
+    uklad->addWidget(panel_konturu_, 1);
     uklad->addWidget(podsumowanie_);
     uklad->addLayout(przyciski);
     resize(1180, 720);
@@ -186,6 +218,13 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     connect(svg, &QPushButton::clicked, this,
             [this] { bezpiecznie(this, [this] { zapisz_svg_click(); }); });
     connect(zamknij, &QPushButton::clicked, this, &QDialog::close);
+    connect(zakladki_, &QTabBar::currentChanged, this, [this](int i) {
+        // The page leaving is hidden first: never both in the layout at
+        // once, which would grow the dialog to hold the two.
+        QWidget* strony[] = {strona_nm_, panel_konturu_};
+        strony[1 - i]->hide();
+        strony[i]->show();
+    });
 }
 
 const QChart& TOknoNosnosci::wykres() const
@@ -196,6 +235,32 @@ const QChart& TOknoNosnosci::wykres() const
 const QChart& TOknoNosnosci::wykres_mk() const
 {
     return *widok_mk_->chart();
+}
+
+bool TOknoNosnosci::pokazuje_kontur() const
+{
+    return !zakladki_->isHidden();
+}
+
+const QChart& TOknoNosnosci::wykres_konturu() const
+{
+    return *widok_konturu_->chart();
+}
+
+const TLegenda& TOknoNosnosci::legenda_konturu() const
+{
+    return *legenda_konturu_;
+}
+
+QString TOknoNosnosci::brak_konturu() const
+{
+    return brak_konturu_->isHidden() ? QString() : brak_konturu_->text();
+}
+
+QWidget* TOknoNosnosci::panel_na_wierzchu() const
+{
+    return pokazuje_kontur() && zakladki_->currentIndex() == 1 ? panel_konturu_
+                                                               : panel_;
 }
 
 QString TOknoNosnosci::podsumowanie() const
@@ -246,6 +311,7 @@ void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
 
     pokaz_krzywa_nm(p, j);
     pokaz_krzywa_mk(p, j);
+    pokaz_kontur(p, j);
     pokaz_podsumowanie(p, j);
 }
 
@@ -525,6 +591,195 @@ void TOknoNosnosci::pokaz_krzywa_mk(const TPrzebieg& p, TJezyk j)
     zastap(widok_mk_, wykres);
 }
 
+void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
+{
+    const TDwukierunkowe* d = p.dwukierunkowe.get();
+    if (d == nullptr) {
+        // Bending about x alone: the N–M page alone, no tabs.
+        zakladki_->setCurrentIndex(0);
+        zakladki_->hide();
+        zastap(widok_konturu_, new QChart);
+        legenda_konturu_->wyczysc();
+        brak_konturu_->clear();
+        return;
+    }
+    zakladki_->setTabText(0, tr2("Wykres N–M", "N–M diagram", j));
+    zakladki_->setTabText(
+        1, tr2("Kontur Mx–My przy NEd", "Mx–My contour at NEd", j));
+    zakladki_->show();
+
+    const double NEd = p.nosnosc.NEd;
+    QChart* wykres = nowy_wykres(
+        tr2("Nośność przy zginaniu dwukierunkowym: kontur Mx–My przy NEd",
+            "Resistance in biaxial bending: the Mx–My contour at NEd", j));
+    auto* etykiety = new TEtykietyPunktow(wykres);
+    legenda_konturu_->wyczysc();
+
+    // Each scenario with its moments, in its governing sense: the signs
+    // of that direction θ (My along sin θ, Mx along cos θ).
+    struct TPunkt {
+        const TScenariusz* s;
+        double My, Mx;
+    };
+    std::vector<TPunkt> punkty;
+    for (const TScenariusz& s : d->scenariusze) {
+        if (s.policzony) {
+            const double kat = s.kat * std::numbers::pi / 180;
+            punkty.push_back({&s, std::sin(kat) < 0 ? -s.MEd_y : s.MEd_y,
+                              std::cos(kat) < 0 ? -s.MEd_x : s.MEd_x});
+        }
+    }
+    double My_max = 1, Mx_max = 1;
+    bool jest_kontur = false;
+    for (const TPunktKonturuPrzebiegu& k : d->kontur) {
+        if (k.istnieje) {
+            jest_kontur = true;
+            My_max = std::max(My_max, std::fabs(k.MRd_y));
+            Mx_max = std::max(Mx_max, std::fabs(k.MRd_x));
+        }
+    }
+    for (const TPunkt& q : punkty) {
+        My_max = std::max(My_max, std::fabs(q.My));
+        Mx_max = std::max(Mx_max, std::fabs(q.Mx));
+    }
+    My_max *= 1.08;
+    Mx_max *= 1.08;
+    QValueAxis* osMy =
+        os(QStringLiteral("M_y [kNm]"), -My_max, My_max, kreski_M);
+    QValueAxis* osMx =
+        os(QStringLiteral("M_x [kNm]"), -Mx_max, Mx_max, kreski_N);
+    wykres->addAxis(osMy, Qt::AlignBottom);
+    wykres->addAxis(osMx, Qt::AlignLeft);
+    const auto dodaj = [&](QAbstractSeries* seria) {
+        wykres->addSeries(seria);
+        seria->attachAxis(osMy);
+        seria->attachAxis(osMx);
+    };
+
+    // The contour going round once; a direction the section cannot carry
+    // breaks it, and the runs either side of a break stay apart.
+    const std::size_t n = d->kontur.size();
+    std::size_t poczatek = 0;
+    while (poczatek < n && d->kontur[poczatek].istnieje) {
+        ++poczatek;  // the first gap, if any: a run starts after it
+    }
+    const bool caly = poczatek == n;
+    const QString opis_konturu =
+        tr2("MRd(θ) przy NEd = ", "MRd(θ) at NEd = ", j) + napis(NEd, 1) +
+        QStringLiteral(" kN");
+    const QPen pioro(QColor(0x1f, 0x4e, 0x9a), 2);
+    QLineSeries* odcinek = nullptr;
+    bool w_legendzie = false;
+    for (std::size_t i = 0; jest_kontur && i <= n; ++i) {
+        // All round from the first gap back to it, or once round and back
+        // to the start for a whole contour.
+        if (i == n && !caly) {
+            break;
+        }
+        const TPunktKonturuPrzebiegu& k = d->kontur[(poczatek + 1 + i) % n];
+        if (!k.istnieje) {
+            odcinek = nullptr;
+            continue;
+        }
+        if (odcinek == nullptr) {
+            odcinek = new QLineSeries;
+            odcinek->setName(opis_konturu);
+            odcinek->setPen(pioro);
+            dodaj(odcinek);
+            if (!w_legendzie) {
+                w_legendzie = true;
+                legenda_konturu_->dodaj(
+                    *odcinek,
+                    tr2("Nośność przekroju przy NEd w każdym kierunku θ "
+                        "momentu (co 5°); przerwa: w tym kierunku przekrój "
+                        "nie przenosi momentu",
+                        "The section's resistance at NEd in each direction "
+                        "θ of the moment (every 5°); a gap: no moment is "
+                        "carried in that direction",
+                        j));
+            }
+        }
+        odcinek->append(k.MRd_y, k.MRd_x);
+    }
+
+    // The design points: colour by method, square for the imperfection
+    // in x, circle for the imperfection in y.
+    const auto kolor = [](TMetodaScenariusza m) {
+        switch (m) {
+            case TMetodaScenariusza::MNS:
+                return QColor(0xc0, 0x39, 0x2b);
+            case TMetodaScenariusza::MNK:
+                return QColor(0xd3, 0x84, 0x00);
+            case TMetodaScenariusza::MO:
+                return QColor(0x6a, 0x3d, 0x9a);
+            case TMetodaScenariusza::I:
+                break;
+        }
+        return QColor(0x55, 0x55, 0x55);
+    };
+    for (const TPunkt& q : punkty) {
+        const TScenariusz& s = *q.s;
+        QString nazwa = nazwa_scenariusza(s, j);
+        QString opis = nazwa + QStringLiteral("\nMEd,y = ") + napis(q.My) +
+                       QStringLiteral(" kNm, MEd,x = ") + napis(q.Mx) +
+                       QStringLiteral(" kNm\nθ = ") + napis(s.kat, 1) +
+                       QStringLiteral("°");
+        if (s.ma_MRd_kierunek) {
+            nazwa += QStringLiteral(": η = ") + napis(s.eta_dokladne, 3);
+            opis += QStringLiteral("\nMRd(θ) = ") + napis(s.MRd_kierunek) +
+                    QStringLiteral(" kNm, η = ") + napis(s.eta_dokladne, 3);
+        } else if (!s.komunikat_MRd.empty() || !s.komunikat.empty()) {
+            opis += QStringLiteral("\n") +
+                    qs(s.komunikat_MRd.empty() ? s.komunikat : s.komunikat_MRd);
+        }
+        auto* punkt = new QScatterSeries;
+        punkt->setName(nazwa);
+        punkt->append(q.My, q.Mx);
+        punkt->setMarkerShape(s.imperfekcja == 'x'
+                                  ? QScatterSeries::MarkerShapeRectangle
+                                  : QScatterSeries::MarkerShapeCircle);
+        punkt->setMarkerSize(10);
+        punkt->setColor(kolor(s.metoda));
+        connect(punkt, &QScatterSeries::hovered, this,
+                [this, opis](const QPointF&, bool nad) {
+                    if (nad) {
+                        QToolTip::showText(QCursor::pos(), opis, this);
+                    } else {
+                        QToolTip::hideText();
+                    }
+                });
+        dodaj(punkt);
+        legenda_konturu_->dodaj(*punkt, opis);
+        etykiety->dodaj(
+            punkt, QPointF(q.My, q.Mx),
+            qs(skrot_metody(metoda_wykresu_scenariusza(s.metoda), j)) +
+                QStringLiteral(" ") + QChar::fromLatin1(s.imperfekcja),
+            kolor(s.metoda));
+    }
+
+    // Without the contour, say why; the design points stand all the same.
+    QString brak;
+    if (!jest_kontur) {
+        brak = d->kontur.empty()
+                   ? tr2("Brak konturu Mx–My: nośność przekroju w "
+                         "kierunkach ukośnych nie została wyznaczona.",
+                         "No Mx–My contour: the section's resistance in "
+                         "oblique directions was not determined.",
+                         j)
+                   : tr2("Brak konturu Mx–My: przy tej sile NEd przekrój "
+                         "nie przenosi momentu w żadnym kierunku.",
+                         "No Mx–My contour: with this NEd the section "
+                         "carries no moment in any direction.",
+                         j);
+        if (punkty.empty()) {
+            brak += QStringLiteral(" ") + werdykt_dwukierunkowy(*d, j).wiersz;
+        }
+    }
+    brak_konturu_->setText(brak);
+    brak_konturu_->setHidden(brak.isEmpty());
+    zastap(widok_konturu_, wykres);
+}
+
 void TOknoNosnosci::pokaz_podsumowanie(const TPrzebieg& p, TJezyk j)
 {
     QStringList wiersze;
@@ -590,12 +845,36 @@ void TOknoNosnosci::pokaz_podsumowanie(const TPrzebieg& p, TJezyk j)
         }
         wiersze << linia;
     }
+    if (p.dwukierunkowe) {
+        wiersze << werdykt_dwukierunkowy(*p.dwukierunkowe, j).wiersz;
+        // The scenarios without their moments (no point on the contour):
+        // why, once for both planes of a method when the reason is one.
+        QStringList bez_momentow;
+        const std::vector<TScenariusz>& sc = p.dwukierunkowe->scenariusze;
+        for (std::size_t i = 0; i < sc.size(); ++i) {
+            if (sc[i].policzony) {
+                continue;
+            }
+            const bool para = i + 1 < sc.size() && !sc[i + 1].policzony &&
+                              sc[i + 1].metoda == sc[i].metoda &&
+                              sc[i + 1].komunikat == sc[i].komunikat;
+            QString nazwa = nazwa_scenariusza(sc[i], j);
+            if (para) {
+                nazwa += QStringLiteral(", ") +
+                         QChar::fromLatin1(sc[i + 1].imperfekcja);
+                ++i;
+            }
+            bez_momentow << QStringLiteral("    ") + nazwa +
+                                QStringLiteral(": ") + qs(sc[i].komunikat);
+        }
+        wiersze << bez_momentow;
+    }
     podsumowanie_->setText(wiersze.join(QStringLiteral("\n")));
 }
 
 void TOknoNosnosci::zapisz_png(const QString& sciezka)
 {
-    const QPixmap obraz = panel_->grab();
+    const QPixmap obraz = panel_na_wierzchu()->grab();
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") ||
         !plik.commit()) {
@@ -612,13 +891,14 @@ void TOknoNosnosci::zapisz_svg(const QString& sciezka)
                    "': " + plik.errorString().toStdString());
     }
     {
+        QWidget* panel = panel_na_wierzchu();
         QSvgGenerator svg;
         svg.setOutputDevice(&plik);
-        svg.setSize(panel_->size());
-        svg.setViewBox(panel_->rect());
+        svg.setSize(panel->size());
+        svg.setViewBox(panel->rect());
         svg.setTitle(windowTitle());
         QPainter malarz(&svg);
-        panel_->render(&malarz);
+        panel->render(&malarz);
     }
     if (!plik.commit()) {
         throw Blad("Cannot write '" + sciezka.toStdString() +

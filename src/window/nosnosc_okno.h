@@ -9,6 +9,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QTabBar;
 
 namespace kolvan {
 
@@ -27,10 +28,15 @@ class TLegenda;
 // has its legend under it, every name whole (TLegenda), its axes in round
 // steps (podzialka) and its point labels apart (TEtykietyPunktow); a chart
 // with nothing to draw says why. The abbreviations are those of
-// wykresy/skroty.h, curvature in 1/m as in the report. Not modal: the
-// window calls `pokaz` after each Calculate while it is open.
-// "Zapisz PNG…" / "Zapisz SVG…" save the diagram with its legend through
-// the file-dialog seam.
+// wykresy/skroty.h, curvature in 1/m as in the report. With bending about
+// both axes a second tab shows the Mx–My contour of the section at NEd
+// (My across, Mx upward; a direction with no resistance is a gap) with
+// the design point of every scenario that has its moments, in its
+// governing sense, named by method and imperfection plane, and the
+// verdict under the charts; without it there is no second tab. Not
+// modal: the window calls `pokaz` after each Calculate while it is open.
+// "Zapisz PNG…" / "Zapisz SVG…" save the chart of the tab on show with its
+// legend through the file-dialog seam.
 class TOknoNosnosci : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +52,12 @@ public:
 
     const QChart& wykres() const;
     const QChart& wykres_mk() const;
+    // The Mx–My contour: whether its tab is there (bending about both
+    // axes), its chart, legend and what it says with nothing to draw.
+    bool pokazuje_kontur() const;
+    const QChart& wykres_konturu() const;
+    const TLegenda& legenda_konturu() const;
+    QString brak_konturu() const;
     QString podsumowanie() const;
     // The legends' entries, the N–M diagram's point labels, and what each
     // chart says when it has nothing to draw ("" when it draws).
@@ -58,7 +70,10 @@ public:
 private:
     void pokaz_krzywa_nm(const TPrzebieg& p, TJezyk jezyk);
     void pokaz_krzywa_mk(const TPrzebieg& p, TJezyk jezyk);
+    void pokaz_kontur(const TPrzebieg& p, TJezyk jezyk);
     void pokaz_podsumowanie(const TPrzebieg& p, TJezyk jezyk);
+    // The chart with its legend on the tab on show.
+    QWidget* panel_na_wierzchu() const;
     void zapisz_png_click();
     void zapisz_svg_click();
 
@@ -71,6 +86,14 @@ private:
     TLegenda* legenda_mk_ = nullptr;
     TEtykietyPunktow* etykiety_ = nullptr;
     QLabel* podsumowanie_ = nullptr;
+    // The tabs N–M / Mx–My, shown only with the contour; each shows its
+    // page and hides the other.
+    QTabBar* zakladki_ = nullptr;
+    QWidget* strona_nm_ = nullptr;  // the N–M and moment–curvature charts
+    QWidget* panel_konturu_ = nullptr;  // the Mx–My contour with its legend
+    QChartView* widok_konturu_ = nullptr;
+    QLabel* brak_konturu_ = nullptr;
+    TLegenda* legenda_konturu_ = nullptr;
     TDialogPliku& dialog_png_;
     TDialogPliku& dialog_svg_;
     TJezyk jezyk_ = jezyk_polski;

@@ -48,6 +48,17 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
     chb_M0e_->setChecked(true);
     lbe_M0e_ = nowa_edycja(&TTekstyDanych::M0e, this, 480, 60);
     lbe_M0e_->setEnabled(false);
+    // Bending about both axes, off as the window opens: the switch and,
+    // as beside the creep coefficient, a small button of its dialog, in
+    // the free space between the two option boxes (created last, so that
+    // they follow them in the tab chain).
+    cb_dwukierunkowe_ = new QCheckBox(this);
+    cb_dwukierunkowe_->setObjectName(QStringLiteral("cb_dwukierunkowe_"));
+    cb_dwukierunkowe_->setGeometry(231, 20, 148, 17);
+    bt_kierunek_y_ = nowy_przycisk("bt_kierunek_y_", QStringLiteral("…"), this,
+                                   380, 18, 18, 21);
+    bt_kierunek_y_->setEnabled(false);
+    kierunek_y_ = teksty_startowe().kierunek_y;
     zastosuj_jezyk(jezyk_polski);
 
     pola_ = {{&TTekstyDanych::M01, lbe_M01_},
@@ -70,6 +81,8 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
     connect(chb_K1_K2_, &QCheckBox::toggled, this,
             &TPanelDanych::chb_K1_K2_Click);
     connect(chb_M0e_, &QCheckBox::toggled, this, &TPanelDanych::chb_M0e_Click);
+    connect(cb_dwukierunkowe_, &QCheckBox::toggled, bt_kierunek_y_,
+            &QPushButton::setEnabled);
 }
 
 void TPanelDanych::czytaj(TTekstyDanych& t) const
@@ -77,6 +90,10 @@ void TPanelDanych::czytaj(TTekstyDanych& t) const
     czytaj_pola(pola_, t);
     t.k1k2_podane = k1k2_podane();
     t.bez_obc_poprz = bez_obc_poprz();
+    // Switched off, the input is bending about x alone, as it always was:
+    // nothing about y goes with it.
+    t.dwukierunkowe = dwukierunkowe();
+    t.kierunek_y = t.dwukierunkowe ? kierunek_y_ : TTekstyKierunkuY{};
 }
 
 void TPanelDanych::pokaz(const TTekstyDanych& t)
@@ -86,6 +103,11 @@ void TPanelDanych::pokaz(const TTekstyDanych& t)
     // fields, and the texts replace it.
     chb_K1_K2_->setChecked(t.k1k2_podane);
     pokaz_pola(pola_, t);
+    // Without bending about y the texts kept about y stay for the switch.
+    if (t.dwukierunkowe) {
+        ustaw_kierunek_y(t.kierunek_y);
+    }
+    cb_dwukierunkowe_->setChecked(t.dwukierunkowe);
 }
 
 bool TPanelDanych::k1k2_podane() const
@@ -96,6 +118,25 @@ bool TPanelDanych::k1k2_podane() const
 bool TPanelDanych::bez_obc_poprz() const
 {
     return chb_M0e_->isChecked();
+}
+
+bool TPanelDanych::dwukierunkowe() const
+{
+    return cb_dwukierunkowe_->isChecked();
+}
+
+void TPanelDanych::ustaw_kierunek_y(const TTekstyKierunkuY& y)
+{
+    bool zmiana = y.k1k2_podane != kierunek_y_.k1k2_podane ||
+                  y.usztywniony != kierunek_y_.usztywniony ||
+                  y.bez_obc_poprz != kierunek_y_.bez_obc_poprz;
+    for (const TPoleKierunkuY& p : pola_kierunku_y) {
+        zmiana = zmiana || y.*p.tekst != kierunek_y_.*p.tekst;
+    }
+    kierunek_y_ = y;
+    if (zmiana) {
+        emit zmiana_kierunku_y();
+    }
 }
 
 void TPanelDanych::chb_K1_K2_Click()
@@ -149,6 +190,18 @@ void TPanelDanych::zastosuj_jezyk(TJezyk jezyk)
     chb_K1_K2_->setText(t(para_k1_k2));
     chb_M0e_->setText(t(para_bez_obciazenia));
     lbe_pelz_->ustaw_podpis(t(para_pelzanie));
+    cb_dwukierunkowe_->setText(en ? QStringLiteral("Biaxial bending")
+                                  : QStringLiteral("Zginanie dwukierunkowe"));
+    cb_dwukierunkowe_->setToolTip(
+        en ? QStringLiteral("Bending about both axes: the column checked in "
+                            "x and in y as well (EN 1992-1-1 5.8.9)")
+           : QStringLiteral("Zginanie względem obu osi: słup sprawdzany "
+                            "także w kierunku y (EN 1992-1-1 5.8.9)"));
+    bt_kierunek_y_->setToolTip(
+        en ? QStringLiteral("Plane y…: moments, ends, bracing and transverse "
+                            "load about y")
+           : QStringLiteral("Kierunek y…: momenty, końce, usztywnienie i "
+                            "obciążenie poprzeczne względem osi y"));
 }
 
 }  // namespace kolvan

@@ -50,6 +50,11 @@ TPanelWynikow::TPanelWynikow(QWidget* rodzic)
                               czcionka_okna(16, true));
     lbl_ostrzezenia_->setStyleSheet(QStringLiteral("color: #c05000;"));
     lbl_ostrzezenia_->hide();
+    // Left of the relation: the biaxial verdict's marker, hidden while
+    // bending about x alone is shown.
+    lbl_dwukierunkowe_ = wiersz("lbl_dwukierunkowe_", QStringLiteral("xy ✓"), 6,
+                                22, czcionka_okna(12, true));
+    lbl_dwukierunkowe_->hide();
     lbl_tekst_MNS_ =
         wiersz("lbl_tekst_MNS_", po_polsku(para_metoda_mns), 18, 50, okno);
     lbl_MNS_Med1_ = wiersz("lbl_MNS_Med1_", "MEd1 = 0,00 kNm", 30, 75, okno);
@@ -87,10 +92,42 @@ void TPanelWynikow::pokaz_ostrzezenia(
     lbl_ostrzezenia_->setVisible(!ostrzezenia.empty());
 }
 
+void TPanelWynikow::pokaz_dwukierunkowe(
+    const std::optional<TWerdyktDwukierunkowy>& w)
+{
+    if (!w) {
+        lbl_dwukierunkowe_->setToolTip(QString());
+        lbl_dwukierunkowe_->hide();
+        return;
+    }
+    // Satisfied, not satisfied, or no verdict (no MRd(θ), no moment).
+    const char* znak = "xy ?";
+    const char* kolor = "#707070";
+    if (w->stan == TWerdyktDwukierunkowy::TStan::spelniony) {
+        znak = "xy ✓";
+        kolor = "#1e7b34";
+    } else if (w->stan == TWerdyktDwukierunkowy::TStan::niespelniony) {
+        znak = "xy ✗";
+        kolor = "#c00000";
+    }
+    napis(lbl_dwukierunkowe_, QString::fromUtf8(znak));
+    lbl_dwukierunkowe_->setStyleSheet(QStringLiteral("color: ") +
+                                      QString::fromLatin1(kolor) +
+                                      QStringLiteral(";"));
+    lbl_dwukierunkowe_->setToolTip(w->wiersz);
+    lbl_dwukierunkowe_->show();
+}
+
+bool TPanelWynikow::pokazuje_dwukierunkowe() const
+{
+    return !lbl_dwukierunkowe_->isHidden();
+}
+
 void TPanelWynikow::wyczysc()
 {
     lbl_lambda_wartosci_->clear();
     pokaz_ostrzezenia({});
+    pokaz_dwukierunkowe(std::nullopt);
     const struct {
         QLabel* etykieta;
         const char* tekst;

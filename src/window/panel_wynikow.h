@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QGroupBox>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/format.h"
 #include "analysis/unt_struktury.h"
 #include "language/unt_language.h"
+#include "window/werdykt_dwukierunkowy.h"
 
 class QLabel;
 
 namespace kolvan {
 
 // The results (gbx_Wyniki_): λ against λlim, and the design moments of
-// the first-order result or of both nominal methods.
+// the first-order result or of both nominal methods; with bending about
+// both axes, its verdict as a marker left of the relation.
 class TPanelWynikow : public QGroupBox {
     Q_OBJECT
 public:
@@ -29,8 +32,12 @@ public:
     // The detailing warnings of the run: a marker beside the relation,
     // its hint listing them; none hides it.
     void pokaz_ostrzezenia(const std::vector<std::string>& ostrzezenia);
-    // The six moments back to zero, λ, λlim and the warnings gone: the
-    // panel no longer shows a run.
+    // The verdict of bending about both axes: "xy ✓", "xy ✗" or "xy ?"
+    // left of the relation, its hint the verdict's line; nothing hides it.
+    void pokaz_dwukierunkowe(const std::optional<TWerdyktDwukierunkowy>& w);
+    bool pokazuje_dwukierunkowe() const;
+    // The six moments back to zero, λ, λlim, the warnings and the biaxial
+    // verdict gone: the panel no longer shows a run.
     void wyczysc();
     // MEde belongs to a braced column only.
     void ustaw_usztywnienie(bool usztywniony);
@@ -51,6 +58,7 @@ private:
     QLabel* lbl_lim_symbol_;
     QLabel* lbl_lambda_wartosci_;
     QLabel* lbl_ostrzezenia_;
+    QLabel* lbl_dwukierunkowe_;
     QLabel* lbl_tekst_MNS_;
     QLabel* lbl_MNS_Med1_;
     QLabel* lbl_MNS_Med2_;

@@ -37,9 +37,14 @@ void Tfrm_Kolvan::btn_Zapisz_Click()
         return;
     }
     folder_.zapamietaj(sfd_Zapisz_.nazwa);
+    zapisz(sfd_Zapisz_.nazwa);
+}
+
+void Tfrm_Kolvan::zapisz(const TSciezka& sciezka)
+{
     // Whatever filter is chosen, the file is written as a data file; a
     // failure leaves any earlier file under that name as it was.
-    zapisz_plik(sfd_Zapisz_.nazwa, stan_wejscia(), jezyk_);
+    zapisz_plik(sciezka, stan_wejscia(), jezyk_);
 }
 
 void Tfrm_Kolvan::btn_Wczytaj_Click()

@@ -46,6 +46,10 @@ void Tfrm_Kolvan::polacz()
             });
     connect(dane_, &TPanelDanych::zmiana_k1k2, this,
             wejscie(&Tfrm_Kolvan::wyczysc_wyniki));
+    connect(dane_, &TPanelDanych::zmiana_kierunku_y, this,
+            &Tfrm_Kolvan::zmiana_wejscia);
+    connect(dane_->przycisk_kierunku_y(), &QPushButton::clicked, this,
+            wejscie(&Tfrm_Kolvan::bt_kierunek_y_Click));
     // A click into a field clears the shown results (typing does not); M0e
     // is no such field.
     connect(beton_, &TPanelBetonu::pole_klikniete, this,

@@ -27,6 +27,7 @@ class QTabWidget;
 namespace kolvan {
 
 class TObraz;
+class TOknoKierunkuY;
 class TPanelBetonu;
 class TPanelDanych;
 class TPanelPrzekroju;
@@ -83,6 +84,10 @@ public:
     // read and checked whole, then applied; a refused file raises its
     // error and changes nothing.
     void wczytaj(const TSciezka& plik);
+
+    // Saves the input as "Zapisz dane" does once its dialog has given the
+    // path.
+    void zapisz(const TSciezka& plik);
 
     // The creep dialog's outcome while "wsp. pełzania" still holds the
     // value it wrote; forgotten at any other change of that field.
@@ -154,6 +159,10 @@ private:
     // enabled as the report's is; while open it follows each Calculate.
     void btn_Nosnosc_Click();
     void nosnosc_po_obliczeniach();
+    // Bending about both axes (kierunek_y.cpp): the dialog of the inputs
+    // about y, window-modal; its OK hands them to the loads panel.
+    void bt_kierunek_y_Click();
+    TOknoKierunkuY* otworz_kierunek_y();
 
     // Calculate and the results panel.
     void btn_Obliczenia_Click();

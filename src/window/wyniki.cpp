@@ -7,6 +7,7 @@
 
 #include "pola/pola_wejscia.h"
 #include "przebieg/przebieg.h"
+#include "window/kierunek_y_okno.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
 #include "window/panel_stali.h"
@@ -53,6 +54,10 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
 {
     wyniki_->pokaz_smuklosc(p.wlasnosci.lambda, p.wlasnosci.lambda_lim);
     wyniki_->pokaz_ostrzezenia(p.ostrzezenia);
+    wyniki_->pokaz_dwukierunkowe(
+        p.dwukierunkowe
+            ? std::optional(werdykt_dwukierunkowy(*p.dwukierunkowe, p.jezyk))
+            : std::nullopt);
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly:
             wyniki_->pokaz_pierwszy_rzad(p.wyniki);
@@ -65,9 +70,16 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
             break;
         case TRodzajPrzebiegu::odrzucenie: {
             pokaz_komunikat(QString::fromStdString(p.komunikat));
-            // The field to mend, its text selected for typing over.
-            if (QLineEdit* pole =
-                    p.odrzucenie ? pole_odrzucenia(*p.odrzucenie) : nullptr) {
+            // The field to mend, its text selected for typing over: one
+            // about y in its dialog.
+            if (p.odrzucenie && p.odrzucenie->kierunek_y) {
+                TOknoKierunkuY* okno = otworz_kierunek_y();
+                if (p.odrzucenie->pole != nullptr) {
+                    okno->zaznacz_pole(p.odrzucenie->pole);
+                }
+            } else if (QLineEdit* pole = p.odrzucenie
+                                             ? pole_odrzucenia(*p.odrzucenie)
+                                             : nullptr) {
                 pole->setFocus(Qt::OtherFocusReason);
                 pole->selectAll();
             }

@@ -303,6 +303,62 @@ TEST_F(Ekran, NEdTypedWithAPointIsRefusedWithTheFieldNamed)
     EXPECT_EQ(tekst("lbl_MNK_Mede_"), "MEde = 0,00 kNm");
 }
 
+// A field about y the run refuses: after its message the dialog of the
+// inputs about y has the focus in that field, its text selected, and the
+// fix typed over it runs.
+TEST_F(Ekran, RefusalAboutYPutsTheFocusInTheDialogsField)
+{
+    okno->zastosuj_plik(czytaj_plik(
+        QStringLiteral(KOLVAN_CLI_DANE "/przyklad_usztywniony.txt")));
+    odsun_mysz();
+    kliknij_powoli(w("cb_dwukierunkowe_"));
+    const auto dialog = [this] {
+        QPointer<QDialog> d;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                d = okno->findChild<QDialog*>(QStringLiteral("dlg_KierunekY_"));
+                return d != nullptr && d->isVisible();
+            },
+            limit_ms));
+        return d;
+    };
+    kliknij_powoli(w("bt_kierunek_y_"));
+    QPointer<QDialog> d = dialog();
+    ASSERT_NE(d, nullptr);
+    pisz("lbe_Md_Mcy_", "1,5");
+    kliknij_powoli(w("btn_KierunekYOK_"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }, limit_ms));
+    // With no window manager the window takes the focus back itself.
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+
+    kliknij_powoli(w("btn_Obliczenia_"));
+    ASSERT_EQ(pokazane_komunikaty().size(), 1);
+    EXPECT_TRUE(
+        pokazane_komunikaty().front().startsWith("Pole „M0Eqp / M0Ed (y)”"))
+        << pokazane_komunikaty().front().toStdString();
+    d = dialog();
+    ASSERT_NE(d, nullptr);
+    auto* pole = w<QLineEdit>("lbe_Md_Mcy_");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pole->hasFocus(); }, limit_ms));
+    EXPECT_EQ(pole->selectedText(), "1,5");
+    for (const char znak : {'0', ',', '5'}) {
+        const int przed = licznik.malowania.value(pole);
+        QTest::keyClick(pole, znak);
+        poczekaj_na_malowanie(pole, przed);
+    }
+    EXPECT_EQ(pole->text(), "0,5");
+    QTest::keyClick(pole, Qt::Key_Return);  // OK, the dialog's default
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }, limit_ms));
+    EXPECT_EQ(okno->teksty_danych().kierunek_y.Md_Mc, "0,5");
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+
+    kliknij_powoli(w("btn_Obliczenia_"));
+    EXPECT_EQ(pokazane_komunikaty().size(), 1);
+    EXPECT_TRUE(w("lbl_dwukierunkowe_")->isVisible());
+}
+
 TEST_F(Ekran, AShortcutFromAFieldWithAHalfTypedTextDoesItsJob)
 {
     QTemporaryDir katalog;
