@@ -314,14 +314,14 @@ std::string spelniony(bool tak, TJezyk jezyk)
     return tak ? "spełniony" : "niespełniony";
 }
 
+}  // namespace
+
 std::string nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk)
 {
     return std::string(nazwa_metody(s.metoda)) +
            (jezyk == jezyk_angielski ? ", imperfection " : ", imperfekcja ") +
            s.imperfekcja;
 }
-
-}  // namespace
 
 std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
 {
@@ -335,9 +335,19 @@ std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
     if (d.rzadzacy >= 0) {
         const TScenariusz& s =
             d.scenariusze[static_cast<std::size_t>(d.rzadzacy)];
-        w += " (" + nazwa_scenariusza(s, jezyk) +
-             ": η = " + (s.ma_MRd_kierunek ? liczba3(s.eta_dokladne) : "∞") +
+        w += " (" + nazwa_scenariusza(s, jezyk) + ": " +
+             (s.ma_MRd_kierunek ? "η = " + liczba3(s.eta_dokladne)
+                                : s.komunikat_MRd) +
              ")";
+    } else {
+        // No scenario has both moments: the first reason.
+        for (const TScenariusz& s : d.scenariusze) {
+            if (!s.komunikat.empty()) {
+                w += " (" + nazwa_scenariusza(s, jezyk) + ": " + s.komunikat +
+                     ")";
+                break;
+            }
+        }
     }
     return w;
 }

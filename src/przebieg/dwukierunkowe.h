@@ -18,9 +18,13 @@ void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
                            const TDane& dane_y, TJezyk jezyk,
                            const TOpcjePrzebiegu& opcje, TDwukierunkowe& d);
 
+// A scenario's name: "MNK, imperfekcja x" / "MNK, imperfection x".
+std::string nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk);
+
 // The verdict in one line: "Zginanie dwukierunkowe: spełnione (MNK,
 // imperfekcja y: η = 0,834)" / "Biaxial bending: not satisfied (…)"; the
-// scenario named is the governing one.
+// scenario named is the governing one, with its η or why the section has
+// no MRd(θ) there; without a scenario checked, the first one's message.
 std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
 
 // (5.38a) in one line: "λx = 60,62, λy = 102,43: (5.38a) niespełniony".

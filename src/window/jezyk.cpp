@@ -34,7 +34,7 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     if (wyniki_->pokazuje_dwukierunkowe()) {
         if (const TPrzebieg* p = przebieg_w_jezyku(); p && p->dwukierunkowe) {
             wyniki_->pokaz_dwukierunkowe(
-                werdykt_dwukierunkowy(*p->dwukierunkowe, jezyk_));
+                stan_dwukierunkowy(*p->dwukierunkowe, jezyk_));
         }
     }
 

@@ -719,7 +719,7 @@ void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
     };
     for (const TPunkt& q : punkty) {
         const TScenariusz& s = *q.s;
-        QString nazwa = nazwa_scenariusza(s, j);
+        QString nazwa = nazwa_scenariusza_wykresu(s, j);
         QString opis = nazwa + QStringLiteral("\nMEd,y = ") + napis(q.My) +
                        QStringLiteral(" kNm, MEd,x = ") + napis(q.Mx) +
                        QStringLiteral(" kNm\nθ = ") + napis(s.kat, 1) +
@@ -772,7 +772,7 @@ void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
                          "carries no moment in any direction.",
                          j);
         if (punkty.empty()) {
-            brak += QStringLiteral(" ") + werdykt_dwukierunkowy(*d, j).wiersz;
+            brak += QStringLiteral(" ") + stan_dwukierunkowy(*d, j).wiersz;
         }
     }
     brak_konturu_->setText(brak);
@@ -846,7 +846,7 @@ void TOknoNosnosci::pokaz_podsumowanie(const TPrzebieg& p, TJezyk j)
         wiersze << linia;
     }
     if (p.dwukierunkowe) {
-        wiersze << werdykt_dwukierunkowy(*p.dwukierunkowe, j).wiersz;
+        wiersze << stan_dwukierunkowy(*p.dwukierunkowe, j).wiersz;
         // The scenarios without their moments (no point on the contour):
         // why, once for both planes of a method when the reason is one.
         QStringList bez_momentow;
@@ -858,7 +858,7 @@ void TOknoNosnosci::pokaz_podsumowanie(const TPrzebieg& p, TJezyk j)
             const bool para = i + 1 < sc.size() && !sc[i + 1].policzony &&
                               sc[i + 1].metoda == sc[i].metoda &&
                               sc[i + 1].komunikat == sc[i].komunikat;
-            QString nazwa = nazwa_scenariusza(sc[i], j);
+            QString nazwa = nazwa_scenariusza_wykresu(sc[i], j);
             if (para) {
                 nazwa += QStringLiteral(", ") +
                          QChar::fromLatin1(sc[i + 1].imperfekcja);

@@ -1,6 +1,7 @@
 #include "window/werdykt_dwukierunkowy.h"
 
 #include "analysis/format.h"
+#include "przebieg/dwukierunkowe.h"
 
 namespace kolvan {
 
@@ -28,7 +29,7 @@ TMetodaWykresu metoda_wykresu_scenariusza(TMetodaScenariusza m)
     return TMetodaWykresu::I;
 }
 
-QString nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk)
+QString nazwa_scenariusza_wykresu(const TScenariusz& s, TJezyk jezyk)
 {
     const std::string_view skrot =
         skrot_metody(metoda_wykresu_scenariusza(s.metoda), jezyk);
@@ -38,55 +39,22 @@ QString nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk)
            QChar::fromLatin1(s.imperfekcja);
 }
 
-TWerdyktDwukierunkowy werdykt_dwukierunkowy(const TDwukierunkowe& d,
-                                            TJezyk jezyk)
+TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
 {
     using TStan = TWerdyktDwukierunkowy::TStan;
-    const QString poczatek = t("Dwukierunkowe: ", "Biaxial: ", jezyk);
+    const QString wiersz =
+        QString::fromStdString(werdykt_dwukierunkowy(d, jezyk));
     if (d.rzadzacy < 0 ||
         static_cast<std::size_t>(d.rzadzacy) >= d.scenariusze.size()) {
-        // No scenario has both moments: the first reason found.
-        QString powod = QString::fromStdString(d.komunikat);
-        for (const TScenariusz& s : d.scenariusze) {
-            if (powod.isEmpty()) {
-                powod = QString::fromStdString(s.komunikat);
-            }
-        }
-        return {
-            TStan::brak,
-            poczatek + t("brak wyniku", "no verdict", jezyk) +
-                (powod.isEmpty() ? QString() : QStringLiteral(" – ") + powod)};
+        return {TStan::brak, wiersz};
     }
     const TScenariusz& s = d.scenariusze[static_cast<std::size_t>(d.rzadzacy)];
-    const QString nazwa = nazwa_scenariusza(s, jezyk);
-    if (s.ma_MRd_kierunek) {
-        const QString eta = QStringLiteral("η = ") +
-                            QString::fromStdString(formatuj_staloprzecinkowo(
-                                s.eta_dokladne, 0, 2));
-        return {d.spelniony ? TStan::spelniony : TStan::niespelniony,
-                poczatek +
-                    (d.spelniony ? t("spełnione", "satisfied", jezyk)
-                                 : t("niespełnione", "not satisfied", jezyk)) +
-                    QStringLiteral(" (") + eta + QStringLiteral(", ") + nazwa +
-                    QStringLiteral(")")};
-    }
-    // Without MRd(θ) only the separate checks of (5.38a, b) can pass it.
-    const QString brak_MRd = t("brak MRd(θ)", "no MRd(θ)", jezyk) +
-                             QStringLiteral(" (") + nazwa + QStringLiteral(")");
-    const std::string& powod =
-        s.komunikat_MRd.empty() ? s.komunikat : s.komunikat_MRd;
     if (d.spelniony) {
-        return {TStan::spelniony,
-                poczatek +
-                    t("spełnione osobno w x i y, (5.38a, b); ",
-                      "satisfied in x and y separately, (5.38a, b); ", jezyk) +
-                    brak_MRd};
+        return {TStan::spelniony, wiersz};
     }
-    return {TStan::brak,
-            poczatek + brak_MRd +
-                (powod.empty()
-                     ? QString()
-                     : QStringLiteral(": ") + QString::fromStdString(powod))};
+    // Without MRd(θ) the column fails for want of a resistance in that
+    // direction: no verdict of the numbers.
+    return {s.ma_MRd_kierunek ? TStan::niespelniony : TStan::brak, wiersz};
 }
 
 }  // namespace kolvan

@@ -8,24 +8,23 @@
 
 namespace kolvan {
 
-// The verdict of bending about both axes in one line, as the results panel
-// and the N–M dialog give it: "Dwukierunkowe: spełnione (η = 0,83, MNK,
-// imperfekcja x)", "niespełnione", or why there is none (the section has
-// no MRd(θ) in the governing direction, a plane has no moment).
+// The verdict of bending about both axes as the results panel marks it
+// (satisfied, not, or no verdict: no scenario checked, or no MRd(θ) in
+// the governing direction) with its line, werdykt_dwukierunkowy's, which
+// the panel's hint and the N–M dialog show.
 struct TWerdyktDwukierunkowy {
     enum class TStan { spelniony, niespelniony, brak };
     TStan stan = TStan::brak;
     QString wiersz;
 };
 
-TWerdyktDwukierunkowy werdykt_dwukierunkowy(const TDwukierunkowe& d,
-                                            TJezyk jezyk);
+TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
 
 // The abbreviation of a scenario's method is that of the charts' method.
 TMetodaWykresu metoda_wykresu_scenariusza(TMetodaScenariusza metoda);
 
 // "MNK, imperfekcja x" / "NC, imperfection in x": how a scenario is named
-// in the verdict and on the My–Mz chart.
-QString nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk);
+// on the My–Mz chart, with the charts' abbreviations of the methods.
+QString nazwa_scenariusza_wykresu(const TScenariusz& s, TJezyk jezyk);
 
 }  // namespace kolvan

@@ -56,7 +56,7 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
     wyniki_->pokaz_ostrzezenia(p.ostrzezenia);
     wyniki_->pokaz_dwukierunkowe(
         p.dwukierunkowe
-            ? std::optional(werdykt_dwukierunkowy(*p.dwukierunkowe, p.jezyk))
+            ? std::optional(stan_dwukierunkowy(*p.dwukierunkowe, p.jezyk))
             : std::nullopt);
     switch (p.rodzaj) {
         case TRodzajPrzebiegu::niesmukly:

@@ -372,7 +372,7 @@ TEST_F(KierunekY, ResultsShowTheBiaxialVerdictOnlyWithTheSwitchOn)
     oblicz();
     auto* znak = w<QLabel>("lbl_dwukierunkowe_");
     EXPECT_TRUE(znak->isVisible());
-    EXPECT_TRUE(znak->toolTip().startsWith("Dwukierunkowe: "))
+    EXPECT_TRUE(znak->toolTip().startsWith("Zginanie dwukierunkowe: "))
         << znak->toolTip().toStdString();
     EXPECT_TRUE(znak->text().startsWith("xy "));
     // Inside the panel, clear of the relation.
@@ -380,7 +380,7 @@ TEST_F(KierunekY, ResultsShowTheBiaxialVerdictOnlyWithTheSwitchOn)
     EXPECT_FALSE(znak->geometry().intersects(w("lbl_lambda1_")->geometry()));
     kliknij("img_English_");
     EXPECT_TRUE(znak->isVisible());
-    EXPECT_TRUE(znak->toolTip().startsWith("Biaxial: "));
+    EXPECT_TRUE(znak->toolTip().startsWith("Biaxial bending: "));
 }
 
 // The N–M dialog has the My–Mz tab only for a run bending about both axes:
@@ -428,7 +428,7 @@ TEST_F(KierunekY, ContourChartOnlyWithTheSwitchOn)
     EXPECT_GT(policzonych, 0);
     EXPECT_TRUE(punkty.filter("imperfekcja x").size() > 0);
     EXPECT_TRUE(punkty.filter("imperfekcja y").size() > 0);
-    EXPECT_TRUE(d->podsumowanie().contains("Dwukierunkowe: "));
+    EXPECT_TRUE(d->podsumowanie().contains("Zginanie dwukierunkowe: "));
     // Its tab and back: one page at a time, the dialog as large as it was.
     auto* zakladki = d->findChild<QTabBar*>("tab_Nosnosc_");
     ASSERT_NE(zakladki, nullptr);
@@ -446,7 +446,7 @@ TEST_F(KierunekY, ContourChartOnlyWithTheSwitchOn)
     kliknij("cb_dwukierunkowe_");
     oblicz();
     EXPECT_FALSE(d->pokazuje_kontur());
-    EXPECT_FALSE(d->podsumowanie().contains("Dwukierunkowe: "));
+    EXPECT_FALSE(d->podsumowanie().contains("Zginanie dwukierunkowe: "));
 }
 
 // The contour drawn from the directions that exist: one closed line for a
