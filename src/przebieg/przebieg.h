@@ -154,7 +154,7 @@ struct TScenariusz {
     bool spelniony = false;
 };
 
-// One direction of the My–Mz contour at NEd.
+// One direction of the Mx–My contour at NEd.
 struct TPunktKonturuPrzebiegu {
     double kat = 0;  // deg
     bool istnieje = false;

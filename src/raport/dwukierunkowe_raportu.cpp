@@ -465,13 +465,13 @@ QString html_scenariuszy(const TPrzebieg& p,
                         (pl ? ". Sprawdzenie dokładne" : ". Exact check"));
     html += QStringLiteral("<p>") +
             znaczniki(
-                pl ? "Kontur M_y–M_z przekroju przy N_Ed (§6.1, te same "
+                pl ? "Kontur M_x–M_y przekroju przy N_Ed (§6.1, te same "
                      "związki materiałowe co nośność w jednej płaszczyźnie): "
                      "M_Rd,y na osi poziomej, M_Rd,x na pionowej; krzyżyki to "
                      "punkty obliczeniowe (M_Ed,y, M_Ed,x) scenariuszy w "
                      "zwrocie decydującym (kąt θ = atan2(M_Ed,y, M_Ed,x)), "
                      "podpisane metodą i płaszczyzną imperfekcji (x lub y)."
-                   : "The section's M_y–M_z contour at N_Ed (§6.1, the same "
+                   : "The section's M_x–M_y contour at N_Ed (§6.1, the same "
                      "material laws as the resistance in one plane): M_Rd,y "
                      "across, M_Rd,x upward; the crosses are the scenarios' "
                      "design points (M_Ed,y, M_Ed,x) in the governing sense "

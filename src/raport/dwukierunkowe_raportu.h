@@ -11,9 +11,9 @@ namespace kolvan {
 // The report's part on bending about both axes (EN 1992-1-1 5.8.9) after
 // the analysis about y: the scenarios of 5.8.9 (2) by each method, the
 // conditions (5.38a) and (5.38b), the check (5.39) and the exact check
-// against the section's My–Mz contour at NEd.
+// against the section's Mx–My contour at NEd.
 
-// The My–Mz contour at NEd drawn for the report (white, 640 x 600, both
+// The Mx–My contour at NEd drawn for the report (white, 640 x 600, both
 // axes in the same round steps): MRd,y across, MRd,x upward, the contour
 // through the directions in which the section has a resistance, and each
 // computed scenario's design point (MEd,y, MEd,x) in its governing sense,

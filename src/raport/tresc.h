@@ -8,7 +8,7 @@ namespace kolvan {
 
 // The pictures of the chapter on bending about both axes, referenced as
 // the others are: the N–M diagram and the moment–curvature curve about y,
-// and the My–Mz contour at NEd.
+// and the Mx–My contour at NEd.
 struct TObrazyDwukierunkowe {
     QString krzywa;
     QString krzywa_mk;

@@ -645,9 +645,9 @@ void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
     My_max *= 1.08;
     Mx_max *= 1.08;
     QValueAxis* osMy =
-        os(QStringLiteral("M_y [kNm]"), -My_max, My_max, kreski_M);
+        os(QStringLiteral("My [kNm]"), -My_max, My_max, kreski_M);
     QValueAxis* osMx =
-        os(QStringLiteral("M_x [kNm]"), -Mx_max, Mx_max, kreski_N);
+        os(QStringLiteral("Mx [kNm]"), -Mx_max, Mx_max, kreski_N);
     wykres->addAxis(osMy, Qt::AlignBottom);
     wykres->addAxis(osMx, Qt::AlignLeft);
     const auto dodaj = [&](QAbstractSeries* seria) {

@@ -24,7 +24,7 @@ TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
 TMetodaWykresu metoda_wykresu_scenariusza(TMetodaScenariusza metoda);
 
 // "MNK, imperfekcja x" / "NC, imperfection in x": how a scenario is named
-// on the My–Mz chart, with the charts' abbreviations of the methods.
+// on the Mx–My chart, with the charts' abbreviations of the methods.
 QString nazwa_scenariusza_wykresu(const TScenariusz& s, TJezyk jezyk);
 
 }  // namespace kolvan

@@ -401,8 +401,8 @@ TEST_F(KierunekY, ContourChartOnlyWithTheSwitchOn)
     const QChart& wykres = d->wykres_konturu();
     const auto osie = wykres.axes();
     ASSERT_EQ(osie.size(), 2);
-    EXPECT_EQ(wykres.axes(Qt::Horizontal).front()->titleText(), "M_y [kNm]");
-    EXPECT_EQ(wykres.axes(Qt::Vertical).front()->titleText(), "M_x [kNm]");
+    EXPECT_EQ(wykres.axes(Qt::Horizontal).front()->titleText(), "My [kNm]");
+    EXPECT_EQ(wykres.axes(Qt::Vertical).front()->titleText(), "Mx [kNm]");
     QStringList punkty;
     for (const QAbstractSeries* s : wykres.series()) {
         if (const auto* p = qobject_cast<const QScatterSeries*>(s)) {
