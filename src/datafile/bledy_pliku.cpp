@@ -254,17 +254,6 @@ std::string blok_y()
 
 }  // namespace
 
-BladPliku blad_tekstu_po_pretach(const std::string& tekst, int wiersz,
-                                 TJezyk jezyk)
-{
-    return blad_w_wierszu(
-        "Nieoczekiwany tekst", "Unexpected text", tekst, wiersz, jezyk,
-        w_jezyku(jezyk, "po prętach może stać tylko blok ",
-                 "after the bars only the block ") +
-            blok_y() +
-            w_jezyku(jezyk, " i puste wiersze", " and empty lines may follow"));
-}
-
 BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
                                 TJezyk jezyk)
 {

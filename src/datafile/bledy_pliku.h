@@ -91,12 +91,6 @@ BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk);
 // The refusals of the lines after the last bar, each naming its line
 // and quoting what it holds (see czytaj_dane):
 
-// A line that is neither empty nor a block: "Unexpected text in line 29:
-// 'abc' (after the bars only the block [kierunek y] and empty lines may
-// follow)".
-BladPliku blad_tekstu_po_pretach(const std::string& tekst, int wiersz,
-                                 TJezyk jezyk);
-
 // A block header other than [kierunek y]: "Unknown block in line 29:
 // '[kierunek z]' (the only block of a data file is [kierunek y])".
 BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,

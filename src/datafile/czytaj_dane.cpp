@@ -293,7 +293,10 @@ void czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka, TPlikDanych& p)
     p.dwukierunkowe = true;
 }
 
-// What follows the last bar: nothing, empty lines, or the block about y.
+// What follows the last bar. Lines before a block's header are not read,
+// as they never were (a file without the block reads as it always did);
+// from the first line in brackets on, that is the block about y or the
+// file is refused naming the line.
 void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
 {
     while (true) {
@@ -302,24 +305,25 @@ void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
         if (!w) {
             return;
         }
-        if (w->ends_with('\r')) {
-            throw blad_znaku_cr(nr, c.jezyk());
-        }
-        if (pusty(*w)) {
+        // A header with a CR of its own (CR CR LF) is still a header: its
+        // block must not pass unseen.
+        const std::string_view bez_cr =
+            w->ends_with('\r') ? w->substr(0, w->size() - 1) : *w;
+        if (!naglowek(bez_cr)) {
             continue;
+        }
+        if (bez_cr.size() != w->size()) {
+            throw blad_znaku_cr(nr, c.jezyk());
         }
         if (w->size() > static_cast<std::size_t>(najdluzszy_tekst)) {
             throw blad_dlugosci(nr, c.jezyk());
         }
-        const std::string tekst = z_windows1250(*w, c.jezyk());
         if (*w == naglowek_kierunku_y) {
             czytaj_blok_kierunku_y(c, nr, p);
             return;
         }
-        if (naglowek(*w)) {
-            throw blad_nieznanego_bloku(tekst, nr, c.jezyk());
-        }
-        throw blad_tekstu_po_pretach(tekst, nr, c.jezyk());
+        throw blad_nieznanego_bloku(z_windows1250(*w, c.jezyk()), nr,
+                                    c.jezyk());
     }
 }
 

@@ -47,10 +47,12 @@ struct TPlikDanych {
 // Texts: the whole line as it stands; a missing line is an empty text.
 // Line 25, the whole line: an integer with an optional sign; anything
 // else, a missing line too: "''<line>'' is not a valid integer value".
-// After the last bar: nothing, empty lines (blanks and tabs alone count
-// as empty), or the block about y: the line "[kierunek y]", then one line
+// After the last bar, the lines before the first line in brackets are not
+// read (as they never were); that line is the block about y or refused:
+// the line "[kierunek y]", then one line
 // "name=value" for each of the nine names of wpisy_kierunku_y, in any
-// order, with empty lines among and after them. The name is everything
+// order, with empty lines (blanks and tabs alone count as empty) among
+// and after them. The name is everything
 // before the first '=', exactly as written; the value everything after
 // it: a text as it stands (at most najdluzszy_tekst characters), a flag
 // read as lines 3 and 4 are.
@@ -59,8 +61,8 @@ struct TPlikDanych {
 // above 50, a text line (3 to the last bar) longer than najdluzszy_tekst
 // characters, a line from 3 on ending with a CR of its own (CR CR LF line
 // ends), a file that ends before a bar line that its count promises; after
-// the bars, a line that is neither empty nor the block's header, a header
-// in brackets other than [kierunek y], a second block, a line of the block
+// the bars, a line in brackets other than [kierunek y] (also one with a
+// CR of its own), a second block, a line of the block
 // without '=', an unknown name, a name given twice, a flag that is not a
 // boolean value, a block without all nine names (named at its header),
 // and a name or a line longer than najdluzszy_tekst characters. A file

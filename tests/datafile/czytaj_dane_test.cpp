@@ -222,6 +222,11 @@ TEST(CzytajDane, BlockAboutYIsReadWhereverItsLinesStand)
         {"nothing after the bars", plik_z(wiersze_startowe()), false},
         {"empty and blank lines after the bars",
          plik_z(startowe_i({"", "   ", "\t", ""})), false},
+        // Lines before a block's header are not read, as they never were.
+        {"text after the bars", plik_z(startowe_i({"abc", "M01=1", "\r"})),
+         false},
+        {"text before the block",
+         plik_z(startowe_i({"uwagi", " [kierunek y]"})) + plik_z(blok()), true},
         {"blank line without a line end", plik_z(wiersze_startowe()) + "\r\n  ",
          false},
         {"the block as it is saved", plik_z(startowe_i(blok())), true},
@@ -305,13 +310,11 @@ TEST(CzytajDane, BlockFlagsAreReadAsLinesThreeAndFour)
     }
 }
 
-// Nothing after the bars is passed over in silence: each wrong line is
-// refused naming its line (the header is line 29, its nine lines 30 to
-// 38).
+// From a block's header on nothing is passed over in silence: each wrong
+// line is refused naming its line (the header is line 29, its nine lines
+// 30 to 38).
 TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
 {
-    const std::string po_pretach =
-        "' (po prętach może stać tylko blok [kierunek y] i puste wiersze)";
     const std::string nieznany = "' (jedyny blok pliku danych to [kierunek y])";
     const std::string nazwy =
         "' (dozwolone nazwy: M01, M02, Teta1_K1, Teta2_K2, k1k2_podane, "
@@ -322,18 +325,13 @@ TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
         std::vector<std::string> dalej;  // the lines after the last bar
         std::string komunikat;
     } przypadki[] = {
-        {"text after the bars",
-         {"abc"},
-         "Nieoczekiwany tekst w wierszu 29: 'abc" + po_pretach},
-        {"text after empty lines",
-         {"", "  ", "\t", "koniec"},
-         "Nieoczekiwany tekst w wierszu 32: 'koniec" + po_pretach},
-        {"a line of the block without its header",
-         {"M01=1"},
-         "Nieoczekiwany tekst w wierszu 29: 'M01=1" + po_pretach},
-        {"header with a blank before it",
-         {" [kierunek y]"},
-         "Nieoczekiwany tekst w wierszu 29: ' [kierunek y]" + po_pretach},
+        {"unknown block after text",
+         {"abc", "[kierunek z]"},
+         "Nieznany blok w wierszu 30: '[kierunek z]" + nieznany},
+        {"header with a CR of its own",
+         {"[kierunek y]\r"},
+         "Wiersz 29 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
+         "wiersza CR CR LF)"},
         {"unknown block",
          {"[kierunek z]"},
          "Nieznany blok w wierszu 29: '[kierunek z]" + nieznany},
@@ -375,15 +373,11 @@ TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
         {"CR CR LF in the block", blok_z(2, "M02=2\r"),
          "Wiersz 31 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
          "wiersza CR CR LF)"},
-        {"CR CR LF on an empty line",
-         {"\r"},
-         "Wiersz 29 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
-         "wiersza CR CR LF)"},
         {"text of the block over the limit",
          blok_z(8, ("M0e=" + std::string(najdluzszy_tekst + 1, '5')).c_str()),
          "Tekst w wierszu 37 jest dłuższy niż 1000 znaków"},
-        {"line after the bars over the limit",
-         {std::string(najdluzszy_tekst + 1, 'x')},
+        {"header over the limit",
+         {"[" + std::string(najdluzszy_tekst, 'x') + "]"},
          "Tekst w wierszu 29 jest dłuższy niż 1000 znaków"},
     };
     for (const auto& p : przypadki) {
@@ -508,9 +502,6 @@ TEST(CzytajDane, RefusalsAreInTheLanguage)
          "'tak' is not a valid boolean value"},
         {"count not a number", plik_z(startowe_z(25, "x")),
          "''x'' is not a valid integer value"},
-        {"text after the bars", plik_z(startowe_i({"abc"})),
-         "Unexpected text in line 29: 'abc' (after the bars only the block "
-         "[kierunek y] and empty lines may follow)"},
         {"unknown block", plik_z(startowe_i({"[kierunek z]"})),
          "Unknown block in line 29: '[kierunek z]' (the only block of a data "
          "file is [kierunek y])"},
@@ -641,6 +632,18 @@ TEST(CzytajDane, MissingBarLinesRefuseTheFileNamingTheLine)
 
 // With no bars, line 26 on is what follows the bars: a bar's text there
 // is refused, not read.
+TEST(CzytajDane, LinesAfterTheLastBarAreNotRead)
+{
+    auto w = wiersze_startowe();
+    w.push_back("anything");
+    w.push_back("ąęł");
+    const QByteArray bajty = plik_z(w) + "no line end";
+    const TPlikDanych plik = czytaj_dane(bajty);
+    ASSERT_EQ(plik.prety.size(), 1u);
+    EXPECT_EQ(plik.prety[0].pole, "0");
+    EXPECT_FALSE(plik.dwukierunkowe);
+}
+
 TEST(CzytajDane, CountOfZeroOrLessReadsNoBars)
 {
     for (const char* licz_pret : {"0", "-3", "-0"}) {
@@ -650,10 +653,9 @@ TEST(CzytajDane, CountOfZeroOrLessReadsNoBars)
         const TPlikDanych plik = czytaj_dane(plik_z(w));
         EXPECT_EQ(plik.licz_pret, std::stoi(licz_pret));
         EXPECT_TRUE(plik.prety.empty());
+        // What follows is not read: no bar.
         w.push_back("0,1");
-        EXPECT_EQ(komunikat_bledu([&] { czytaj_dane(plik_z(w)); }),
-                  "Nieoczekiwany tekst w wierszu 26: '0,1' (po prętach może "
-                  "stać tylko blok [kierunek y] i puste wiersze)");
+        EXPECT_TRUE(czytaj_dane(plik_z(w)).prety.empty());
     }
 }
 

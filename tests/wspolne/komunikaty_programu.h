@@ -111,10 +111,6 @@ inline bool blad_po_pretach(std::string_view t)
     const struct {
         std::string_view pl, en, koniec_pl, koniec_en;
     } bledy[] = {
-        {"Nieoczekiwany tekst", "Unexpected text",
-         "' (po prętach może stać tylko blok [kierunek y] i puste wiersze)",
-         "' (after the bars only the block [kierunek y] and empty lines may "
-         "follow)"},
         {"Nieznany blok", "Unknown block",
          "' (jedyny blok pliku danych to [kierunek y])",
          "' (the only block of a data file is [kierunek y])"},
