@@ -31,6 +31,28 @@ TTekstyDanych teksty_kierunku_y(const TTekstyDanych& teksty)
     return t;
 }
 
+TTekstyDanych teksty_kombinacji(const TTekstyDanych& teksty,
+                                const TKombinacja& k)
+{
+    TTekstyDanych t = teksty;
+    t.NEd = k.NEd;
+    t.M01 = k.M01;
+    t.M02 = k.M02;
+    t.kierunek_y.M01 = k.M01y;
+    t.kierunek_y.M02 = k.M02y;
+    const auto jesli_wpisany = [](std::string& pole, const std::string& tekst) {
+        if (!tekst.empty()) {
+            pole = tekst;
+        }
+    };
+    jesli_wpisany(t.M0e, k.M0e);
+    jesli_wpisany(t.kierunek_y.M0e, k.M0e_y);
+    jesli_wpisany(t.Md_Mc, k.Md_Mc);
+    jesli_wpisany(t.kierunek_y.Md_Mc, k.Md_Mc_y);
+    t.kombinacje.clear();
+    return t;
+}
+
 double czytaj_fck(const TTekstyDanych& teksty)
 {
     return liczba_lub(teksty.fck, 50);

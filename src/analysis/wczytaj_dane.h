@@ -37,6 +37,27 @@ struct TTekstyKierunkuY {
     bool bez_obc_poprz = true;
 };
 
+// One load combination of the column: its name and the texts of its
+// loads as typed. NEd, M01, M02 (and about y M01y, M02y) always; M0e
+// (and M0e about y) and M0Eqp / M0Ed (each plane's) where typed, an
+// empty text taking the column's own.
+struct TKombinacja {
+    std::string nazwa;
+    std::string NEd;
+    std::string M01;
+    std::string M02;
+    std::string M01y;
+    std::string M02y;
+    std::string M0e;
+    std::string M0e_y;
+    std::string Md_Mc;
+    std::string Md_Mc_y;
+
+    bool operator==(const TKombinacja&) const = default;
+};
+
+inline constexpr std::size_t maks_kombinacji = 1000;
+
 // Everything wczytaj_dane reads: the texts of the input fields (named after
 // their controls), the bar count and rows, the two option flags and the
 // language. The field texts have no defaults here: the layer that knows the
@@ -73,7 +94,17 @@ struct TTekstyDanych {
     // `kierunek_y` is not read (nor saved).
     bool dwukierunkowe = false;
     TTekstyKierunkuY kierunek_y;
+    // The column's load combinations; empty: one load case, the fields'.
+    // With combinations the fields NEd, M01, M02 (and about y M01, M02)
+    // hold the current row's texts, which the window keeps in step.
+    std::vector<TKombinacja> kombinacje;
 };
+
+// The texts of a run of one combination: the column's with the
+// combination's loads in their places (an empty M0e or M0Eqp / M0Ed
+// leaves the column's).
+TTekstyDanych teksty_kombinacji(const TTekstyDanych& teksty,
+                                const TKombinacja& kombinacja);
 
 // The texts of a run about y: those about x with the end moments, ends,
 // load and M0Eqp / M0Ed of `kierunek_y` in their places (the bracing is

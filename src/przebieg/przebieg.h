@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +178,48 @@ struct TDwukierunkowe {
     // When the N–M diagram was asked for: 0°, 5°, … 355°.
     std::vector<TPunktKonturuPrzebiegu> kontur;
 };
+
+// One load combination's run.
+struct TWierszKombinacji {
+    std::string nazwa;
+    TPrzebieg przebieg;
+    // The largest utilisation over methods and planes (wytezenie); none
+    // for a refused row or one that reached no resistance.
+    bool ma_wytezenie = false;
+    double wytezenie = 0;
+};
+
+// Every load combination of a column, in its order.
+struct TPrzebiegKombinacji {
+    std::vector<TWierszKombinacji> wiersze;
+    // The governing row, with the largest utilisation (the first of a tie);
+    // -1 when no row has one.
+    int miarodajna = -1;
+    // Cancelled: `wiersze` holds only the rows run before; nothing of it
+    // is a result.
+    bool przerwany = false;
+};
+
+// The largest utilisation of a run over its methods and planes: η of each
+// outcome's MEd against the section's MRd at NEd (the general method's
+// MEd too, not less than NEd e0), 1/γu of a general method without
+// equilibrium at the design load, and with bending about both axes the
+// same about y and every scenario's η of each plane and exact η (+∞
+// without MRd(θ)). Nothing for a run without any.
+std::optional<double> wytezenie(const TPrzebieg& przebieg);
+
+// Called after each row with the rows done and their number; false
+// cancels the run.
+using TPostepKombinacji = std::function<bool(std::size_t, std::size_t)>;
+
+// Calculate on every combination of the input (`stan.teksty.kombinacje`,
+// at least one) as przebieg_stanu on that combination's texts: a refused
+// row keeps its refusal and the others run. The diagrams asked for in
+// `opcje` are computed for the governing row only (memory flat in the
+// number of rows); every other row's run asks for none.
+TPrzebiegKombinacji przebieg_kombinacji(const TStanWejscia& stan, TJezyk jezyk,
+                                        const TOpcjePrzebiegu& opcje = {},
+                                        const TPostepKombinacji& postep = {});
 
 // Why the section alone (its dimensions, the bar count and the bars)
 // cannot be read, in the language, or nothing when it can: what the window
