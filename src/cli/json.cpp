@@ -427,14 +427,25 @@ void dopisz_nosnosc(std::string& w, const TPrzebieg& p, bool krzywa)
 }
 
 void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa);
+void dopisz_kombinacje(std::string& w, const TPrzebiegKombinacji& k,
+                       bool krzywa);
 
-// The run's object; `zagniezdzony`: the run about y inside "dwukierunkowe",
-// without what belongs to the whole input (path, warnings, creep).
+// What of the whole input a run's object holds.
+enum class TZakres {
+    plik,        // the file's own run: everything
+    kombinacja,  // a combination's: no path, no creep
+    kierunek_y,  // the run about y: no path, no warnings, no creep
+};
+
+// The run's object.
 void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
-                   const QJsonObject* pelzanie, bool zagniezdzony)
+                   const QJsonObject* pelzanie, TZakres zakres,
+                   const std::string* nazwa = nullptr)
 {
-    // Keys in byte order: the moments (capitals first), then kolumna,
-    // komunikat, komunikat_MNK, metoda_ogolna, mnk, mns, nosnosc,
+    const bool zagniezdzony = zakres == TZakres::kierunek_y;
+    // Keys in byte order: the moments (capitals first), then
+    // dwukierunkowe, kolumna, kombinacje, komunikat, komunikat_MNK,
+    // metoda_ogolna, miarodajna, mnk, mns, nazwa, nosnosc,
     // ostrzezenia, pelzanie, plik, pole,
     // pret, rodzaj, wlasnosci, wyniki.
     w += '{';
@@ -479,6 +490,10 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
         dopisz_napis(w, nazwa_kolumny(odrzucenie->kolumna));
         w += ',';
     }
+    if (p.kombinacje && zakres == TZakres::plik) {
+        dopisz_kombinacje(w, *p.kombinacje, krzywa);
+        w += ',';
+    }
     if (!momenty) {
         dopisz_klucz(w, "komunikat");
         dopisz_napis(w, p.komunikat);
@@ -498,8 +513,20 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
     if (p.metoda_ogolna) {
         dopisz_metode_ogolna(w, *p.metoda_ogolna, p.komunikat_metody_ogolnej);
     }
+    if (p.kombinacje && zakres == TZakres::plik) {
+        w += ",\"miarodajna\":";
+        if (p.kombinacje->miarodajna < 0) {
+            w += "null";
+        } else {
+            dopisz_liczbe(w, p.kombinacje->miarodajna);
+        }
+    }
     dopisz_obliczone(w, "mnk", p.mnk, pola_MNK);
     dopisz_obliczone(w, "mns", p.mns, pola_MNS);
+    if (nazwa != nullptr) {
+        w += ",\"nazwa\":";
+        dopisz_napis(w, *nazwa);
+    }
     if (p.ma_nosnosc) {
         dopisz_nosnosc(w, p, krzywa);
     }
@@ -513,13 +540,13 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
         }
         w += ']';
     }
-    if (pelzanie != nullptr) {
+    if (pelzanie != nullptr && zakres == TZakres::plik) {
         w += ",\"pelzanie\":";
         w += QJsonDocument(*pelzanie)
                  .toJson(QJsonDocument::Compact)
                  .toStdString();
     }
-    if (!zagniezdzony) {
+    if (zakres == TZakres::plik) {
         w += ',';
         dopisz_klucz(w, "plik");
         // The path byte for byte (a file named on the command line), or
@@ -607,7 +634,7 @@ void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa)
 {
     TObiekt o;
     std::string& y = o.wartosc("y");
-    dopisz_obiekt(d.y, y, krzywa, nullptr, true);
+    dopisz_obiekt(d.y, y, krzywa, nullptr, TZakres::kierunek_y);
     o.wartosc("warunek_538a") = logiczna(d.warunek_538a);
     o.wartosc("spelniony") = logiczna(d.spelniony);
     std::string& sc = o.wartosc("scenariusze");
@@ -643,12 +670,29 @@ void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa)
     o.dopisz(w);
 }
 
+// "kombinacje": each row's object, the keys of a run with its "nazwa",
+// the path and the creep left to the file's own object.
+void dopisz_kombinacje(std::string& w, const TPrzebiegKombinacji& k,
+                       bool krzywa)
+{
+    dopisz_klucz(w, "kombinacje");
+    w += '[';
+    for (const TWierszKombinacji& r : k.wiersze) {
+        if (w.back() != '[') {
+            w += ',';
+        }
+        dopisz_obiekt(r.przebieg, w, krzywa, nullptr, TZakres::kombinacja,
+                      &r.nazwa);
+    }
+    w += ']';
+}
+
 }  // namespace
 
 void dopisz_wiersz_json(const TPrzebieg& p, std::string& w, bool krzywa,
                         const QJsonObject* pelzanie)
 {
-    dopisz_obiekt(p, w, krzywa, pelzanie, false);
+    dopisz_obiekt(p, w, krzywa, pelzanie, TZakres::plik);
     w += '\n';
 }
 

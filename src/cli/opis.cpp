@@ -1,5 +1,6 @@
 #include "cli/opis.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "datafile/widoczny_tekst.h"
@@ -90,6 +91,49 @@ std::string wiersze_metody_ogolnej(const TMetodaOgolna& mo, TJezyk jezyk)
 
 namespace {
 
+// "1. max N: λ = 60,62  > λlim = 35,07, η = 0,610" for each row (the
+// message of a refused one on its line), then the governing row.
+std::string wiersze_kombinacji(const TPrzebiegKombinacji& k, TJezyk jezyk)
+{
+    const bool en = jezyk == jezyk_angielski;
+    std::string w = en ? "Load combinations\n" : "Kombinacje obciążeń\n";
+    const auto nazwa = [&](std::size_t i) {
+        return std::to_string(i + 1) + ". " +
+               widoczny_tekst(k.wiersze[i].nazwa);
+    };
+    for (std::size_t i = 0; i < k.wiersze.size(); ++i) {
+        const TWierszKombinacji& r = k.wiersze[i];
+        const TPrzebieg& p = r.przebieg;
+        w += nazwa(i) + ": ";
+        if (p.rodzaj == TRodzajPrzebiegu::odrzucenie ||
+            p.rodzaj == TRodzajPrzebiegu::wyjatek) {
+            std::string m = wiersze_komunikatu(p.komunikat);
+            std::replace(m.begin(), m.end(), '\n', ' ');
+            w += m + "\n";
+            continue;
+        }
+        std::string werdykt_x =
+            werdykt(p.wlasnosci, p.rodzaj == TRodzajPrzebiegu::niesmukly
+                                     ? napisy_pierwszego_rzedu(p.wyniki)
+                                     : napisy_MNK(p.wyniki));
+        werdykt_x.pop_back();
+        w += werdykt_x;
+        if (p.dwukierunkowe) {
+            w += ", " + werdykt_dwukierunkowy(*p.dwukierunkowe, jezyk);
+        }
+        if (r.ma_wytezenie) {
+            w += ", η = " + formatuj_staloprzecinkowo(r.wytezenie, 0, 3);
+        }
+        w += "\n";
+    }
+    if (k.miarodajna >= 0) {
+        const auto m = static_cast<std::size_t>(k.miarodajna);
+        w += (en ? "Governing: " : "Miarodajna: ") + nazwa(m) + " (η = " +
+             formatuj_staloprzecinkowo(k.wiersze[m].wytezenie, 0, 3) + ")\n";
+    }
+    return w;
+}
+
 // The run's lines after its path.
 std::string tresc(const TPrzebieg& p)
 {
@@ -165,6 +209,9 @@ std::string opis_dla_ludzi(const TPrzebieg& p)
     }
     for (const std::string& o : p.ostrzezenia) {
         wynik += o + "\n";
+    }
+    if (p.kombinacje) {
+        wynik += wiersze_kombinacji(*p.kombinacje, p.jezyk);
     }
     return wynik;
 }

@@ -73,6 +73,13 @@ void opisz_plik(const TPolecenie& polecenie, std::size_t i,
     const TPrzebieg& przebieg =
         bez_metody_ogolnej ? *bez_metody_ogolnej : pelny;
     wynik.z_momentami = ma_momenty(przebieg);
+    // A combination without a verdict (refused, or a method's error)
+    // counts as a file without one.
+    if (przebieg.kombinacje) {
+        for (const TWierszKombinacji& r : przebieg.kombinacje->wiersze) {
+            wynik.z_momentami = wynik.z_momentami && ma_momenty(r.przebieg);
+        }
+    }
     std::optional<TPelzaniePliku> pelzanie;
     if (polecenie.pelzanie) {
         pelzanie = pelzanie_przebiegu(przebieg, *polecenie.pelzanie);

@@ -127,6 +127,13 @@ void oblicz(TJezyk jezyk, const TOpcjePrzebiegu& opcje, TPrzebieg& p)
     p.wejscie_znane = true;
     p.usztywniony = stan.usztywniony;
 
+    // Every load combination, whatever becomes of the fields' own run (a
+    // refused row leaves the others).
+    if (opcje.kombinacje && !stan.teksty.kombinacje.empty()) {
+        p.kombinacje = std::make_shared<TPrzebiegKombinacji>(
+            przebieg_kombinacji(stan, jezyk, opcje));
+    }
+
     // The shape and the braced choice are the window's (the active tab,
     // the radio buttons); the reading writes everything else.
     TDane dane;

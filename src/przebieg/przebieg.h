@@ -48,7 +48,12 @@ struct TOpcjePrzebiegu {
     // With it, its moment–curvature curve at NEd and its load path
     // (TPrzebieg::krzywa_mk, sciezka_mo), which only the pictures use.
     bool wykresy_metody_ogolnej = true;
+    // Every load combination of the input (TPrzebieg::kombinacje), on the
+    // calling thread; the window runs them itself, off its thread.
+    bool kombinacje = true;
 };
+
+struct TPrzebiegKombinacji;
 
 struct TDwukierunkowe;
 
@@ -117,6 +122,9 @@ struct TPrzebieg {
     // Bending about both axes (the input's switch on) when the input was
     // read: the run about y and the biaxial check; nothing otherwise.
     std::shared_ptr<const TDwukierunkowe> dwukierunkowe;
+    // The input's load combinations, when it has any and they were asked
+    // for (the run above is that of the fields, the current row's).
+    std::shared_ptr<const TPrzebiegKombinacji> kombinacje;
 };
 
 // The methods a scenario of biaxial bending is checked by: first order
