@@ -315,7 +315,8 @@ TEST(CzytajDane, BlockFlagsAreReadAsLinesThreeAndFour)
 // 30 to 38).
 TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
 {
-    const std::string nieznany = "' (jedyny blok pliku danych to [kierunek y])";
+    const std::string nieznany =
+        "' (bloki pliku danych to [kierunek y] i [kombinacje])";
     const std::string nazwy =
         "' (dozwolone nazwy: M01, M02, Teta1_K1, Teta2_K2, k1k2_podane, "
         "usztywniony, bez_obc_poprz, M0e, Md_Mc)";
@@ -503,8 +504,8 @@ TEST(CzytajDane, RefusalsAreInTheLanguage)
         {"count not a number", plik_z(startowe_z(25, "x")),
          "''x'' is not a valid integer value"},
         {"unknown block", plik_z(startowe_i({"[kierunek z]"})),
-         "Unknown block in line 29: '[kierunek z]' (the only block of a data "
-         "file is [kierunek y])"},
+         "Unknown block in line 29: '[kierunek z]' (the blocks of a data file "
+         "are [kierunek y] and [kombinacje])"},
         {"second block", plik_z(startowe_i(blok_i(blok()))),
          "Repeated block in line 39: '[kierunek y]' (a data file holds it "
          "only once)"},
