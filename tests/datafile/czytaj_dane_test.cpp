@@ -94,6 +94,9 @@ TEST(CzytajDane, GoldenFilesLoadTheirInput)
         {"kolo_nieusztywniony.txt", test::stan_kola()},
         {"kolo_dwukierunkowe.txt", test::stan_kola_dwukierunkowa()},
         {"kolo_dwukierunkowe_lf.txt", test::stan_kola_dwukierunkowa()},
+        {"kolo_kombinacje.txt", test::stan_kola_z_kombinacjami()},
+        {"kolo_dwukierunkowe_kombinacje.txt",
+         test::stan_kola_dwukierunkowa_z_kombinacjami()},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
@@ -113,6 +116,9 @@ TEST(CzytajDane, GoldenFilesSaveBackByteForByte)
         {"kolo_nieusztywniony.txt", "kolo_nieusztywniony.txt"},
         {"kolo_dwukierunkowe.txt", "kolo_dwukierunkowe.txt"},
         {"kolo_dwukierunkowe_lf.txt", "kolo_dwukierunkowe.txt"},
+        {"kolo_kombinacje.txt", "kolo_kombinacje.txt"},
+        {"kolo_dwukierunkowe_kombinacje.txt",
+         "kolo_dwukierunkowe_kombinacje.txt"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
