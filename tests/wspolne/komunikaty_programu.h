@@ -283,8 +283,13 @@ inline bool komunikat_programu(std::string_view t)
                 t.substr(przed.size(), t.size() - przed.size() - po.size()));
         }
     }
-    // A refused input names its field or bar and says what to type.
-    for (const std::string_view p : {"Pole „", "Field \"", "Pręt ", "Bar "}) {
+    // A refused input names its field or bar and says what to type; refused
+    // rows of combinations (pasted, or from a CSV file) name their row or
+    // line.
+    for (const std::string_view p :
+         {"Pole „", "Field \"", "Pręt ", "Bar ", "Wiersz ", "Row ", "Line ",
+          "Plik CSV nie ma wiersza nazw kolumn (",
+          "The CSV file has no line naming the columns ("}) {
         if (zaczyna(t, p) && konczy(t, ".")) {
             return true;
         }
