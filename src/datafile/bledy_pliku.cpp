@@ -252,16 +252,21 @@ std::string blok_y()
     return std::string(naglowek_kierunku_y);
 }
 
+std::string blok_kombinacji()
+{
+    return std::string(naglowek_kombinacji);
+}
+
 }  // namespace
 
 BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
                                 TJezyk jezyk)
 {
-    return blad_w_wierszu("Nieznany blok", "Unknown block", tekst, wiersz,
-                          jezyk,
-                          w_jezyku(jezyk, "jedyny blok pliku danych to ",
-                                   "the only block of a data file is ") +
-                              blok_y());
+    return blad_w_wierszu(
+        "Nieznany blok", "Unknown block", tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "bloki pliku danych to ",
+                 "the blocks of a data file are ") +
+            blok_y() + w_jezyku(jezyk, " i ", " and ") + blok_kombinacji());
 }
 
 BladPliku blad_drugiego_bloku(const std::string& tekst, int wiersz,
@@ -318,6 +323,112 @@ BladPliku blad_flagi_w_wierszu(const std::string& tekst, int wiersz,
                           wiersz, jezyk,
                           w_jezyku(jezyk, "dozwolone wartości: TRUE, FALSE",
                                    "allowed values: TRUE, FALSE"));
+}
+
+BladPliku blad_pustego_bloku(int wiersz, TJezyk jezyk)
+{
+    return blad_w_wierszu("Pusty blok", "Empty block", blok_kombinacji(),
+                          wiersz, jezyk,
+                          w_jezyku(jezyk, "nie zawiera żadnej kombinacji",
+                                   "it holds no combination"));
+}
+
+BladPliku blad_nieznanej_kolumny(const std::string& nazwa, int wiersz,
+                                 TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Nieznana kolumna", "Unknown column", nazwa, wiersz, jezyk,
+        w_jezyku(jezyk, "dozwolone kolumny: ", "allowed columns: ") +
+            nazwy_kolumn());
+}
+
+BladPliku blad_powtorzonej_kolumny(const std::string& nazwa, int wiersz,
+                                   TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Powtórzona kolumna", "Repeated column", nazwa, wiersz, jezyk,
+        w_jezyku(jezyk, "wiersz nazw kolumn podaje każdą kolumnę raz",
+                 "the line of column names gives each column once"));
+}
+
+BladPliku blad_niepelnych_kolumn(const std::string& tekst, int wiersz,
+                                 const std::string& brakujace, TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Niepełny wiersz nazw kolumn", "Incomplete column names", tekst, wiersz,
+        jezyk,
+        w_jezyku(jezyk, "brak kolumn: ", "missing columns: ") + brakujace);
+}
+
+BladPliku blad_liczby_pol(const std::string& tekst, int wiersz,
+                          std::size_t kolumn, std::size_t pol, TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Zła liczba pól", "Wrong number of fields", tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "kolumn: ", "columns: ") + std::to_string(kolumn) +
+            w_jezyku(jezyk, ", pól: ", ", fields: ") + std::to_string(pol));
+}
+
+BladPliku blad_liczby_kombinacji(const std::string& tekst, int wiersz,
+                                 TJezyk jezyk)
+{
+    return blad_w_wierszu("Zbyt wiele kombinacji", "Too many combinations",
+                          tekst, wiersz, jezyk,
+                          w_jezyku(jezyk, "najwięcej ", "at most ") +
+                              std::to_string(maks_kombinacji));
+}
+
+BladPliku blad_liczby_kombinacji(std::size_t ile, TJezyk jezyk)
+{
+    return BladPliku(
+        w_jezyku(jezyk, "Zbyt wiele kombinacji: ", "Too many combinations: ") +
+        std::to_string(ile) + w_jezyku(jezyk, " (najwięcej ", " (at most ") +
+        std::to_string(maks_kombinacji) + ")");
+}
+
+BladPliku blad_tekstu_kombinacji(const std::string& tekst, std::size_t wiersz,
+                                 TKolumna kolumna, TWadaTekstu wada,
+                                 TJezyk jezyk)
+{
+    const std::string gdzie =
+        w_jezyku(jezyk, " kombinacji ", " of combination ") +
+        std::to_string(wiersz) +
+        w_jezyku(jezyk, " w kolumnie ", " in the column ") +
+        std::string(kolumna_kombinacji(kolumna).nazwa);
+    const std::string tekst_gdzie =
+        w_jezyku(jezyk, "Tekst '", "The text '") + cytat(tekst) + "'" + gdzie;
+    switch (wada) {
+        case TWadaTekstu::kreska:
+            return BladPliku(
+                tekst_gdzie +
+                w_jezyku(jezyk,
+                         " zawiera znak '|', którego nie można zapisać w "
+                         "pliku danych (rozdziela on kolumny)",
+                         " holds the character '|', which cannot be written "
+                         "in a data file (it separates the columns)"));
+        case TWadaTekstu::koniec_wiersza:
+            return BladPliku(
+                tekst_gdzie +
+                w_jezyku(jezyk,
+                         " zawiera znak nowego wiersza, którego nie można "
+                         "zapisać w pliku danych",
+                         " holds a line break, which cannot be written in a "
+                         "data file"));
+        case TWadaTekstu::kodowanie:
+            return BladPliku(
+                tekst_gdzie +
+                w_jezyku(jezyk,
+                         " zawiera znak, którego nie można zapisać w "
+                         "kodowaniu Windows-1250",
+                         " holds a character that cannot be written in the "
+                         "Windows-1250 encoding"));
+        case TWadaTekstu::dlugosc:
+            break;
+    }
+    return BladPliku(w_jezyku(jezyk, "Tekst", "The text") + gdzie +
+                     w_jezyku(jezyk, " jest dłuższy niż ", " is longer than ") +
+                     std::to_string(najdluzszy_tekst) +
+                     w_jezyku(jezyk, " znaków", " characters"));
 }
 
 BladPliku blad_braku_kodowania(TJezyk jezyk)

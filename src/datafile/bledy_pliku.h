@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "analysis/bledy.h"
+#include "datafile/kolumny_kombinacji.h"
 #include "language/unt_language.h"
 
 namespace kolvan {
@@ -91,13 +93,14 @@ BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk);
 // The refusals of the lines after the last bar, each naming its line
 // and quoting what it holds (see czytaj_dane):
 
-// A block header other than [kierunek y]: "Unknown block in line 29:
-// '[kierunek z]' (the only block of a data file is [kierunek y])".
+// A block header other than [kierunek y] and [kombinacje]: "Unknown block
+// in line 29: '[kierunek z]' (the blocks of a data file are [kierunek y]
+// and [kombinacje])".
 BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
                                 TJezyk jezyk);
 
-// The block about y once more: "Repeated block in line 45: '[kierunek y]'
-// (a data file holds it only once)".
+// A block once more: "Repeated block in line 45: '[kierunek y]' (a data
+// file holds it only once)".
 BladPliku blad_drugiego_bloku(const std::string& tekst, int wiersz,
                               TJezyk jezyk);
 
@@ -126,6 +129,60 @@ BladPliku blad_niepelnego_bloku(int wiersz, const std::string& brakujace,
 // 35: 'usztywniony=tak' (allowed values: TRUE, FALSE)".
 BladPliku blad_flagi_w_wierszu(const std::string& tekst, int wiersz,
                                TJezyk jezyk);
+
+// The refusals of the block [kombinacje]:
+
+// A block with no combination line (with no line of column names either),
+// named at its header: "Empty block in line 39: '[kombinacje]' (it holds
+// no combination)".
+BladPliku blad_pustego_bloku(int wiersz, TJezyk jezyk);
+
+// A column name that the block has no column for: "Unknown column in line
+// 40: 'M03' (allowed columns: nazwa, NEd, ...)".
+BladPliku blad_nieznanej_kolumny(const std::string& nazwa, int wiersz,
+                                 TJezyk jezyk);
+
+// A column named twice: "Repeated column in line 40: 'M01' (the line of
+// column names gives each column once)".
+BladPliku blad_powtorzonej_kolumny(const std::string& nazwa, int wiersz,
+                                   TJezyk jezyk);
+
+// A line of column names without all of nazwa, NEd, M01, M02:
+// "Incomplete column names in line 40: 'nazwa|NEd|M01' (missing columns:
+// M02)"; `brakujace` is the list of names, joined by ", ".
+BladPliku blad_niepelnych_kolumn(const std::string& tekst, int wiersz,
+                                 const std::string& brakujace, TJezyk jezyk);
+
+// A combination line with more or fewer fields than the columns named:
+// "Wrong number of fields in line 41: '1|2' (columns: 4, fields: 2)".
+BladPliku blad_liczby_pol(const std::string& tekst, int wiersz,
+                          std::size_t kolumn, std::size_t pol, TJezyk jezyk);
+
+// The combination line beyond maks_kombinacji: "Too many combinations in
+// line 1041: 'K1001|1|2|3' (at most 1000)".
+BladPliku blad_liczby_kombinacji(const std::string& tekst, int wiersz,
+                                 TJezyk jezyk);
+
+// More combinations to save than a file may hold: "Too many
+// combinations: 1001 (at most 1000)".
+BladPliku blad_liczby_kombinacji(std::size_t ile, TJezyk jezyk);
+
+// What keeps a combination's text out of the data file.
+enum class TWadaTekstu {
+    kreska,          // holds '|', the separator of the columns
+    koniec_wiersza,  // holds a line feed or a carriage return
+    kodowanie,       // a character that Windows-1250 has no byte for
+    dlugosc          // longer than najdluzszy_tekst characters
+};
+
+// A text of combination `wiersz` (from 1) that cannot be saved, naming it
+// by its row and column: "The text 'a|b' of combination 3 in the column
+// nazwa holds the character '|', which cannot be written in a data file
+// (it separates the columns)"; the other faults are worded as those of the
+// lines of the file.
+BladPliku blad_tekstu_kombinacji(const std::string& tekst, std::size_t wiersz,
+                                 TKolumna kolumna, TWadaTekstu wada,
+                                 TJezyk jezyk);
 
 // Qt without the Windows-1250 converter (built without ICU).
 BladPliku blad_braku_kodowania(TJezyk jezyk);

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "analysis/bledy.h"
 #include "analysis/skladnia.h"
 #include "datafile/bledy_pliku.h"
 #include "datafile/kodowanie.h"
+#include "datafile/kolumny_kombinacji.h"
 #include "datafile/uklad_pliku.h"
 
 namespace kolvan {
@@ -220,12 +222,21 @@ const TWpisKierunkuY* wpis_kierunku_y(std::string_view nazwa)
     return nullptr;
 }
 
-// The block about y, from the line after its header to the end of the
-// file: every name once, empty lines passed over.
-void czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka, TPlikDanych& p)
+// A block's header line and the line it stands on.
+struct TNaglowek {
+    std::string_view tekst;
+    int wiersz;
+};
+
+// The block about y, from the line after its header to the next header or
+// the end of the file: every name once, empty lines passed over. Returns
+// the header that ends it.
+std::optional<TNaglowek> czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka,
+                                                TPlikDanych& p)
 {
     // The line each name stood on; 0 not yet.
     std::array<int, wpisy_kierunku_y.size()> wiersze{};
+    std::optional<TNaglowek> nastepny;
     while (true) {
         const int nr = c.numer();
         const auto w = c.wiersz();
@@ -238,17 +249,14 @@ void czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka, TPlikDanych& p)
         if (pusty(*w)) {
             continue;
         }
+        if (naglowek(*w)) {
+            nastepny = TNaglowek{*w, nr};
+            break;
+        }
         const std::size_t rownosc = w->find('=');
         const std::string_view nazwa = w->substr(0, rownosc);
         if (nazwa.size() > static_cast<std::size_t>(najdluzszy_tekst)) {
             throw blad_dlugosci(nr, c.jezyk());
-        }
-        if (naglowek(*w)) {
-            const std::string tekst = z_windows1250(*w, c.jezyk());
-            if (*w == naglowek_kierunku_y) {
-                throw blad_drugiego_bloku(tekst, nr, c.jezyk());
-            }
-            throw blad_nieznanego_bloku(tekst, nr, c.jezyk());
         }
         if (rownosc == std::string_view::npos) {
             throw blad_braku_rownosci(z_windows1250(*w, c.jezyk()), nr,
@@ -291,15 +299,132 @@ void czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka, TPlikDanych& p)
         throw blad_niepelnego_bloku(wiersz_naglowka, brakujace, c.jezyk());
     }
     p.dwukierunkowe = true;
+    return nastepny;
+}
+
+// The texts of a line of the block of combinations, split at every '|'.
+std::vector<std::string_view> pola_wiersza(std::string_view w)
+{
+    std::vector<std::string_view> pola;
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t kreska = w.find(separator_kombinacji, poczatek);
+        pola.push_back(w.substr(poczatek, kreska - poczatek));
+        if (kreska == std::string_view::npos) {
+            return pola;
+        }
+        poczatek = kreska + 1;
+    }
+}
+
+// The line naming the columns: each a name of kolumny_kombinacji, once,
+// the four always saved among them.
+std::vector<TKolumna> czytaj_kolumny(std::string_view w, int nr, TJezyk jezyk)
+{
+    std::vector<TKolumna> kolumny;
+    std::array<bool, kolumny_kombinacji.size()> podane{};
+    for (const std::string_view nazwa : pola_wiersza(w)) {
+        if (nazwa.size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(nr, jezyk);
+        }
+        const auto kolumna = kolumna_o_nazwie(nazwa);
+        if (!kolumna) {
+            throw blad_nieznanej_kolumny(z_windows1250(nazwa, jezyk), nr,
+                                         jezyk);
+        }
+        bool& juz = podane[static_cast<std::size_t>(*kolumna)];
+        if (juz) {
+            throw blad_powtorzonej_kolumny(std::string(nazwa), nr, jezyk);
+        }
+        juz = true;
+        kolumny.push_back(*kolumna);
+    }
+    std::string brakujace;
+    for (const TKolumnaKombinacji& k : kolumny_kombinacji) {
+        if (k.obecnosc == TObecnosc::zawsze &&
+            !podane[static_cast<std::size_t>(k.kolumna)]) {
+            brakujace += (brakujace.empty() ? "" : ", ") + std::string(k.nazwa);
+        }
+    }
+    if (!brakujace.empty()) {
+        throw blad_niepelnych_kolumn(z_windows1250(w, jezyk), nr, brakujace,
+                                     jezyk);
+    }
+    return kolumny;
+}
+
+// One combination: a text for each column named, in their order; the
+// columns not named are empty texts.
+TKombinacja czytaj_kombinacje(std::string_view w, int nr,
+                              const std::vector<TKolumna>& kolumny,
+                              TJezyk jezyk)
+{
+    const auto pola = pola_wiersza(w);
+    if (pola.size() != kolumny.size()) {
+        throw blad_liczby_pol(z_windows1250(w, jezyk), nr, kolumny.size(),
+                              pola.size(), jezyk);
+    }
+    TKombinacja k;
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        if (pola[i].size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(nr, jezyk);
+        }
+        k.*kolumna_kombinacji(kolumny[i]).tekst = z_windows1250(pola[i], jezyk);
+    }
+    return k;
+}
+
+// The block of combinations, from the line after its header to the next
+// header or the end of the file: the line of column names, then one line a
+// combination, empty lines passed over. Returns the header that ends it.
+std::optional<TNaglowek> czytaj_blok_kombinacji(Czytnik& c, int wiersz_naglowka,
+                                                TPlikDanych& p)
+{
+    std::vector<TKolumna> kolumny;
+    std::optional<TNaglowek> nastepny;
+    while (true) {
+        const int nr = c.numer();
+        const auto w = c.wiersz();
+        if (!w) {
+            break;
+        }
+        if (w->ends_with('\r')) {
+            throw blad_znaku_cr(nr, c.jezyk());
+        }
+        if (pusty(*w)) {
+            continue;
+        }
+        // A combination's line has a '|' at least, so a name in brackets
+        // is not taken for a header.
+        if (naglowek(*w) && w->find(separator_kombinacji) == w->npos) {
+            nastepny = TNaglowek{*w, nr};
+            break;
+        }
+        if (kolumny.empty()) {
+            kolumny = czytaj_kolumny(*w, nr, c.jezyk());
+            continue;
+        }
+        if (p.kombinacje.size() >= maks_kombinacji) {
+            throw blad_liczby_kombinacji(z_windows1250(*w, c.jezyk()), nr,
+                                         c.jezyk());
+        }
+        p.kombinacje.push_back(czytaj_kombinacje(*w, nr, kolumny, c.jezyk()));
+    }
+    if (p.kombinacje.empty()) {
+        throw blad_pustego_bloku(wiersz_naglowka, c.jezyk());
+    }
+    return nastepny;
 }
 
 // What follows the last bar. Lines before a block's header are not read,
-// as they never were (a file without the block reads as it always did);
+// as they never were (a file without a block reads as it always did);
 // from the first line in brackets on, that is the block about y or the
+// block of combinations, each at most once and in either order, or the
 // file is refused naming the line.
 void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
 {
-    while (true) {
+    std::optional<TNaglowek> n;
+    while (!n) {
         const int nr = c.numer();
         const auto w = c.wiersz();
         if (!w) {
@@ -315,15 +440,27 @@ void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
         if (bez_cr.size() != w->size()) {
             throw blad_znaku_cr(nr, c.jezyk());
         }
-        if (w->size() > static_cast<std::size_t>(najdluzszy_tekst)) {
-            throw blad_dlugosci(nr, c.jezyk());
+        n = TNaglowek{*w, nr};
+    }
+    bool kierunek_y = false;
+    bool kombinacje = false;
+    while (n) {
+        if (n->tekst.size() > static_cast<std::size_t>(najdluzszy_tekst)) {
+            throw blad_dlugosci(n->wiersz, c.jezyk());
         }
-        if (*w == naglowek_kierunku_y) {
-            czytaj_blok_kierunku_y(c, nr, p);
-            return;
+        const std::string tekst = z_windows1250(n->tekst, c.jezyk());
+        bool* byl = n->tekst == naglowek_kierunku_y   ? &kierunek_y
+                    : n->tekst == naglowek_kombinacji ? &kombinacje
+                                                      : nullptr;
+        if (byl == nullptr) {
+            throw blad_nieznanego_bloku(tekst, n->wiersz, c.jezyk());
         }
-        throw blad_nieznanego_bloku(z_windows1250(*w, c.jezyk()), nr,
-                                    c.jezyk());
+        if (*byl) {
+            throw blad_drugiego_bloku(tekst, n->wiersz, c.jezyk());
+        }
+        *byl = true;
+        n = byl == &kierunek_y ? czytaj_blok_kierunku_y(c, n->wiersz, p)
+                               : czytaj_blok_kombinacji(c, n->wiersz, p);
     }
 }
 

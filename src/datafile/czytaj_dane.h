@@ -33,6 +33,9 @@ struct TPlikDanych {
     // (left at their defaults without it).
     bool dwukierunkowe = false;
     TTekstyKierunkuY kierunek_y;
+    // The block of combinations' lines, texts as typed (the columns it
+    // does not name empty); none without the block.
+    std::vector<TKombinacja> kombinacje;
 };
 
 // Reads the bytes of a data file (Windows-1250; lines end at CR LF or LF).
@@ -48,25 +51,39 @@ struct TPlikDanych {
 // Line 25, the whole line: an integer with an optional sign; anything
 // else, a missing line too: "''<line>'' is not a valid integer value".
 // After the last bar, the lines before the first line in brackets are not
-// read (as they never were); that line is the block about y or refused:
-// the line "[kierunek y]", then one line
-// "name=value" for each of the nine names of wpisy_kierunku_y, in any
-// order, with empty lines (blanks and tabs alone count as empty) among
-// and after them. The name is everything
-// before the first '=', exactly as written; the value everything after
-// it: a text as it stands (at most najdluzszy_tekst characters), a flag
-// read as lines 3 and 4 are.
+// read (as they never were); from that line on come the blocks, each once,
+// in either order, and nothing else:
+// - the block about y: the line "[kierunek y]", then one line
+//   "name=value" for each of the nine names of wpisy_kierunku_y, in any
+//   order. The name is everything before the first '=', exactly as
+//   written; the value everything after it: a text as it stands (at most
+//   najdluzszy_tekst characters), a flag read as lines 3 and 4 are.
+// - the block of combinations: the line "[kombinacje]", one line naming
+//   the columns by kolumny_kombinacji's names, exactly as written,
+//   separated by '|', in any order (nazwa, NEd, M01 and M02 required, the
+//   others an empty text where not named), then one line a combination
+//   (at least one, at most maks_kombinacji): as many texts as columns,
+//   separated by '|', each as it stands (at most najdluzszy_tekst
+//   characters; not read as numbers here).
+// Empty lines (blanks and tabs alone count as empty) may stand among and
+// after the lines of both.
 //
 // Also refused, each naming the line: a shape index outside 0 to 3, a count
 // above 50, a text line (3 to the last bar) longer than najdluzszy_tekst
 // characters, a line from 3 on ending with a CR of its own (CR CR LF line
 // ends), a file that ends before a bar line that its count promises; after
-// the bars, a line in brackets other than [kierunek y] (also one with a
-// CR of its own), a second block, a line of the block
+// the bars, a line in brackets other than the two headers (also one with a
+// CR of its own), a block given twice; in the block about y a line
 // without '=', an unknown name, a name given twice, a flag that is not a
 // boolean value, a block without all nine names (named at its header),
-// and a name or a line longer than najdluzszy_tekst characters. A file
-// starting with the UTF-8 byte order mark is refused as not Windows-1250.
+// and a name or a line longer than najdluzszy_tekst characters; in the
+// block of combinations an unknown column name, a name given twice, a
+// line of names without the four required (naming them), a line with
+// more or fewer texts than the columns, a combination beyond
+// maks_kombinacji, a name or text longer than najdluzszy_tekst
+// characters, and a block without combinations (named at its header). A
+// file starting with the UTF-8 byte order mark is refused as not
+// Windows-1250.
 // These refusals are in the language; "Invalid numeric input" and the
 // conversion messages quoted above are the same in both.
 TPlikDanych czytaj_dane(const QByteArray& bajty, TJezyk jezyk = jezyk_polski);

@@ -1,5 +1,6 @@
 #include "datafile/plik_danych.h"
 
+#include "datafile/uklad_pliku.h"
 #include "datafile/zapisz_dane.h"
 #include "datafile/zastosuj.h"
 
@@ -20,9 +21,14 @@ TStanWejscia wczytaj_stan(const TSciezka& sciezka, TStanWejscia stan,
 void zapisz_plik(const TSciezka& sciezka, const TStanWejscia& stan,
                  TJezyk jezyk)
 {
-    // Every refusal of the input comes before the disk is touched.
-    zapisz_bezpiecznie(sciezka, zapisz_dane(stan, jezyk), TCzynnosc::zapis,
-                       jezyk);
+    // Every refusal of the input comes before the disk is touched; a file
+    // that loading would refuse for its size is not written either.
+    const QByteArray dane = zapisz_dane(stan, jezyk);
+    if (dane.size() > najwiekszy_plik_danych) {
+        throw blad_pliku(TCzynnosc::zapis, sciezka.nazwa, TPowod::za_duzy,
+                         jezyk);
+    }
+    zapisz_bezpiecznie(sciezka, dane, TCzynnosc::zapis, jezyk);
 }
 
 }  // namespace kolvan

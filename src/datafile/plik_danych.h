@@ -21,8 +21,9 @@ TStanWejscia wczytaj_stan(const TSciezka& sciezka, TStanWejscia stan,
                           TJezyk jezyk = jezyk_polski);
 
 // Writes the data file for the input (see zapisz_dane) by
-// zapisz_bezpiecznie: a refused input or a failed write leaves the old
-// file as it was and raises BladPliku naming the reason in the language.
+// zapisz_bezpiecznie: a refused input, data beyond najwiekszy_plik_danych
+// bytes (which loading would refuse) or a failed write leaves the old file
+// as it was and raises BladPliku naming the reason in the language.
 void zapisz_plik(const TSciezka& sciezka, const TStanWejscia& stan,
                  TJezyk jezyk = jezyk_polski);
 

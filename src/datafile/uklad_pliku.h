@@ -17,15 +17,22 @@ namespace kolvan {
 //   both axes, the block about y follows the last bar: the line
 //   "[kierunek y]", then one line "name=text" for each of wpisy_kierunku_y
 //   (texts as typed, flags TRUE/FALSE). A file without it is bending
-//   about x alone.
+//   about x alone. With load combinations, the block of combinations
+//   follows (after the block about y when both are saved): the line
+//   "[kombinacje]", one line naming the columns (kolumny_kombinacji's
+//   names, separated by '|'), then one line a combination, its texts as
+//   typed separated by '|'. Lines 5 to 24 keep the fields' texts as
+//   always (the window keeps the current combination's loads there).
 
 inline constexpr int wiersz_licz_pret = 25;
 
 inline constexpr int najwiekszy_ksztalt = 3;
 
-// The most bytes a data file may have. A file the program writes has at
-// most 185 lines of at most najdluzszy_tekst characters (and a name):
-// far below.
+// The most bytes a data file may have. Without combinations a file the
+// program writes has at most 185 lines of at most najdluzszy_tekst
+// characters (and a name): far below. A thousand combinations of a few
+// dozen characters each stay below too; saving refuses the rare file of
+// very long combination texts that would not.
 inline constexpr long long najwiekszy_plik_danych = 1024 * 1024;
 
 // The most characters a field or bar text may have: in a file read, in a
@@ -48,6 +55,11 @@ constexpr int wiersz_preta(int i, int kolumna)
 
 // The header line of the block about y.
 inline constexpr std::string_view naglowek_kierunku_y = "[kierunek y]";
+
+// The header line of the block of load combinations, and the character
+// between the texts of its lines.
+inline constexpr std::string_view naglowek_kombinacji = "[kombinacje]";
+inline constexpr char separator_kombinacji = '|';
 
 // One line of the block about y: its name before the '=' and the text or
 // the flag of TTekstyKierunkuY after it (the other member nullptr).

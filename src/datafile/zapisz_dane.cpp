@@ -1,13 +1,16 @@
 #include "datafile/zapisz_dane.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/skladnia.h"
 #include "datafile/bledy_pliku.h"
 #include "datafile/kodowanie.h"
+#include "datafile/kolumny_kombinacji.h"
 #include "datafile/uklad_pliku.h"
 
 namespace kolvan {
@@ -44,6 +47,14 @@ public:
         dane_ += "\r\n";
     }
 
+    // A line already checked and encoded: a combination's.
+    void dopisz_bajty(const QByteArray& bajty)
+    {
+        ++numer_;
+        dane_ += bajty;
+        dane_ += "\r\n";
+    }
+
     QByteArray dane() const { return dane_; }
 
 private:
@@ -55,6 +66,89 @@ private:
 const char* flaga(bool wartosc)
 {
     return wartosc ? "TRUE" : "FALSE";
+}
+
+// Whether the block of combinations has the column: those always there,
+// M01y and M02y with bending about both axes, and any other a combination
+// has a text in.
+bool w_uzyciu(const TKolumnaKombinacji& k, const TTekstyDanych& t)
+{
+    switch (k.obecnosc) {
+        case TObecnosc::zawsze:
+            return true;
+        case TObecnosc::dwukierunkowe:
+            if (t.dwukierunkowe) {
+                return true;
+            }
+            break;
+        case TObecnosc::gdy_wpisana:
+            break;
+    }
+    return std::any_of(t.kombinacje.begin(), t.kombinacje.end(),
+                       [&](const TKombinacja& kombinacja) {
+                           return !(kombinacja.*k.tekst).empty();
+                       });
+}
+
+// One combination's line: its texts in the columns' order, separated by
+// '|'. A text that would not read back as it is, is refused naming the
+// combination (from 1) and the column.
+QByteArray wiersz_kombinacji(
+    const TKombinacja& kombinacja, std::size_t nr,
+    const std::vector<const TKolumnaKombinacji*>& kolumny, TJezyk jezyk)
+{
+    QByteArray linia;
+    for (const TKolumnaKombinacji* k : kolumny) {
+        const std::string& tekst = kombinacja.*k->tekst;
+        const auto blad = [&](TWadaTekstu wada) {
+            return blad_tekstu_kombinacji(tekst, nr, k->kolumna, wada, jezyk);
+        };
+        // A CR ending the last text would make the line end CR CR LF.
+        if (tekst.find('\n') != std::string::npos ||
+            (k == kolumny.back() && tekst.ends_with('\r'))) {
+            throw blad(TWadaTekstu::koniec_wiersza);
+        }
+        if (tekst.find(separator_kombinacji) != std::string::npos) {
+            throw blad(TWadaTekstu::kreska);
+        }
+        const auto bajty = do_windows1250(tekst, jezyk);
+        if (!bajty) {
+            throw blad(TWadaTekstu::kodowanie);
+        }
+        if (bajty->size() > najdluzszy_tekst) {
+            throw blad(TWadaTekstu::dlugosc);
+        }
+        if (k != kolumny.front()) {
+            linia += separator_kombinacji;
+        }
+        linia += *bajty;
+    }
+    return linia;
+}
+
+// The block of combinations: its header, the line of the columns in use,
+// one line a combination.
+void dopisz_kombinacje(Wiersze& w, const TTekstyDanych& t, TJezyk jezyk)
+{
+    if (t.kombinacje.size() > maks_kombinacji) {
+        throw blad_liczby_kombinacji(t.kombinacje.size(), jezyk);
+    }
+    std::vector<const TKolumnaKombinacji*> kolumny;
+    std::string nazwy;
+    for (const TKolumnaKombinacji& k : kolumny_kombinacji) {
+        if (w_uzyciu(k, t)) {
+            kolumny.push_back(&k);
+            nazwy +=
+                (nazwy.empty() ? "" : std::string(1, separator_kombinacji)) +
+                std::string(k.nazwa);
+        }
+    }
+    w.dopisz(std::string(naglowek_kombinacji));
+    w.dopisz(nazwy);
+    for (std::size_t i = 0; i < t.kombinacje.size(); ++i) {
+        w.dopisz_bajty(
+            wiersz_kombinacji(t.kombinacje[i], i + 1, kolumny, jezyk));
+    }
 }
 
 }  // namespace
@@ -91,6 +185,9 @@ QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk)
                                 ? t.kierunek_y.*wpis.tekst
                                 : flaga(t.kierunek_y.*wpis.flaga));
         }
+    }
+    if (!t.kombinacje.empty()) {
+        dopisz_kombinacje(w, t, jezyk);
     }
     return w.dane();
 }

@@ -35,6 +35,9 @@ void zastosuj(const TPlikDanych& plik, TStanWejscia& stan)
     if (plik.dwukierunkowe) {
         t.kierunek_y = plik.kierunek_y;
     }
+    // A file without the block of combinations is one load case, the
+    // fields'.
+    t.kombinacje = plik.kombinacje;
 }
 
 }  // namespace kolvan

@@ -12,7 +12,8 @@ namespace kolvan {
 // file's count held within 1 to 50; the texts of bars 1 to that count.
 // Rows beyond the file's bars keep their texts. Bending about both axes
 // is on with the block about y, whose nine values it takes, and off
-// without it (the inputs about y then keep theirs).
+// without it (the inputs about y then keep theirs). The combinations are
+// the file's: none without their block.
 void zastosuj(const TPlikDanych& plik, TStanWejscia& stan);
 
 }  // namespace kolvan

@@ -94,6 +94,9 @@ TEST(CzytajDane, GoldenFilesLoadTheirInput)
         {"kolo_nieusztywniony.txt", test::stan_kola()},
         {"kolo_dwukierunkowe.txt", test::stan_kola_dwukierunkowa()},
         {"kolo_dwukierunkowe_lf.txt", test::stan_kola_dwukierunkowa()},
+        {"kolo_kombinacje.txt", test::stan_kola_z_kombinacjami()},
+        {"kolo_dwukierunkowe_kombinacje.txt",
+         test::stan_kola_dwukierunkowa_z_kombinacjami()},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
@@ -113,6 +116,9 @@ TEST(CzytajDane, GoldenFilesSaveBackByteForByte)
         {"kolo_nieusztywniony.txt", "kolo_nieusztywniony.txt"},
         {"kolo_dwukierunkowe.txt", "kolo_dwukierunkowe.txt"},
         {"kolo_dwukierunkowe_lf.txt", "kolo_dwukierunkowe.txt"},
+        {"kolo_kombinacje.txt", "kolo_kombinacje.txt"},
+        {"kolo_dwukierunkowe_kombinacje.txt",
+         "kolo_dwukierunkowe_kombinacje.txt"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
@@ -315,7 +321,8 @@ TEST(CzytajDane, BlockFlagsAreReadAsLinesThreeAndFour)
 // 30 to 38).
 TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
 {
-    const std::string nieznany = "' (jedyny blok pliku danych to [kierunek y])";
+    const std::string nieznany =
+        "' (bloki pliku danych to [kierunek y] i [kombinacje])";
     const std::string nazwy =
         "' (dozwolone nazwy: M01, M02, Teta1_K1, Teta2_K2, k1k2_podane, "
         "usztywniony, bez_obc_poprz, M0e, Md_Mc)";
@@ -503,8 +510,8 @@ TEST(CzytajDane, RefusalsAreInTheLanguage)
         {"count not a number", plik_z(startowe_z(25, "x")),
          "''x'' is not a valid integer value"},
         {"unknown block", plik_z(startowe_i({"[kierunek z]"})),
-         "Unknown block in line 29: '[kierunek z]' (the only block of a data "
-         "file is [kierunek y])"},
+         "Unknown block in line 29: '[kierunek z]' (the blocks of a data file "
+         "are [kierunek y] and [kombinacje])"},
         {"second block", plik_z(startowe_i(blok_i(blok()))),
          "Repeated block in line 39: '[kierunek y]' (a data file holds it "
          "only once)"},

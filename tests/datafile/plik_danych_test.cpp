@@ -98,6 +98,10 @@ TEST(PlikDanych, RefusedInputLeavesTheOldFileUntouched)
         {"count text not an integer",
          [](TTekstyDanych& t) { t.licz_pret = "abc"; }},
         {"count above the rows", [](TTekstyDanych& t) { t.licz_pret = "51"; }},
+        {"'|' in a combination's name",
+         [](TTekstyDanych& t) {
+             t.kombinacje = {test::kombinacja({{TKolumna::nazwa, "G|Q"}})};
+         }},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -114,6 +118,25 @@ TEST(PlikDanych, RefusedInputLeavesTheOldFileUntouched)
 
 // Loading and saving as the window does in English: the content's refusal
 // is English as the file's own is.
+// A thousand combinations of the longest texts make a file that loading
+// would refuse for its size: it is not written.
+TEST(PlikDanych, FileLoadingWouldRefuseForItsSizeIsNotSaved)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("dane.txt");
+    utworz(sciezka, stara_zawartosc);
+    const std::string najdluzszy(najdluzszy_tekst, '1');
+    TStanWejscia s;
+    s.teksty.kombinacje.assign(maks_kombinacji,
+                               test::kombinacja({{TKolumna::nazwa, najdluzszy},
+                                                 {TKolumna::NEd, najdluzszy}}));
+    EXPECT_EQ(komunikat_bledu([&] { zapisz_plik(sciezka, s); }),
+              nie_zapisano(sciezka,
+                           "Plik jest większy niż 1 MiB, a plik danych ma "
+                           "najwyżej kilkadziesiąt kilobajtów"));
+    EXPECT_EQ(zawartosc(sciezka), stara_zawartosc);
+}
+
 TEST(PlikDanych, RefusalsOfTheContentAreInTheLanguage)
 {
     QTemporaryDir katalog;

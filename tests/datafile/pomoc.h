@@ -7,10 +7,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/bledy.h"
+#include "datafile/kolumny_kombinacji.h"
 #include "datafile/stan_wejscia.h"
 #include "datafile/uklad_pliku.h"
 
@@ -125,6 +128,70 @@ inline TStanWejscia stan_kola_dwukierunkowa()
     return s;
 }
 
+// A combination with the texts given by column, the others empty.
+inline TKombinacja kombinacja(
+    std::initializer_list<std::pair<TKolumna, std::string>> teksty)
+{
+    TKombinacja k;
+    for (const auto& [kolumna, tekst] : teksty) {
+        k.*kolumna_kombinacji(kolumna).tekst = tekst;
+    }
+    return k;
+}
+
+// The input of golden/kolo_kombinacje.txt: that of stan_kola with three
+// combinations, Polish letters in their names, blanks kept, M0e typed in
+// one of them, a text that is not a number.
+inline TStanWejscia stan_kola_z_kombinacjami()
+{
+    using enum TKolumna;
+    TStanWejscia s = stan_kola();
+    s.teksty.kombinacje = {
+        kombinacja(
+            {{nazwa, "KG1 ciężar"}, {NEd, "1200"}, {M01, "-20"}, {M02, "40"}}),
+        kombinacja({{nazwa, "KG2 wiatr ł"},
+                    {NEd, "950,5"},
+                    {M01, " 10 "},
+                    {M02, "-35,25"},
+                    {M0e, "12"}}),
+        kombinacja({{nazwa, "K3 jak wpisano"}, {NEd, "abc"}}),
+    };
+    return s;
+}
+
+// The input of golden/kolo_dwukierunkowe_kombinacje.txt: that of
+// stan_kola_dwukierunkowa with two combinations, M0Eqp / M0Ed about y
+// typed in one of them.
+inline TStanWejscia stan_kola_dwukierunkowa_z_kombinacjami()
+{
+    using enum TKolumna;
+    TStanWejscia s = stan_kola_dwukierunkowa();
+    s.teksty.kombinacje = {
+        kombinacja({{nazwa, "Zestaw ą"},
+                    {NEd, "1200"},
+                    {M01, "-20"},
+                    {M02, "40"},
+                    {M01y, "-15"},
+                    {M02y, "25,5"},
+                    {Md_Mc_y, "0,5"}}),
+        kombinacja(
+            {{nazwa, "Zestaw 2"}, {NEd, "1300"}, {M01, "5"}, {M02, "10"}}),
+    };
+    return s;
+}
+
+inline void oczekuj_rownych_kombinacji(const std::vector<TKombinacja>& a,
+                                       const std::vector<TKombinacja>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE("combination " + std::to_string(i + 1));
+        for (const TKolumnaKombinacji& k : kolumny_kombinacji) {
+            EXPECT_EQ(a[i].*k.tekst, b[i].*k.tekst) << k.nazwa;
+        }
+    }
+}
+
 inline void oczekuj_rownych(const TStanWejscia& a, const TStanWejscia& b)
 {
     EXPECT_EQ(a.ksztalt, b.ksztalt);
@@ -148,6 +215,7 @@ inline void oczekuj_rownych(const TStanWejscia& a, const TStanWejscia& b)
                 << wpis.nazwa;
         }
     }
+    oczekuj_rownych_kombinacji(a.teksty.kombinacje, b.teksty.kombinacje);
     ASSERT_EQ(a.teksty.prety.size(), b.teksty.prety.size());
     for (std::size_t i = 0; i < a.teksty.prety.size(); ++i) {
         SCOPED_TRACE("bar " + std::to_string(i + 1));

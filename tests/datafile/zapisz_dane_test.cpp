@@ -21,6 +21,9 @@ TEST(ZapiszDane, WritesTheGoldenFiles)
         {"okno_startowe.txt", TStanWejscia{}},
         {"kolo_nieusztywniony.txt", test::stan_kola()},
         {"kolo_dwukierunkowe.txt", test::stan_kola_dwukierunkowa()},
+        {"kolo_kombinacje.txt", test::stan_kola_z_kombinacjami()},
+        {"kolo_dwukierunkowe_kombinacje.txt",
+         test::stan_kola_dwukierunkowa_z_kombinacjami()},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);

@@ -21,7 +21,8 @@ bool rowne(const kolvan::TStanWejscia& a, const kolvan::TStanWejscia& b)
     const kolvan::TTekstyDanych &x = a.teksty, &y = b.teksty;
     if (a.ksztalt != b.ksztalt || a.usztywniony != b.usztywniony ||
         x.k1k2_podane != y.k1k2_podane || x.bez_obc_poprz != y.bez_obc_poprz ||
-        x.licz_pret != y.licz_pret || x.dwukierunkowe != y.dwukierunkowe) {
+        x.licz_pret != y.licz_pret || x.dwukierunkowe != y.dwukierunkowe ||
+        x.kombinacje != y.kombinacje) {
         return false;
     }
     for (const kolvan::TWpisKierunkuY& wpis : kolvan::wpisy_kierunku_y) {

@@ -112,8 +112,8 @@ inline bool blad_po_pretach(std::string_view t)
         std::string_view pl, en, koniec_pl, koniec_en;
     } bledy[] = {
         {"Nieznany blok", "Unknown block",
-         "' (jedyny blok pliku danych to [kierunek y])",
-         "' (the only block of a data file is [kierunek y])"},
+         "' (bloki pliku danych to [kierunek y] i [kombinacje])",
+         "' (the blocks of a data file are [kierunek y] and [kombinacje])"},
         {"Powtórzony blok", "Repeated block",
          "' (plik danych zawiera go tylko raz)",
          "' (a data file holds it only once)"},
@@ -130,6 +130,20 @@ inline bool blad_po_pretach(std::string_view t)
         {"Nieprawidłowa wartość", "Invalid value",
          "' (dozwolone wartości: TRUE, FALSE)",
          "' (allowed values: TRUE, FALSE)"},
+        {"Pusty blok", "Empty block", "' (nie zawiera żadnej kombinacji)",
+         "' (it holds no combination)"},
+        {"Nieznana kolumna", "Unknown column",
+         "' (dozwolone kolumny: nazwa, NEd, M01, M02, M01y, M02y, M0e, "
+         "M0e_y, Md_Mc, Md_Mc_y)",
+         "' (allowed columns: nazwa, NEd, M01, M02, M01y, M02y, M0e, M0e_y, "
+         "Md_Mc, Md_Mc_y)"},
+        {"Powtórzona kolumna", "Repeated column",
+         "' (wiersz nazw kolumn podaje każdą kolumnę raz)",
+         "' (the line of column names gives each column once)"},
+        {"Niepełny wiersz nazw kolumn", "Incomplete column names", "", ""},
+        {"Zła liczba pól", "Wrong number of fields", "", ""},
+        {"Zbyt wiele kombinacji", "Too many combinations", "' (najwięcej 1000)",
+         "' (at most 1000)"},
     };
     for (const auto& b : bledy) {
         if ((co_w_wierszu(t, b.pl, " w wierszu ") && konczy(t, b.koniec_pl)) ||
@@ -138,6 +152,51 @@ inline bool blad_po_pretach(std::string_view t)
         }
     }
     return false;
+}
+
+// A combination's text that saving refuses, naming the combination and
+// the column, in Polish or in English.
+inline bool blad_tekstu_kombinacji(std::string_view t)
+{
+    const struct {
+        std::string_view poczatek, srodek, kombinacja, kolumna;
+        std::string_view konce[3];
+    } jezyki[] = {
+        {"Tekst '",
+         "' kombinacji ",
+         " kombinacji ",
+         " w kolumnie ",
+         {" zawiera znak '|', którego nie można zapisać w pliku danych "
+          "(rozdziela on kolumny)",
+          " zawiera znak nowego wiersza, którego nie można zapisać w pliku "
+          "danych",
+          " zawiera znak, którego nie można zapisać w kodowaniu "
+          "Windows-1250"}},
+        {"The text '",
+         "' of combination ",
+         " of combination ",
+         " in the column ",
+         {" holds the character '|', which cannot be written in a data file "
+          "(it separates the columns)",
+          " holds a line break, which cannot be written in a data file",
+          " holds a character that cannot be written in the Windows-1250 "
+          "encoding"}},
+    };
+    for (const auto& j : jezyki) {
+        for (const std::string_view koniec : j.konce) {
+            if (zaczyna(t, j.poczatek) && konczy(t, koniec) &&
+                t.find(j.srodek) != std::string_view::npos &&
+                t.find(j.kolumna) != std::string_view::npos) {
+                return true;
+            }
+        }
+    }
+    return (zaczyna(t, "Tekst kombinacji ") &&
+            konczy(t, " jest dłuższy niż 1000 znaków")) ||
+           (zaczyna(t, "The text of combination ") &&
+            konczy(t, " is longer than 1000 characters")) ||
+           z_numerem(t, "Zbyt wiele kombinacji: ", " (najwięcej 1000)") ||
+           z_numerem(t, "Too many combinations: ", " (at most 1000)");
 }
 
 // A refusal of a data file's content in Polish or in English.
@@ -170,7 +229,7 @@ inline bool blad_tresci_pliku(std::string_view t)
             konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
            (zaczyna(t, "Invalid section shape in line ") &&
             konczy(t, "' (allowed values: 0, 1, 2, 3)")) ||
-           blad_po_pretach(t) ||
+           blad_po_pretach(t) || blad_tekstu_kombinacji(t) ||
            tekst_w_wierszu(t, "Tekst '", "' w wierszu ",
                            " zawiera znak, którego nie można zapisać w "
                            "kodowaniu Windows-1250") ||
@@ -224,8 +283,13 @@ inline bool komunikat_programu(std::string_view t)
                 t.substr(przed.size(), t.size() - przed.size() - po.size()));
         }
     }
-    // A refused input names its field or bar and says what to type.
-    for (const std::string_view p : {"Pole „", "Field \"", "Pręt ", "Bar "}) {
+    // A refused input names its field or bar and says what to type; refused
+    // rows of combinations (pasted, or from a CSV file) name their row or
+    // line.
+    for (const std::string_view p :
+         {"Pole „", "Field \"", "Pręt ", "Bar ", "Wiersz ", "Row ", "Line ",
+          "Plik CSV nie ma wiersza nazw kolumn (",
+          "The CSV file has no line naming the columns ("}) {
         if (zaczyna(t, p) && konczy(t, ".")) {
             return true;
         }
