@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "przebieg/przebieg.h"
+#include "raport/opcje_raportu.h"
 
 namespace kolvan {
 
@@ -27,12 +28,19 @@ namespace kolvan {
 // was not loaded) gives a blank picture.
 QImage obraz_przekroju(const TPrzebieg& p);
 
-// The report as a QTextDocument, the section picture added as a resource.
-std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p);
+// With load combinations (TPrzebieg::kombinacje, not cancelled) the report
+// opens with the table of every combination, the governing one marked, and
+// goes on with the worked steps of the governing combination's run, or
+// with `opcje` of every combination's run in turn; its diagrams are those
+// of the governing combination (the other rows' runs have none).
 
-// The same report as a standalone HTML page, the picture embedded as a
-// data: URI.
-QString html_raportu(const TPrzebieg& p);
+// The report as a QTextDocument, the pictures added as resources.
+std::unique_ptr<QTextDocument> dokument_raportu(
+    const TPrzebieg& p, const TOpcjeRaportu& opcje = {});
+
+// The same report as a standalone HTML page, the pictures embedded as
+// data: URIs.
+QString html_raportu(const TPrzebieg& p, const TOpcjeRaportu& opcje = {});
 
 // Paints a document on the pages of a paged device (a QPrinter from the
 // print dialog, a QPdfWriter) within the device's page layout. Unlike
@@ -61,6 +69,7 @@ void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka,
 // BladPliku in the run's language: a run whose file was not loaded, and a
 // path that names the run's own data file (symbolic links followed).
 // Raises kolvan::Blad on any failure.
-void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka);
+void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka,
+                   const TOpcjeRaportu& opcje = {});
 
 }  // namespace kolvan
