@@ -45,12 +45,12 @@ QString html_raportu(const TPrzebieg& p, const TOpcjeRaportu& opcje = {});
 // Paints a document on the pages of a paged device (a QPrinter from the
 // print dialog, a QPdfWriter) within the device's page layout. Unlike
 // QTextDocument::print, a page never breaks inside a line of text, inside a
-// table row that fits on a page, between a heading and what follows it,
-// nor between a picture and its caption; the steps table's header is
-// repeated on the pages it goes on to; the page number ("1 / 3") stands at
-// the foot of each page (in the lowest 5 mm of the printed area). The document
-// itself is not changed: a copy is laid out for the device. Raises kolvan::Blad
-// when the device cannot be painted on.
+// table row that fits on a page (nor between the rows a cell spans), between
+// a heading and what follows it, nor between a picture and its caption; the
+// steps table's header is repeated on the pages it goes on to; the page
+// number ("1 / 3") stands at the foot of each page (in the lowest 5 mm of the
+// printed area). The document itself is not changed: a copy is laid out for
+// the device. Raises kolvan::Blad when the device cannot be painted on.
 void drukuj(const QTextDocument& dokument, QPagedPaintDevice& urzadzenie);
 
 // The document as an A4 PDF with 15 mm margins, paged by drukuj. The
