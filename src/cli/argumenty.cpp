@@ -74,6 +74,8 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
             p.krzywa = true;
         } else if (a == "--bez-metody-ogolnej") {
             p.bez_metody_ogolnej = true;
+        } else if (a == "--raport-wszystkie") {
+            p.raport_wszystkie = true;
         } else if (a == "--raport" || a.startsWith("--raport=")) {
             QByteArray wyjscie;
             if (a == "--raport") {
@@ -129,6 +131,9 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty)
     if (p.krzywa && !p.json) {
         return blad("option '--krzywa' needs --json");
     }
+    if (p.raport_wszystkie && p.raport.isEmpty()) {
+        return blad("option '--raport-wszystkie' needs --raport");
+    }
     if (!p.raport.isEmpty() && p.pliki.size() != 1) {
         return blad("option '--raport' takes exactly one FILE");
     }
@@ -146,8 +151,8 @@ TPolecenie czytaj_argumenty(const QStringList& argumenty)
 
 std::string tekst_uzycia()
 {
-    return "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] "
-           "[--raport OUT]\n"
+    return "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]]\n"
+           "                  [--raport OUT [--raport-wszystkie]]\n"
            "                  [--pelzanie RH/T0/KLASA[/U]] "
            "[--bez-metody-ogolnej] FILE...\n";
 }
@@ -188,7 +193,16 @@ Options:
                 that would replace FILE itself is not written: it is said
                 on stderr and the exit status is 1; a file that was at OUT
                 stays as it was. A symbolic link at OUT is followed: the
-                file it names is replaced, or created.
+                file it names is replaced, or created. With load
+                combinations the report opens with a table of every
+                combination (its loads, λ against λlim, each method's MEd,
+                the utilisation η, a refused one's message), the governing
+                one (the largest η) marked, and gives the worked steps of
+                the governing combination
+  --raport-wszystkie
+                with --raport, the worked steps of every load combination
+                in turn, not of the governing one alone (the diagrams stay
+                the governing one's); without --raport a usage error
   --pelzanie RH/T0/KLASA[/U]
                 also compute, for the section of each file, the creep
                 coefficient φ(∞,t0) of EN 1992-1-1 Annex B and print its

@@ -25,6 +25,9 @@ struct TPolecenie {
     // not computed, unless the report needs it).
     bool bez_metody_ogolnej = false;
     QString raport;  // --raport OUT: the report of the one file, or empty
+    // --raport-wszystkie: the report gives every load combination's worked
+    // steps, not the governing one's alone.
+    bool raport_wszystkie = false;
     // --pelzanie RH/T0/KLASA[/U]: the creep coefficient of each file's
     // section, from EN 1992-1-1 Annex B.
     std::optional<TDanePelzania> pelzanie;
@@ -44,6 +47,8 @@ struct TPolecenie {
 //   --raport OUT, --raport=OUT  also write the report of the file to OUT
 //                               (.pdf: PDF, otherwise HTML); exactly one
 //                               file then
+//   --raport-wszystkie          with --raport, every load combination's
+//                               worked steps (without it a usage error)
 //   --pelzanie RH/T0/KLASA[/U], --pelzanie=...
 //                               also the creep coefficient of each file's
 //                               section (see czytaj_pelzanie)
@@ -58,7 +63,8 @@ TPolecenie czytaj_argumenty(const QList<QByteArray>& argumenty);
 // The same for texts (each in the system's encoding of file names).
 TPolecenie czytaj_argumenty(const QStringList& argumenty);
 
-// "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]] [--raport OUT]\n
+// "Usage: kolvan-cli [--lang pl|en] [--json [--krzywa]]\n
+//                   [--raport OUT [--raport-wszystkie]]\n
 //                   [--pelzanie RH/T0/KLASA[/U]] [--bez-metody-ogolnej]
 //                   FILE...\n"
 std::string tekst_uzycia();

@@ -129,7 +129,8 @@ int jeden_po_drugim(const TPolecenie& polecenie, const TOpcjePrzebiegu& opcje,
         }
         if (!polecenie.raport.isEmpty()) {
             try {
-                zapisz_raport(pelny, polecenie.sciezka_raportu);
+                zapisz_raport(pelny, polecenie.sciezka_raportu,
+                              {polecenie.raport_wszystkie});
             } catch (const std::exception& blad) {
                 bledy << "kolvan-cli: " << blad.what() << "\n" << std::flush;
                 kod = kod_bez_momentow;

@@ -577,4 +577,22 @@ QString html_scenariuszy(const TPrzebieg& p,
     return html;
 }
 
+std::string ocena_dwukierunkowa(const TDwukierunkowe& d, TJezyk j)
+{
+    const bool pl = j == jezyk_polski;
+    if (d.rzadzacy < 0) {
+        return pl ? "żaden scenariusz nie dał momentów"
+                  : "no scenario gave design moments";
+    }
+    const TScenariusz& s = d.scenariusze[static_cast<std::size_t>(d.rzadzacy)];
+    return (d.spelniony ? (pl ? "spełnione" : "passes")
+                        : (pl ? "niespełnione" : "fails")) +
+           std::string(" (") +
+           std::string(skrot_metody(metoda_wykresu(s.metoda), j)) +
+           (pl ? ", imperfekcja " : ", imperfection ") + s.imperfekcja + ": " +
+           (s.ma_MRd_kierunek ? "η = " + stale_miejsca(s.eta_dokladne, 3)
+                              : (pl ? "bez MRd(θ)" : "no MRd(θ)")) +
+           ")";
+}
+
 }  // namespace kolvan

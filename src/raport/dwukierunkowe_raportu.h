@@ -31,4 +31,9 @@ QString html_scenariuszy(const TPrzebieg& p,
                          const std::string& numer_dokladnego,
                          const QString& obraz);
 
+// The verdict in the words of the chapter, with the governing scenario
+// and its exact η (plain text): "niespełnione (MNK, imperfekcja y: η =
+// 4,533)" / "fails (NC, imperfection y: η = 4,533)".
+std::string ocena_dwukierunkowa(const TDwukierunkowe& d, TJezyk j);
+
 }  // namespace kolvan

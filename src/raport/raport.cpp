@@ -88,45 +88,95 @@ QImage obraz_przekroju(const TPrzebieg& p)
     return obraz;
 }
 
-std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p)
+std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p,
+                                                const TOpcjeRaportu& opcje)
 {
     wymagaj_aplikacji();
     auto dokument = std::make_unique<QTextDocument>();
     dokument->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     dokument->setMetaInformation(QTextDocument::DocumentTitle,
                                  tytul_raportu(p));
-    dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_obrazu),
-                          obraz_przekroju(p));
-    dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_krzywej),
-                          obraz_krzywej(p));
-    dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa_krzywej_mk),
-                          obraz_krzywej_mk(p));
-    if (p.dwukierunkowe) {
-        const TPrzebieg& y = p.dwukierunkowe->y;
-        dokument->addResource(QTextDocument::ImageResource,
-                              QUrl(nazwy_y.krzywa), obraz_krzywej(y));
-        dokument->addResource(QTextDocument::ImageResource,
-                              QUrl(nazwy_y.krzywa_mk), obraz_krzywej_mk(y));
-        dokument->addResource(QTextDocument::ImageResource,
-                              QUrl(nazwy_y.kontur), obraz_konturu(p));
-    }
-    dokument->setHtml(html_dokumentu(p, nazwa_obrazu, nazwa_krzywej,
-                                     nazwa_krzywej_mk, nazwy_y));
+    const auto dodaj = [&](const QString& nazwa, const QImage& obraz) {
+        dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa), obraz);
+        return nazwa;
+    };
+    // A combination's pictures under names of their own ("k3_nosnosc.png");
+    // the section is the same in every row, drawn once.
+    QString przekroj_kombinacji;
+    const auto obrazy = [&](const TPrzebieg& r, int kombinacja) {
+        const QString k = kombinacja < 0
+                              ? QString()
+                              : QStringLiteral("k%1_").arg(kombinacja + 1);
+        TObrazyPrzebiegu n;
+        if (kombinacja < 0) {
+            n.przekroj = dodaj(nazwa_obrazu, obraz_przekroju(r));
+        } else {
+            if (przekroj_kombinacji.isEmpty()) {
+                przekroj_kombinacji = dodaj(QStringLiteral("k_") + nazwa_obrazu,
+                                            obraz_przekroju(r));
+            }
+            n.przekroj = przekroj_kombinacji;
+        }
+        if (!r.krzywa.empty()) {
+            n.krzywa = dodaj(k + nazwa_krzywej, obraz_krzywej(r));
+        }
+        if (!r.krzywa_mk.empty()) {
+            n.krzywa_mk = dodaj(k + nazwa_krzywej_mk, obraz_krzywej_mk(r));
+        }
+        if (r.dwukierunkowe) {
+            const TPrzebieg& y = r.dwukierunkowe->y;
+            if (!y.krzywa.empty()) {
+                n.y.krzywa = dodaj(k + nazwy_y.krzywa, obraz_krzywej(y));
+            }
+            if (!y.krzywa_mk.empty()) {
+                n.y.krzywa_mk =
+                    dodaj(k + nazwy_y.krzywa_mk, obraz_krzywej_mk(y));
+            }
+            if (!r.dwukierunkowe->kontur.empty()) {
+                n.y.kontur = dodaj(k + nazwy_y.kontur, obraz_konturu(r));
+            }
+        }
+        return n;
+    };
+    dokument->setHtml(html_dokumentu(p, obrazy, opcje));
     return dokument;
 }
 
-QString html_raportu(const TPrzebieg& p)
+QString html_raportu(const TPrzebieg& p, const TOpcjeRaportu& opcje)
 {
-    TObrazyDwukierunkowe obrazy_y;
-    if (p.dwukierunkowe) {
-        const TPrzebieg& y = p.dwukierunkowe->y;
-        obrazy_y = {png_base64(obraz_krzywej(y)),
-                    png_base64(obraz_krzywej_mk(y)),
-                    png_base64(obraz_konturu(p))};
-    }
-    return html_dokumentu(p, png_base64(obraz_przekroju(p)),
-                          png_base64(obraz_krzywej(p)),
-                          png_base64(obraz_krzywej_mk(p)), obrazy_y);
+    // The section is the same in every combination's row, encoded once.
+    QString przekroj_kombinacji;
+    const auto obrazy = [&](const TPrzebieg& r, int kombinacja) {
+        TObrazyPrzebiegu o;
+        if (kombinacja < 0) {
+            o.przekroj = png_base64(obraz_przekroju(r));
+        } else {
+            if (przekroj_kombinacji.isEmpty()) {
+                przekroj_kombinacji = png_base64(obraz_przekroju(r));
+            }
+            o.przekroj = przekroj_kombinacji;
+        }
+        if (!r.krzywa.empty()) {
+            o.krzywa = png_base64(obraz_krzywej(r));
+        }
+        if (!r.krzywa_mk.empty()) {
+            o.krzywa_mk = png_base64(obraz_krzywej_mk(r));
+        }
+        if (r.dwukierunkowe) {
+            const TPrzebieg& y = r.dwukierunkowe->y;
+            if (!y.krzywa.empty()) {
+                o.y.krzywa = png_base64(obraz_krzywej(y));
+            }
+            if (!y.krzywa_mk.empty()) {
+                o.y.krzywa_mk = png_base64(obraz_krzywej_mk(y));
+            }
+            if (!r.dwukierunkowe->kontur.empty()) {
+                o.y.kontur = png_base64(obraz_konturu(r));
+            }
+        }
+        return o;
+    };
+    return html_dokumentu(p, obrazy, opcje);
 }
 
 QByteArray bajty_pdf(QTextDocument& dokument)
@@ -157,7 +207,8 @@ void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka, TJezyk jezyk)
                        jezyk);
 }
 
-void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka)
+void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka,
+                   const TOpcjeRaportu& opcje)
 {
     const auto odmowa = [&](TPowod powod) {
         return blad_pliku(TCzynnosc::zapis_raportu, sciezka.nazwa, powod,
@@ -174,11 +225,12 @@ void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka)
     }
     if (QFile::decodeName(sciezka.bajty)
             .endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        const std::unique_ptr<QTextDocument> dokument = dokument_raportu(p);
+        const std::unique_ptr<QTextDocument> dokument =
+            dokument_raportu(p, opcje);
         zapisz_pdf(*dokument, sciezka, p.jezyk);
         return;
     }
-    zapisz_bezpiecznie(sciezka, html_raportu(p).toUtf8(),
+    zapisz_bezpiecznie(sciezka, html_raportu(p, opcje).toUtf8(),
                        TCzynnosc::zapis_raportu, p.jezyk);
 }
 

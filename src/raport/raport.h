@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "przebieg/przebieg.h"
+#include "raport/opcje_raportu.h"
 
 namespace kolvan {
 
@@ -27,22 +28,29 @@ namespace kolvan {
 // was not loaded) gives a blank picture.
 QImage obraz_przekroju(const TPrzebieg& p);
 
-// The report as a QTextDocument, the section picture added as a resource.
-std::unique_ptr<QTextDocument> dokument_raportu(const TPrzebieg& p);
+// With load combinations (TPrzebieg::kombinacje, not cancelled) the report
+// opens with the table of every combination, the governing one marked, and
+// goes on with the worked steps of the governing combination's run, or
+// with `opcje` of every combination's run in turn; its diagrams are those
+// of the governing combination (the other rows' runs have none).
 
-// The same report as a standalone HTML page, the picture embedded as a
-// data: URI.
-QString html_raportu(const TPrzebieg& p);
+// The report as a QTextDocument, the pictures added as resources.
+std::unique_ptr<QTextDocument> dokument_raportu(
+    const TPrzebieg& p, const TOpcjeRaportu& opcje = {});
+
+// The same report as a standalone HTML page, the pictures embedded as
+// data: URIs.
+QString html_raportu(const TPrzebieg& p, const TOpcjeRaportu& opcje = {});
 
 // Paints a document on the pages of a paged device (a QPrinter from the
 // print dialog, a QPdfWriter) within the device's page layout. Unlike
 // QTextDocument::print, a page never breaks inside a line of text, inside a
-// table row that fits on a page, between a heading and what follows it,
-// nor between a picture and its caption; the steps table's header is
-// repeated on the pages it goes on to; the page number ("1 / 3") stands at
-// the foot of each page (in the lowest 5 mm of the printed area). The document
-// itself is not changed: a copy is laid out for the device. Raises kolvan::Blad
-// when the device cannot be painted on.
+// table row that fits on a page (nor between the rows a cell spans), between
+// a heading and what follows it, nor between a picture and its caption; the
+// steps table's header is repeated on the pages it goes on to; the page
+// number ("1 / 3") stands at the foot of each page (in the lowest 5 mm of the
+// printed area). The document itself is not changed: a copy is laid out for
+// the device. Raises kolvan::Blad when the device cannot be painted on.
 void drukuj(const QTextDocument& dokument, QPagedPaintDevice& urzadzenie);
 
 // The document as an A4 PDF with 15 mm margins, paged by drukuj. The
@@ -61,6 +69,7 @@ void zapisz_pdf(QTextDocument& dokument, const TSciezka& sciezka,
 // BladPliku in the run's language: a run whose file was not loaded, and a
 // path that names the run's own data file (symbolic links followed).
 // Raises kolvan::Blad on any failure.
-void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka);
+void zapisz_raport(const TPrzebieg& p, const TSciezka& sciezka,
+                   const TOpcjeRaportu& opcje = {});
 
 }  // namespace kolvan

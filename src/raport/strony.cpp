@@ -1,5 +1,6 @@
-// Pages for the report: breaks between lines and table rows, the table
-// header repeated, the page number at the foot.
+// Pages for the report: breaks between lines and table rows (not between
+// the rows a cell spans), the table header repeated, the page number at
+// the foot.
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -132,6 +133,17 @@ private:
                 granice.push_back(obrys.bottom());
                 for (std::size_t r = 0; r + 1 < granice.size(); ++r) {
                     calosci_.push_back({granice[r], granice[r + 1]});
+                    // A cell down several rows keeps them together.
+                    for (int c = 0; c < t->columns(); ++c) {
+                        const QTextTableCell k =
+                            t->cellAt(static_cast<int>(r), c);
+                        const auto koniec =
+                            r + static_cast<std::size_t>(k.rowSpan());
+                        if (k.isValid() && k.row() == static_cast<int>(r) &&
+                            k.rowSpan() > 1 && koniec < granice.size()) {
+                            calosci_.push_back({granice[r], granice[koniec]});
+                        }
+                    }
                     // A row across the whole table is a title: it stays
                     // with the row after it.
                     const QTextTableCell k = t->cellAt(static_cast<int>(r), 0);

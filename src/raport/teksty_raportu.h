@@ -121,6 +121,9 @@ inline constexpr TTekstRaportu werdykt_niesmukly{"nie: słup niesmukły",
 inline constexpr TTekstRaportu mnoznik{"mnożnik", "factor"};
 inline constexpr TTekstRaportu dwukierunkowe{"Zginanie dwukierunkowe",
                                              "Biaxial bending"};
+inline constexpr TTekstRaportu kombinacje{"Kombinacje obciążeń",
+                                          "Load combinations"};
+inline constexpr TTekstRaportu kombinacja{"Kombinacja", "Combination"};
 inline constexpr TTekstRaportu strona{"strona", "page"};
 inline constexpr TTekstRaportu z{"z", "of"};
 

@@ -4,6 +4,7 @@
 #include "nosnosc/napisy.h"
 #include "raport/dwukierunkowe_raportu.h"
 #include "raport/html_krokow.h"
+#include "raport/kombinacje_raportu.h"
 #include "raport/kroki.h"
 #include "raport/metoda_ogolna_raportu.h"
 #include "raport/nosnosc.h"
@@ -223,10 +224,35 @@ QString tytul_raportu(const TPrzebieg& p)
                              static_cast<qsizetype>(tytul.size()));
 }
 
-QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
-                       const QString& obraz_krzywej,
-                       const QString& obraz_krzywej_mk,
-                       const TObrazyDwukierunkowe& obrazy_y)
+namespace {
+
+// Everything the report says of one run, from its outcome to the last
+// chapter.
+QString html_przebiegu(const TPrzebieg& p, const TObrazyPrzebiegu& obrazy)
+{
+    const TJezyk j = p.jezyk;
+    QString html =
+        wynik(p, naglowek_rozdzialu(rt::wynik(j))) + u'\n' +
+        html_wejscia(p, obrazy.przekroj) + u'\n' +
+        tabela_krokow(p, naglowek_rozdzialu(rt::kroki(j))) + u'\n' +
+        html_nosnosci(p, obrazy.krzywa,
+                      naglowek_rozdzialu("3. " + tytul_nosnosci(j))) +
+        u'\n' +
+        html_metody_ogolnej(
+            p, obrazy.krzywa_mk,
+            naglowek_rozdzialu("4. " + naglowek_metody_ogolnej(j)));
+    if (p.dwukierunkowe) {
+        // After the last chapter about x.
+        const int numer = p.metoda_ogolna ? 5 : p.ma_nosnosc ? 4 : 3;
+        html += u'\n' + rozdzial_dwukierunkowy(p, numer, obrazy.y);
+    }
+    return html;
+}
+
+}  // namespace
+
+QString html_dokumentu(const TPrzebieg& p, const TObrazyRaportu& obrazy,
+                       const TOpcjeRaportu& opcje)
 {
     const TJezyk j = p.jezyk;
     const QString tytul = tytul_raportu(p).toHtmlEscaped();
@@ -244,20 +270,26 @@ QString html_dokumentu(const TPrzebieg& p, const QString& obraz,
         html += QStringLiteral("<br>") + html_tekstu(rt::plik(j)) +
                 QStringLiteral(": ") + p.plik.toHtmlEscaped();
     }
-    html += QStringLiteral("</p>\n") +
-            wynik(p, naglowek_rozdzialu(rt::wynik(j))) + u'\n' +
-            html_wejscia(p, obraz) + u'\n' +
-            tabela_krokow(p, naglowek_rozdzialu(rt::kroki(j))) + u'\n' +
-            html_nosnosci(p, obraz_krzywej,
-                          naglowek_rozdzialu("3. " + tytul_nosnosci(j))) +
-            u'\n' +
-            html_metody_ogolnej(
-                p, obraz_krzywej_mk,
-                naglowek_rozdzialu("4. " + naglowek_metody_ogolnej(j)));
-    if (p.dwukierunkowe) {
-        // After the last chapter about x.
-        const int numer = p.metoda_ogolna ? 5 : p.ma_nosnosc ? 4 : 3;
-        html += u'\n' + rozdzial_dwukierunkowy(p, numer, obrazy_y);
+    html += QStringLiteral("</p>\n");
+    if (const TPrzebiegKombinacji* k = kombinacje_raportu(p)) {
+        html += html_kombinacji(p, *k, opcje.wszystkie_kombinacje);
+        for (const std::size_t i :
+             wiersze_krokow(*k, opcje.wszystkie_kombinacje)) {
+            const TPrzebieg& r = k->wiersze[i].przebieg;
+            html += u'\n' + naglowek_kombinacji(*k, i, j) + u'\n';
+            if (p.pelzanie && !r.pelzanie) {
+                // The creep coefficient is the column's, whatever its
+                // loads: its steps go with every row's input.
+                TPrzebieg z_pelzaniem = r;
+                z_pelzaniem.pelzanie = p.pelzanie;
+                html += html_przebiegu(
+                    z_pelzaniem, obrazy(z_pelzaniem, static_cast<int>(i)));
+            } else {
+                html += html_przebiegu(r, obrazy(r, static_cast<int>(i)));
+            }
+        }
+    } else {
+        html += html_przebiegu(p, obrazy(p, -1));
     }
     html += QStringLiteral("\n</body></html>\n");
     return html;
