@@ -29,6 +29,7 @@ void BM_PrzebiegDwukierunkowy(benchmark::State& stan)
     const TStanWejscia s = dwa_kierunki();
     TOpcjePrzebiegu opcje;
     opcje.krzywa_nm = stan.range(0) != 0;
+    opcje.metoda_ogolna = stan.range(1) != 0;
     opcje.wykresy_metody_ogolnej = false;
     for (auto _ : stan) {
         TPrzebieg p = przebieg_stanu(s, jezyk_polski, opcje);
@@ -40,9 +41,10 @@ void BM_PrzebiegDwukierunkowy(benchmark::State& stan)
     }
 }
 BENCHMARK(BM_PrzebiegDwukierunkowy)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("kontur")
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->ArgNames({"kontur", "metoda_ogolna"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
