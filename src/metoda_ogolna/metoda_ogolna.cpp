@@ -48,7 +48,11 @@ TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
     const TPrzekrojZelbetowy przekroj(dane.przekroj, w.e_c, dane.prety,
                                       mo.beton, mo.stal);
     mo.gora = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, 1, u).rozwiaz();
-    mo.dol = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, -1, u).rozwiaz();
+    // A section that is its own mirror image carries M0 in either sense
+    // alike: the other sense is the same column.
+    mo.dol = przekroj.symetryczny()
+                 ? mo.gora
+                 : TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, -1, u).rozwiaz();
     mo.uruchomiona = true;
     // The bottom governs when it is weaker by more than the solution's
     // own precision; a doubly symmetric section names the top.

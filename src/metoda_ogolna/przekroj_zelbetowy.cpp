@@ -58,6 +58,39 @@ TPrzekrojZelbetowy::TPrzekrojZelbetowy(const TPrzekroj& p, double e_c,
     }
 }
 
+bool TPrzekrojZelbetowy::symetryczny() const
+{
+    // Mirrored about y = e_c: y -> 2 e_c - y.
+    const auto odbicie = [&](double y) { return 2 * e_c_ - y; };
+    if (g_.kolo) {
+        if (e_c_ != 0) {
+            return false;
+        }
+    } else {
+        for (const TPas& p : g_.pasy) {
+            const bool ma_odbicie =
+                std::any_of(g_.pasy.begin(), g_.pasy.end(), [&](const TPas& q) {
+                    return q.b == p.b && q.y_dol == odbicie(p.y_gora) &&
+                           q.y_gora == odbicie(p.y_dol);
+                });
+            if (!ma_odbicie) {
+                return false;
+            }
+        }
+    }
+    for (const TPretMO& p : prety_) {
+        const bool ma_odbicie =
+            std::any_of(prety_.begin(), prety_.end(), [&](const TPretMO& q) {
+                return q.pole == p.pole && q.w_betonie == p.w_betonie &&
+                       q.y == odbicie(p.y);
+            });
+        if (!ma_odbicie) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The compressed part of [a, b] under the plane: where ε0 + κ (y - e_c) > 0.
 // Returns false when nothing of it is compressed.
 static bool czesc_sciskana(double& a, double& b, double eps0, double kappa,

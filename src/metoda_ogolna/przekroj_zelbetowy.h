@@ -35,6 +35,11 @@ public:
     double skala_krzywizny() const override;
     double skala_sily() const override;
 
+    // Whether the section is its own mirror image about the bending axis
+    // (the outline and the bars, compared exactly): then a moment
+    // compressing the bottom acts as one compressing the top.
+    bool symetryczny() const;
+
 private:
     struct TPretMO {
         double y, pole;

@@ -604,6 +604,26 @@ TPunktKonturu TModelDwukierunkowy::punkt(double NEd, double teta) const
     return szukaj(przeglad(NEd, 12), NEd, teta);
 }
 
+std::vector<TPunktKonturu> TModelDwukierunkowy::punkty(
+    double NEd, const std::vector<double>& teta) const
+{
+    std::vector<TPunktKonturu> w;
+    w.reserve(teta.size());
+    const bool w_zakresie = NEd >= NRd_min_ && NEd <= NRd_max_;
+    const std::vector<Probka> p =
+        w_zakresie && !teta.empty() ? przeglad(NEd, 12) : std::vector<Probka>{};
+    for (const double t : teta) {
+        if (w_zakresie) {
+            w.push_back(szukaj(p, NEd, t));
+        } else {
+            TPunktKonturu k;
+            k.kat = t * 180 / pi;
+            w.push_back(k);
+        }
+    }
+    return w;
+}
+
 std::optional<double> TModelDwukierunkowy::MRd(double NEd, double teta) const
 {
     const TPunktKonturu p = punkt(NEd, teta);

@@ -93,6 +93,10 @@ public:
     TPunktKonturu punkt(double NEd, double teta) const;
     // |M| of that point [kNm], or nothing.
     std::optional<double> MRd(double NEd, double teta) const;
+    // The same for several directions at one NEd, the contour sampled
+    // once for all of them.
+    std::vector<TPunktKonturu> punkty(double NEd,
+                                      const std::vector<double>& teta) const;
     // The points in the 72 directions θ = 0°, 5°, …, 355°.
     std::vector<TPunktKonturu> kontur(double NEd) const;
 

@@ -1,5 +1,7 @@
 #include "przebieg/dwukierunkowe.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -147,8 +149,7 @@ double kat_stopnie(double My, double Mx)
 constexpr int zwroty[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 void sprawdz_scenariusz(TScenariusz& s, const TDwukierunkowe& d,
-                        const TPrzebieg& x, const TDane& dane_x,
-                        const TModelDwukierunkowy* model, TJezyk jezyk)
+                        const TPrzebieg& x, const TDane& dane_x)
 {
     const TNosnosc& nx = x.nosnosc.nosnosc;
     const TNosnosc& ny = d.y.nosnosc.nosnosc;
@@ -175,30 +176,39 @@ void sprawdz_scenariusz(TScenariusz& s, const TDwukierunkowe& d,
                      suma_539(s.MEd_x, sx > 0 ? nx.MRd_gora : nx.MRd_dol,
                               s.MEd_y, sy > 0 ? ny.MRd_gora : ny.MRd_dol, s.a));
     }
+}
 
+// The directions of a scenario's four senses.
+std::array<double, 4> katy_zwrotow(const TScenariusz& s)
+{
+    std::array<double, 4> k{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        k[i] = std::atan2(zwroty[i][1] * s.MEd_y, zwroty[i][0] * s.MEd_x);
+    }
+    return k;
+}
+
+// The exact check of a scenario from the resistance in each sense's
+// direction: the sense with the largest η.
+void sprawdz_dokladnie(TScenariusz& s, const TDwukierunkowe& d,
+                       const std::array<TPunktKonturu, 4>& MRd, TJezyk jezyk)
+{
     const double MEd = std::hypot(s.MEd_x, s.MEd_y);
-    bool pierwszy = true;
-    for (const auto& [sx, sy] : zwroty) {
-        const double Mx = sx * s.MEd_x;
-        const double My = sy * s.MEd_y;
-        const double teta = std::atan2(My, Mx);
-        const TPunktKonturu MRd =
-            model != nullptr ? model->punkt(NEd, teta) : TPunktKonturu{};
-        const double eta = MRd.istnieje
-                               ? MEd / MRd.MRd
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double eta = MRd[i].istnieje
+                               ? MEd / MRd[i].MRd
                                : std::numeric_limits<double>::infinity();
         // Equal η up to rounding (a symmetric section's senses) is a tie:
         // the first sense stays.
-        if (pierwszy || eta > s.eta_dokladne * (1 + 1e-9)) {
-            pierwszy = false;
+        if (i == 0 || eta > s.eta_dokladne * (1 + 1e-9)) {
             s.eta_dokladne = eta;
-            s.kat = kat_stopnie(My, Mx);
-            s.ma_MRd_kierunek = MRd.istnieje;
-            s.MRd_kierunek_x = MRd.MRd_x;
-            s.MRd_kierunek_y = MRd.MRd_y;
-            s.MRd_kierunek = MRd.MRd;
-            s.komunikat_MRd =
-                MRd.istnieje ? std::string() : bez_MRd_kierunku(s.kat, jezyk);
+            s.kat = kat_stopnie(zwroty[i][1] * s.MEd_y, zwroty[i][0] * s.MEd_x);
+            s.ma_MRd_kierunek = MRd[i].istnieje;
+            s.MRd_kierunek_x = MRd[i].MRd_x;
+            s.MRd_kierunek_y = MRd[i].MRd_y;
+            s.MRd_kierunek = MRd[i].MRd;
+            s.komunikat_MRd = MRd[i].istnieje ? std::string()
+                                              : bez_MRd_kierunku(s.kat, jezyk);
         }
     }
     const bool osobno = d.warunek_538a && s.warunek_538b;
@@ -261,14 +271,42 @@ void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
             s.MEd_x = mx.MEd;
             s.MEd_y = my.MEd;
             try {
-                sprawdz_scenariusz(s, d, x, dane_x, model ? &*model : nullptr,
-                                   jezyk);
+                sprawdz_scenariusz(s, d, x, dane_x);
             } catch (const BladArytmetyczny& blad) {
                 s.spelniony = false;
                 s.komunikat = blad.what();
             }
             d.scenariusze.push_back(std::move(s));
         }
+    }
+
+    // The exact checks: every direction of every scenario at the one NEd,
+    // the section's contour sampled once; a direction met before is not
+    // solved again.
+    std::vector<double> katy;
+    for (const TScenariusz& s : d.scenariusze) {
+        if (s.ma_eta_planow) {
+            for (const double k : katy_zwrotow(s)) {
+                if (std::find(katy.begin(), katy.end(), k) == katy.end()) {
+                    katy.push_back(k);
+                }
+            }
+        }
+    }
+    const std::vector<TPunktKonturu> punkty =
+        model ? model->punkty(dane_x.NEd, katy)
+              : std::vector<TPunktKonturu>(katy.size());
+    for (TScenariusz& s : d.scenariusze) {
+        if (!s.ma_eta_planow) {
+            continue;
+        }
+        std::array<TPunktKonturu, 4> MRd;
+        const std::array<double, 4> k = katy_zwrotow(s);
+        for (std::size_t i = 0; i < 4; ++i) {
+            MRd[i] = punkty[static_cast<std::size_t>(
+                std::find(katy.begin(), katy.end(), k[i]) - katy.begin())];
+        }
+        sprawdz_dokladnie(s, d, MRd, jezyk);
     }
 
     d.spelniony = false;
