@@ -69,7 +69,12 @@ void Tfrm_Kolvan::polacz_kombinacje()
             [this] { bezpiecznie(this, [this] { zmiana_obciazen_okna(); }); });
     connect(rachunek_kombinacji_, &TRachunekKombinacji::gotowe, this,
             [this](std::vector<TWynikKombinacji> wyniki) {
-                kombinacje_->ustaw_wyniki(std::move(wyniki));
+                bezpiecznie(this, [&] {
+                    kombinacje_->ustaw_wyniki(std::move(wyniki));
+                    if (okno_kombinacji_ != nullptr) {
+                        okno_kombinacji_->dopasuj_szerokosc();
+                    }
+                });
             });
 }
 
@@ -94,6 +99,7 @@ void Tfrm_Kolvan::btn_kombinacje_Click()
         }
     }
     okno_kombinacji_->show();
+    okno_kombinacji_->dopasuj_szerokosc();
     okno_kombinacji_->raise();
     okno_kombinacji_->activateWindow();
 }
@@ -190,6 +196,7 @@ void Tfrm_Kolvan::ustaw_kolumny_kombinacji()
         okno_kombinacji_->ustaw_kolumny(dane_->dwukierunkowe(),
                                         !dane_->bez_obc_poprz(),
                                         !dane_->kierunek_y().bez_obc_poprz);
+        okno_kombinacji_->dopasuj_szerokosc();
     }
 }
 

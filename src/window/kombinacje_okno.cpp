@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -235,6 +237,31 @@ void TOknoKombinacji::ustaw_kolumny(bool dwukierunkowe, bool M0e_x, bool M0e_y)
     };
     for (const auto& k : kolumny) {
         tabela_->setColumnHidden(static_cast<int>(k.kolumna), !k.widoczna);
+    }
+}
+
+void TOknoKombinacji::dopasuj_szerokosc()
+{
+    const QScreen* ekran = screen();
+    if (ekran == nullptr || !isVisible()) {
+        return;
+    }
+    tabela_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    const QRect obszar = ekran->availableGeometry();
+    const int ramka = frameGeometry().width() - width();
+    const QMargins marginesy = layout()->contentsMargins();
+    const int potrzebna = tabela_->verticalHeader()->width() +
+                          tabela_->horizontalHeader()->length() +
+                          2 * tabela_->frameWidth() +
+                          tabela_->verticalScrollBar()->sizeHint().width() +
+                          marginesy.left() + marginesy.right();
+    const int szerokosc = std::min(potrzebna, obszar.width() - ramka);
+    if (szerokosc <= width()) {
+        return;
+    }
+    resize(szerokosc, height());
+    if (frameGeometry().right() > obszar.right()) {
+        move(obszar.right() - frameGeometry().width() + 1, y());
     }
 }
 

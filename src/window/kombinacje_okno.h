@@ -36,6 +36,9 @@ public:
     // The columns the input uses: those about y with bending about both
     // axes, M0e (and M0e,y) with a transverse load in its plane.
     void ustaw_kolumny(bool dwukierunkowe, bool M0e_x, bool M0e_y);
+    // Widens the dialog to show every column, as far as the screen has
+    // room (never narrower than it is).
+    void dopasuj_szerokosc();
     // The visible cells of the selected rows (all rows when none is
     // selected) in the view's order, tab-separated, after a header line.
     QString tekst_zaznaczenia() const;

@@ -140,7 +140,10 @@ void TModelKombinacji::ustaw_biezacy(int wiersz)
 void TModelKombinacji::ustaw_tekst(int wiersz, std::string TKombinacja::*tekst,
                                    const std::string& wartosc)
 {
-    std::string& pole = wiersze_.at(static_cast<std::size_t>(wiersz)).*tekst;
+    if (wiersz < 0 || wiersz >= rowCount()) {
+        return;
+    }
+    std::string& pole = wiersze_[static_cast<std::size_t>(wiersz)].*tekst;
     if (pole == wartosc) {
         return;
     }

@@ -62,14 +62,23 @@ void Tfrm_Kolvan::wczytaj(const TSciezka& sciezka)
     folder_.zapamietaj(sciezka);
     // The whole file is read and checked first: a refused file changes
     // nothing in the window.
-    pokaz_stan(wczytaj_stan(sciezka, stan_wejscia(), jezyk_));
+    pokaz_stan(wczytaj_stan(sciezka, stan_bez_kombinacji(), jezyk_));
 }
 
 void Tfrm_Kolvan::zastosuj_plik(const TPlikDanych& plik)
 {
-    TStanWejscia stan = stan_wejscia();
+    TStanWejscia stan = stan_bez_kombinacji();
     zastosuj(plik, stan);
     pokaz_stan(stan);
+}
+
+// What a file is put onto: the window's input, but the rows of
+// combinations are the file's alone.
+TStanWejscia Tfrm_Kolvan::stan_bez_kombinacji() const
+{
+    TStanWejscia stan = stan_wejscia();
+    stan.teksty.kombinacje.clear();
+    return stan;
 }
 
 void Tfrm_Kolvan::pokaz_stan(const TStanWejscia& stan)

@@ -149,6 +149,7 @@ private:
     void FormPaint();
 
     // The data file.
+    TStanWejscia stan_bez_kombinacji() const;
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();
 

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "okno.h"
@@ -304,6 +305,16 @@ TEST_F(Kombinacje, LoadedStateFillsTheRows)
     okno->pokaz_stan(stan);
     EXPECT_EQ(okno->kombinacje().biezacy(), 0);
     EXPECT_EQ(tekst("lbe_NEd_"), "100");
+
+    // A data file's rows replace the window's: one without any leaves none.
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("bez_kombinacji.txt");
+    Okno::SetUp();
+    okno->zapisz(plik);
+    okno->pokaz_stan(stan);
+    okno->wczytaj(plik);
+    EXPECT_TRUE(okno->stan_wejscia().teksty.kombinacje.empty());
+    EXPECT_EQ(okno->kombinacje().rowCount(), 0);
 }
 
 // Every row runs, the governing one (not that of the largest NEd nor of the
