@@ -9,6 +9,7 @@
 #include "window/budowa_kontrolek.h"
 #include "window/czcionki.h"
 #include "window/kontrolki.h"
+#include "window/model_kombinacji.h"
 #include "window/obrazki.h"
 #include "window/panel_betonu.h"
 #include "window/panel_danych.h"
@@ -16,6 +17,7 @@
 #include "window/panel_stali.h"
 #include "window/panel_usztywnienia.h"
 #include "window/panel_wynikow.h"
+#include "window/rachunek_kombinacji.h"
 #include "window/unt_kolvan.h"
 
 namespace kolvan {
@@ -69,6 +71,10 @@ void Tfrm_Kolvan::zbuduj_okno()
 
     zbuduj_obrazki();
     wyniki_ = new TPanelWynikow(this);
+
+    // The load combinations (no rows as the window opens).
+    kombinacje_ = new TModelKombinacji(this);
+    rachunek_kombinacji_ = new TRachunekKombinacji(this);
 }
 
 void Tfrm_Kolvan::zbuduj_obrazki()

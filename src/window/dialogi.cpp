@@ -98,6 +98,17 @@ TDialogPliku dialog_svg()
     return dialog;
 }
 
+TDialogPliku dialog_csv(bool zapis)
+{
+    TDialogPliku dialog;
+    dialog.zapis = zapis;
+    dialog.nazwa = QStringLiteral("kombinacje");
+    dialog.filtry = QStringList{QStringLiteral("CSV (*.csv)"),
+                                QStringLiteral("Wszystkie pliki (*)")};
+    dialog.rozszerzenie = QStringLiteral("csv");
+    return dialog;
+}
+
 QStringList filtry_plikow()
 {
     return {QStringLiteral("Pliki tekstowe (*.txt)"),

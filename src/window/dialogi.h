@@ -31,6 +31,8 @@ TDialogPliku dialog_pdf();
 // The save dialogs of the N–M diagram, PNG and SVG.
 TDialogPliku dialog_png();
 TDialogPliku dialog_svg();
+// The dialogs of the load combinations' CSV, open or save.
+TDialogPliku dialog_csv(bool zapis);
 
 // The filters of both data file dialogs, in order. The filter only filters
 // the dialog's listing: the chosen file is always a data file.

@@ -5,8 +5,10 @@
 #include <QTabWidget>
 
 #include "pola/pola_wejscia.h"
+#include "window/kombinacje_okno.h"
 #include "window/komunikaty.h"
 #include "window/kontrolki.h"
+#include "window/model_kombinacji.h"
 #include "window/panel_betonu.h"
 #include "window/panel_danych.h"
 #include "window/panel_stali.h"
@@ -30,6 +32,10 @@ void Tfrm_Kolvan::zastosuj_jezyk()
 
     dane_->zastosuj_jezyk(jezyk_);
     wyniki_->zastosuj_jezyk(jezyk_);
+    kombinacje_->ustaw_jezyk(jezyk_);
+    if (okno_kombinacji_ != nullptr) {
+        okno_kombinacji_->zastosuj_jezyk(jezyk_);
+    }
     // The biaxial verdict on show, worded again in the new language.
     if (wyniki_->pokazuje_dwukierunkowe()) {
         if (const TPrzebieg* p = przebieg_w_jezyku(); p && p->dwukierunkowe) {

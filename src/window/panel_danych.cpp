@@ -58,6 +58,10 @@ TPanelDanych::TPanelDanych(QWidget* rodzic)
     bt_kierunek_y_ = nowy_przycisk("bt_kierunek_y_", QStringLiteral("…"), this,
                                    380, 18, 18, 21);
     bt_kierunek_y_->setEnabled(false);
+    // The load combinations, whose current row NEd, M01, M02 show: a small
+    // button in the gap right of NEd.
+    btn_kombinacje_ = nowy_przycisk("btn_kombinacje_", QStringLiteral("…"),
+                                    this, 278, 105, 14, 21);
     kierunek_y_ = teksty_startowe().kierunek_y;
     zastosuj_jezyk(jezyk_polski);
 
@@ -197,6 +201,11 @@ void TPanelDanych::zastosuj_jezyk(TJezyk jezyk)
                             "x and in y as well (EN 1992-1-1 5.8.9)")
            : QStringLiteral("Zginanie względem obu osi: słup sprawdzany "
                             "także w kierunku y (EN 1992-1-1 5.8.9)"));
+    btn_kombinacje_->setToolTip(
+        en ? QStringLiteral("Load combinations…: NEd, M01, M02 of each, all "
+                            "calculated at once")
+           : QStringLiteral("Kombinacje obciążeń…: NEd, M01, M02 każdej, "
+                            "obliczane razem"));
     bt_kierunek_y_->setToolTip(
         en ? QStringLiteral("Plane y…: moments, ends, bracing and transverse "
                             "load about y")

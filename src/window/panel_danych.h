@@ -20,7 +20,8 @@ class TEdycjaZEtykieta;
 // coefficient with its Annex B button, M0e, and the buttons "Raport",
 // "Nośność N–M" and "Obliczenia"; between the two option boxes, the
 // switch of bending about both axes with the button of the dialog of the
-// inputs about y, whose texts the panel keeps.
+// inputs about y, whose texts the panel keeps; beside NEd, the button of
+// the dialog of load combinations.
 class TPanelDanych : public QGroupBox {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ public:
     QPushButton* przycisk_nosnosci() const { return btn_Nosnosc_; }
     QPushButton* przycisk_obliczen() const { return btn_Obliczenia_; }
     QPushButton* przycisk_kierunku_y() const { return bt_kierunek_y_; }
+    QPushButton* przycisk_kombinacji() const { return btn_kombinacje_; }
 
 signals:
     // A click into one of the fields but M0e (typing is not a click).
@@ -83,6 +85,7 @@ private:
     TEdycjaZEtykieta* lbe_M0e_;
     QCheckBox* cb_dwukierunkowe_;
     QPushButton* bt_kierunek_y_;
+    QPushButton* btn_kombinacje_;
     TTekstyKierunkuY kierunek_y_;
     std::vector<TPoleEdycji> pola_;  // the nine texts, in the window's order
 };

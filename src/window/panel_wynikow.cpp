@@ -101,16 +101,13 @@ void TPanelWynikow::pokaz_dwukierunkowe(
         return;
     }
     // Satisfied, not satisfied, or no verdict (no MRd(θ), no moment).
-    const char* znak = "xy ?";
     const char* kolor = "#707070";
     if (w->stan == TWerdyktDwukierunkowy::TStan::spelniony) {
-        znak = "xy ✓";
         kolor = "#1e7b34";
     } else if (w->stan == TWerdyktDwukierunkowy::TStan::niespelniony) {
-        znak = "xy ✗";
         kolor = "#c00000";
     }
-    napis(lbl_dwukierunkowe_, QString::fromUtf8(znak));
+    napis(lbl_dwukierunkowe_, znak_dwukierunkowy(*w));
     lbl_dwukierunkowe_->setStyleSheet(QStringLiteral("color: ") +
                                       QString::fromLatin1(kolor) +
                                       QStringLiteral(";"));

@@ -9,6 +9,7 @@
 #include "datafile/zastosuj.h"
 #include "language/teksty_dodatkowe.h"
 #include "window/dialogi.h"
+#include "window/model_kombinacji.h"
 #include "window/panel_betonu.h"
 #include "window/panel_danych.h"
 #include "window/panel_stali.h"
@@ -61,14 +62,23 @@ void Tfrm_Kolvan::wczytaj(const TSciezka& sciezka)
     folder_.zapamietaj(sciezka);
     // The whole file is read and checked first: a refused file changes
     // nothing in the window.
-    pokaz_stan(wczytaj_stan(sciezka, stan_wejscia(), jezyk_));
+    pokaz_stan(wczytaj_stan(sciezka, stan_bez_kombinacji(), jezyk_));
 }
 
 void Tfrm_Kolvan::zastosuj_plik(const TPlikDanych& plik)
 {
-    TStanWejscia stan = stan_wejscia();
+    TStanWejscia stan = stan_bez_kombinacji();
     zastosuj(plik, stan);
     pokaz_stan(stan);
+}
+
+// What a file is put onto: the window's input, but the rows of
+// combinations are the file's alone.
+TStanWejscia Tfrm_Kolvan::stan_bez_kombinacji() const
+{
+    TStanWejscia stan = stan_wejscia();
+    stan.teksty.kombinacje.clear();
+    return stan;
 }
 
 void Tfrm_Kolvan::pokaz_stan(const TStanWejscia& stan)
@@ -79,10 +89,14 @@ void Tfrm_Kolvan::pokaz_stan(const TStanWejscia& stan)
     // The options go through their controls, so that their handlers run
     // exactly as for the user's clicks (a choice already made stays as it
     // is, without a click); then the texts, the count and the bar rows.
+    // The rows first, none current while the fields take the state's
+    // texts; then the row the fields show becomes current.
+    kombinacje_->ustaw_wiersze(stan.teksty.kombinacje);
     usztywnienie_->ustaw(stan.usztywniony);
     dane_->pokaz(stan.teksty);
     beton_->pokaz(stan.teksty);
     stal_->pokaz(stan.teksty);
+    kombinacje_->ustaw_biezacy(kombinacja_pol(stan.teksty));
 
     // The tab of the state's shape, its fields and drawing, then the full
     // refresh with the rows put in. A drawing error of the input is

@@ -8,7 +8,9 @@
 
 #include "language/teksty_dodatkowe.h"
 #include "przebieg/przebieg.h"
+#include "window/model_kombinacji.h"
 #include "window/panel_wynikow.h"
+#include "window/rachunek_kombinacji.h"
 #include "window/raport_okno.h"
 #include "window/unt_kolvan.h"
 
@@ -21,6 +23,13 @@ void Tfrm_Kolvan::zmiana_wejscia()
     wyniki_->wyczysc();
     btn_Raport_->setEnabled(false);
     btn_Nosnosc_->setEnabled(false);
+    // The rows' results too, unless only the current row's loads are being
+    // put into the fields.
+    if (!w_lustrze_kombinacji_) {
+        rachunek_kombinacji_->przerwij();
+        kombinacje_->wyczysc_wyniki();
+    }
+    ustaw_kolumny_kombinacji();
 }
 
 const TPrzebieg* Tfrm_Kolvan::przebieg_w_jezyku()
@@ -28,7 +37,8 @@ const TPrzebieg* Tfrm_Kolvan::przebieg_w_jezyku()
     // Its messages are in the language of the Calculate; after a change of
     // language the same input is run again for the texts of the new one.
     if (przebieg_ && przebieg_->jezyk != jezyk_) {
-        przebieg_ = przebieg_stanu(przebieg_->wejscie, jezyk_);
+        przebieg_ =
+            przebieg_stanu(przebieg_->wejscie, jezyk_, opcje_obliczen());
     }
     return przebieg_ ? &*przebieg_ : nullptr;
 }

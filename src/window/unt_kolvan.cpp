@@ -12,6 +12,7 @@
 
 #include "datafile/uklad_pliku.h"
 #include "window/kontrolki.h"
+#include "window/model_kombinacji.h"
 #include "window/obsluga_bledu.h"
 #include "window/panel_betonu.h"
 #include "window/panel_danych.h"
@@ -104,6 +105,8 @@ void Tfrm_Kolvan::polacz()
     }
     connect(pgc_Zakladki_, &QTabWidget::currentChanged, this,
             &Tfrm_Kolvan::zmiana_wejscia);
+    // After every field's own: the current row follows the fields.
+    polacz_kombinacje();
     connect(pgc_Zakladki_, &QTabWidget::currentChanged, this, [=, this] {
         if (!zmiana_zakladki_programowa_) {
             wejscie (&Tfrm_Kolvan::pgc_Zakladki_Change)();
@@ -154,6 +157,7 @@ TTekstyDanych Tfrm_Kolvan::teksty_danych() const
     stal_->czytaj(t);
     dane_->czytaj(t);
     t.jezyk = jezyk_;
+    t.kombinacje = kombinacje_->wiersze();
     return t;
 }
 

@@ -26,14 +26,17 @@ class QTabWidget;
 
 namespace kolvan {
 
+class TModelKombinacji;
 class TObraz;
 class TOknoKierunkuY;
+class TOknoKombinacji;
 class TPanelBetonu;
 class TPanelDanych;
 class TPanelPrzekroju;
 class TPanelStali;
 class TPanelUsztywnienia;
 class TPanelWynikow;
+class TRachunekKombinacji;
 class TSkroty;
 
 // The main window: the panels of the input (concrete and dimensions on the
@@ -89,6 +92,12 @@ public:
     // path.
     void zapisz(const TSciezka& plik);
 
+    // The load combinations: their rows (the current one's loads shown in
+    // the fields) and the results of the last Calculate of all of them.
+    const TModelKombinacji& kombinacje() const { return *kombinacje_; }
+    // Whether a Calculate of the combinations is still running.
+    bool liczy_kombinacje() const;
+
     // The creep dialog's outcome while "wsp. pełzania" still holds the
     // value it wrote; forgotten at any other change of that field.
     const std::optional<TPelzanieOkna>& pelzanie_z_okna() const
@@ -140,6 +149,7 @@ private:
     void FormPaint();
 
     // The data file.
+    TStanWejscia stan_bez_kombinacji() const;
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();
 
@@ -164,7 +174,27 @@ private:
     void bt_kierunek_y_Click();
     TOknoKierunkuY* otworz_kierunek_y();
 
+    // The load combinations (kombinacje.cpp): the dialog of the rows
+    // behind the button of the loads panel, modeless; the current row's
+    // loads kept in step with the fields; every row run off the window's
+    // thread after Calculate's own run.
+    void polacz_kombinacje();
+    void btn_kombinacje_Click();
+    void pokaz_biezaca_kombinacje();
+    void zmiana_tekstu_kombinacji(int wiersz);
+    void zmiana_obciazen_okna();
+    void ustaw_kolumny_kombinacji();
+    void oblicz_kombinacje(const TStanWejscia& stan);
+    // The loads of the fields as a row's texts (a row added takes them).
+    TKombinacja obciazenia_okna() const;
+    // The row of a loaded state the fields show: the first whose loads are
+    // the fields', else the first.
+    static int kombinacja_pol(const TTekstyDanych& teksty);
+
     // Calculate and the results panel.
+    // What the window's own run computes: everything but the rows, which
+    // run off its thread.
+    static TOpcjePrzebiegu opcje_obliczen();
     void btn_Obliczenia_Click();
     // Writes a run's outcome into the results panel, or shows its message.
     void pokaz_przebieg(const TPrzebieg& przebieg);
@@ -198,6 +228,12 @@ private:
     TObraz* img_English_ = nullptr;
     TObraz* img_LogoDombrel_ = nullptr;
     QPointer<TOknoNosnosci> okno_nosnosci_;
+    TModelKombinacji* kombinacje_ = nullptr;
+    TRachunekKombinacji* rachunek_kombinacji_ = nullptr;
+    QPointer<TOknoKombinacji> okno_kombinacji_;
+    // The current row's loads are being written into the fields: the
+    // rows are as they were, their results stand.
+    bool w_lustrze_kombinacji_ = false;
 
     TDialogPliku sfd_Zapisz_ =
         dialog_danych(QStringLiteral("Zapisywanie danych"), true);

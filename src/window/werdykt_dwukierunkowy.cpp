@@ -57,4 +57,17 @@ TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
     return {s.ma_MRd_kierunek ? TStan::niespelniony : TStan::brak, wiersz};
 }
 
+QString znak_dwukierunkowy(const TWerdyktDwukierunkowy& w)
+{
+    switch (w.stan) {
+        case TWerdyktDwukierunkowy::TStan::spelniony:
+            return QStringLiteral("xy ✓");
+        case TWerdyktDwukierunkowy::TStan::niespelniony:
+            return QStringLiteral("xy ✗");
+        case TWerdyktDwukierunkowy::TStan::brak:
+            break;
+    }
+    return QStringLiteral("xy ?");
+}
+
 }  // namespace kolvan

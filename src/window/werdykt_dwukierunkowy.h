@@ -20,6 +20,10 @@ struct TWerdyktDwukierunkowy {
 
 TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
 
+// "xy ✓", "xy ✗", "xy ?": the mark of a verdict, as the results panel and
+// the dialog of combinations show it.
+QString znak_dwukierunkowy(const TWerdyktDwukierunkowy& werdykt);
+
 // The abbreviation of a scenario's method is that of the charts' method.
 TMetodaWykresu metoda_wykresu_scenariusza(TMetodaScenariusza metoda);
 

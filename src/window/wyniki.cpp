@@ -34,11 +34,22 @@ void Tfrm_Kolvan::btn_Obliczenia_Click()
     } catch (...) {
         blad_rysunku = std::current_exception();
     }
-    przebieg_ = przebieg_stanu(stan_wejscia(), jezyk_);
+    // The fields' run (the current row's) here; every row's off the
+    // window's thread, its results shown in the dialog of combinations.
+    const TStanWejscia stan = stan_wejscia();
+    przebieg_ = przebieg_stanu(stan, jezyk_, opcje_obliczen());
+    oblicz_kombinacje(stan);
     if (blad_rysunku && przebieg_->rodzaj != TRodzajPrzebiegu::odrzucenie) {
         std::rethrow_exception(blad_rysunku);
     }
     pokaz_przebieg(*przebieg_);
+}
+
+TOpcjePrzebiegu Tfrm_Kolvan::opcje_obliczen()
+{
+    TOpcjePrzebiegu opcje;
+    opcje.kombinacje = false;
+    return opcje;
 }
 
 QLineEdit* Tfrm_Kolvan::pole_odrzucenia(const TOdrzucenie& o)
