@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "datafile/wklejanie.h"
 #include "window/komunikaty.h"
 #include "window/model_kombinacji.h"
 #include "window/obsluga_bledu.h"
@@ -222,7 +223,7 @@ void TOknoKombinacji::zastosuj_jezyk(TJezyk jezyk)
 
 void TOknoKombinacji::ustaw_kolumny(bool dwukierunkowe, bool M0e_x, bool M0e_y)
 {
-    using K = TKolumnaKombinacji;
+    using K = TKolumnaTabeliKombinacji;
     const struct {
         K kolumna;
         bool widoczna;
@@ -457,9 +458,30 @@ void TOknoKombinacji::dopisz(std::vector<TKombinacja> wiersze)
     zaznacz(pierwszy);
 }
 
+std::vector<TKolumna> TOknoKombinacji::kolumny_widoczne() const
+{
+    // The table's input columns in the data file's order (both start
+    // with the name).
+    std::vector<TKolumna> k;
+    for (int i = static_cast<int>(TKolumnaTabeliKombinacji::nazwa);
+         i <= static_cast<int>(TKolumnaTabeliKombinacji::Md_Mc_y); ++i) {
+        if (!tabela_->isColumnHidden(i)) {
+            k.push_back(static_cast<TKolumna>(
+                i - static_cast<int>(TKolumnaTabeliKombinacji::nazwa)));
+        }
+    }
+    return k;
+}
+
 void TOknoKombinacji::wklej()
 {
-    dopisz(kombinacje_ze_schowka(QApplication::clipboard()->text()));
+    try {
+        dopisz(kombinacje_ze_schowka(QApplication::clipboard()->text(),
+                                     kolumny_widoczne(), jezyk_));
+    } catch (const BladWklejania& blad) {
+        // Nothing pasted: the message names the row and column.
+        pokaz_komunikat(QString::fromUtf8(blad.what()));
+    }
 }
 
 void TOknoKombinacji::importuj()
@@ -467,8 +489,13 @@ void TOknoKombinacji::importuj()
     if (!wybierz_plik(this, dlg_import_)) {
         return;
     }
-    std::vector<TKombinacja> wiersze =
-        importuj_kombinacje_csv(dlg_import_.nazwa, jezyk_);
+    std::vector<TKombinacja> wiersze;
+    try {
+        wiersze = importuj_kombinacje_csv(dlg_import_.nazwa, jezyk_);
+    } catch (const BladWklejania& blad) {
+        pokaz_komunikat(QString::fromUtf8(blad.what()));
+        return;
+    }
     if (wiersze.size() > maks_kombinacji) {
         pokaz_komunikat(t("Kombinacji może być najwyżej %1: wczytano %1 z %2.",
                           "There may be at most %1 combinations: %1 of %2 "
@@ -487,7 +514,8 @@ void TOknoKombinacji::eksportuj()
     if (!wybierz_plik(this, dlg_eksport_)) {
         return;
     }
-    eksportuj_kombinacje_csv(dlg_eksport_.nazwa, model_->wiersze(), jezyk_);
+    eksportuj_kombinacje_csv(dlg_eksport_.nazwa, model_->wiersze(),
+                             kolumny_widoczne(), jezyk_);
 }
 
 }  // namespace kolvan

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analysis/wczytaj_dane.h"
+#include "datafile/kolumny_kombinacji.h"
 #include "language/unt_language.h"
 #include "window/dialogi.h"
 
@@ -36,6 +37,9 @@ public:
     // The columns the input uses: those about y with bending about both
     // axes, M0e (and M0e,y) with a transverse load in its plane.
     void ustaw_kolumny(bool dwukierunkowe, bool M0e_x, bool M0e_y);
+    // The input columns shown, in the data file's order: what a paste
+    // without a header fills and what an export writes.
+    std::vector<TKolumna> kolumny_widoczne() const;
     // Widens the dialog to show every column, as far as the screen has
     // room (never narrower than it is).
     void dopasuj_szerokosc();

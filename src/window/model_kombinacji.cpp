@@ -16,7 +16,7 @@ namespace kolvan {
 
 namespace {
 
-using K = TKolumnaKombinacji;
+using K = TKolumnaTabeliKombinacji;
 
 QString t(const char* polski, const char* angielski, TJezyk jezyk)
 {
@@ -88,7 +88,7 @@ bool liczbowa(K kolumna)
 
 }  // namespace
 
-std::string TKombinacja::*tekst_kolumny(TKolumnaKombinacji kolumna)
+std::string TKombinacja::*tekst_kolumny(TKolumnaTabeliKombinacji kolumna)
 {
     for (const auto& k : teksty_kolumn) {
         if (k.kolumna == kolumna) {
@@ -98,7 +98,7 @@ std::string TKombinacja::*tekst_kolumny(TKolumnaKombinacji kolumna)
     return nullptr;
 }
 
-TKolumnaKombinacji kolumna_tekstu(std::string TKombinacja::*tekst)
+TKolumnaTabeliKombinacji kolumna_tekstu(std::string TKombinacja::*tekst)
 {
     for (const auto& k : teksty_kolumn) {
         if (k.tekst == tekst) {

@@ -12,7 +12,7 @@ namespace kolvan {
 
 // The columns of the table of combinations: the marker of the governing
 // row, the texts of each row as typed, then its run's results (read-only).
-enum class TKolumnaKombinacji {
+enum class TKolumnaTabeliKombinacji {
     miarodajna,
     nazwa,
     NEd,
@@ -36,14 +36,14 @@ enum class TKolumnaKombinacji {
     komunikat,
 };
 inline constexpr int liczba_kolumn_kombinacji =
-    static_cast<int>(TKolumnaKombinacji::komunikat) + 1;
+    static_cast<int>(TKolumnaTabeliKombinacji::komunikat) + 1;
 
 // The text of a row a column edits, or nullptr for a column of results and
 // the marker.
-std::string TKombinacja::*tekst_kolumny(TKolumnaKombinacji kolumna);
+std::string TKombinacja::*tekst_kolumny(TKolumnaTabeliKombinacji kolumna);
 
 // The column of a row's text.
-TKolumnaKombinacji kolumna_tekstu(std::string TKombinacja::*tekst);
+TKolumnaTabeliKombinacji kolumna_tekstu(std::string TKombinacja::*tekst);
 
 // The window's load combinations: the rows' texts (the one store of them,
 // what TTekstyDanych::kombinacje holds) and the results of the last run of
@@ -102,8 +102,9 @@ signals:
     void zmiana_biezacego();
 
 private:
-    QVariant wartosc(int wiersz, TKolumnaKombinacji kolumna, int rola) const;
-    QVariant wynik(const TWynikKombinacji& w, TKolumnaKombinacji kolumna,
+    QVariant wartosc(int wiersz, TKolumnaTabeliKombinacji kolumna,
+                     int rola) const;
+    QVariant wynik(const TWynikKombinacji& w, TKolumnaTabeliKombinacji kolumna,
                    int rola) const;
 
     std::vector<TKombinacja> wiersze_;

@@ -21,7 +21,7 @@
 namespace kolvan::test {
 namespace {
 
-using K = TKolumnaKombinacji;
+using K = TKolumnaTabeliKombinacji;
 
 // Everything the input holds, the rows' texts among them.
 QStringList jako_tekst(const TTekstyDanych& t)
