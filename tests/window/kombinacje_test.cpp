@@ -477,3 +477,31 @@ TEST_F(Kombinacje, CopyAndPasteTabSeparatedRows)
 
 }  // namespace
 }  // namespace kolvan::test
+
+namespace kolvan::test {
+namespace {
+
+// Rows pasted from an English spreadsheet: the decimal points become
+// commas the user sees, and the pasted rows run as typed ones would.
+TEST_F(Kombinacje, RowsPastedWithDecimalPointsRunAsTyped)
+{
+    slup_z_wierszami({});
+    TOknoKombinacji* d = otworz();
+    ASSERT_NE(d, nullptr);
+    QApplication::clipboard()->setText(
+        "Nazwa\tNEd [kN]\tM01 [kNm]\tM02 [kNm]\r\n"
+        "K1\t4500.0\t0\t200.0\r\n"
+        "K2\t2000\t0.0\t330\r\n"
+        "K3\t300.00\t-100\t260.0\r\n"
+        "K4\t1000\t0\t5.0\r\n");
+    kliknij_w_oknie(d, "btn_KombinacjeWklej_");
+    const auto& w = okno->kombinacje().wiersze();
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_EQ(w[0], kombinacja("K1", "4500,0", "0", "200,0"));
+    EXPECT_EQ(w[2], kombinacja("K3", "300,00", "-100", "260,0"));
+    oblicz_wszystko();
+    EXPECT_EQ(okno->kombinacje().miarodajna(), 2);
+}
+
+}  // namespace
+}  // namespace kolvan::test
