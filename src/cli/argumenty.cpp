@@ -251,7 +251,11 @@ Text output, per file, files separated by a blank line:
   η = |MEd| / MRd(θ), the verdict), and the column's verdict naming the
   scenario with the largest η;
   or, instead of the verdict, the text of the message box (control
-  characters of the file's texts escaped).
+  characters of the file's texts escaped);
+  with load combinations (the block [kombinacje]), then "Kombinacje
+  obciążeń" / "Load combinations": one line per row, "1. max N: λ = …,
+  η = 0,794" or its refusal, then the governing row after "Miarodajna:" /
+  "Governing:" with its η.
   Numbers have the decimal comma; one of 1e15 or more, far beyond any
   column, is written with an exponent, as "1,02e+71".
 
@@ -288,6 +292,10 @@ JSON output, per file, keys as the records name them:
              komunikat when there is no utilisation, with only the keys
              that exist; krzywa (with --krzywa) the diagram as [N, M]
              pairs, M positive with the top compressed, going round once
+  kombinacje (with the block [kombinacje]) one object per combination,
+             in the file's order: its nazwa and the keys of a single run
+             (no plik, no pelzanie); miarodajna the governing row (from
+             0; the largest utilisation over methods and planes), or null
   dwukierunkowe  (with the block [kierunek y], when the input was read)
              y: the run about y with the keys above (no plik);
              warunek_538a; spelniony; scenariusze: per method and
@@ -300,7 +308,8 @@ JSON output, per file, keys as the records name them:
              for 0 to 355 degrees by 5
 
 Exit status:
-  0  every file reached a verdict with moments (niesmukly or smukly)
+  0  every file (and each of its load combinations) reached a verdict
+     with moments (niesmukly or smukly)
   1  some file did not, the report could not be written, the creep
      coefficient of some file's section could not be computed, or the
      output could not be written (a full disk, a closed stdout: said on

@@ -43,6 +43,9 @@ namespace kolvan {
 //   "ostrzezenia" (niesmukly, smukly, blad) when the bars break a detailing
 //   limit of EN 1992-1-1 9.5.2 (As,min, As,max): the warnings as texts;
 //   "pelzanie" (with --pelzanie) the creep coefficient's steps, given;
+//   "kombinacje" (load combinations): one object per row in its order,
+//   its "nazwa" and the keys of a run (no "plik", no "pelzanie"), and
+//   "miarodajna", the governing row from 0 (null without one);
 //   "dwukierunkowe" (bending about both axes, when the input was read):
 //   "y" the run about y with the keys above but "plik", "ostrzezenia" and
 //   "pelzanie"; "warunek_538a"; "spelniony" (every scenario of every
