@@ -385,18 +385,21 @@ TEST_F(Kombinacje, CancelShowsNothing)
     wpisz("lbe_L_", "12");
     oblicz();
     ASSERT_TRUE(okno->liczy_kombinacje());
+    // The run under way (whether the dialog has shown itself yet depends
+    // on Qt's estimate of the time left, i.e. on the machine): Cancel as
+    // its button gives it.
     QProgressDialog* postep = nullptr;
-    const bool widoczny = QTest::qWaitFor(
+    const bool w_toku = QTest::qWaitFor(
         [&] {
             postep = okno->findChild<QProgressDialog*>("dlg_PostepKombinacji_");
-            return postep != nullptr && postep->isVisible() &&
-                   postep->value() > 0;
+            return postep != nullptr && postep->value() > 0;
         },
         20000);
-    ASSERT_TRUE(widoczny);
+    ASSERT_TRUE(w_toku);
+    ASSERT_TRUE(okno->liczy_kombinacje());
     EXPECT_EQ(postep->maximum(), static_cast<int>(maks_kombinacji));
-    QTest::mouseClick(w_oknie(postep, "btn_PrzerwijKombinacje_"),
-                      Qt::LeftButton);
+    EXPECT_NE(w_oknie(postep, "btn_PrzerwijKombinacje_"), nullptr);
+    Q_EMIT postep->canceled();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !okno->liczy_kombinacje(); }, 20000));
     QTest::qWait(50);  // the end of the run delivered, were it shown
