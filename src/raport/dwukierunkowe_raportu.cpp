@@ -29,21 +29,6 @@ constexpr int szerokosc = 640;
 constexpr int wysokosc = 600;
 constexpr double radiany = std::numbers::pi / 180;
 
-TMetodaWykresu metoda_wykresu(TMetodaScenariusza m)
-{
-    switch (m) {
-        case TMetodaScenariusza::MNS:
-            return TMetodaWykresu::MNS;
-        case TMetodaScenariusza::MNK:
-            return TMetodaWykresu::MNK;
-        case TMetodaScenariusza::MO:
-            return TMetodaWykresu::MO;
-        case TMetodaScenariusza::I:
-            break;
-    }
-    return TMetodaWykresu::I;
-}
-
 QColor kolor_metody(TMetodaScenariusza m)
 {
     switch (m) {
@@ -593,6 +578,21 @@ std::string ocena_dwukierunkowa(const TDwukierunkowe& d, TJezyk j)
            (s.ma_MRd_kierunek ? "η = " + stale_miejsca(s.eta_dokladne, 3)
                               : (pl ? "bez MRd(θ)" : "no MRd(θ)")) +
            ")";
+}
+
+TMetodaWykresu metoda_wykresu(TMetodaScenariusza m)
+{
+    switch (m) {
+        case TMetodaScenariusza::MNS:
+            return TMetodaWykresu::MNS;
+        case TMetodaScenariusza::MNK:
+            return TMetodaWykresu::MNK;
+        case TMetodaScenariusza::MO:
+            return TMetodaWykresu::MO;
+        case TMetodaScenariusza::I:
+            break;
+    }
+    return TMetodaWykresu::I;
 }
 
 }  // namespace kolvan

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "przebieg/przebieg.h"
+#include "wykresy/skroty.h"
 
 namespace kolvan {
 
@@ -35,5 +36,9 @@ QString html_scenariuszy(const TPrzebieg& p,
 // and its exact η (plain text): "niespełnione (MNK, imperfekcja y: η =
 // 4,533)" / "fails (NC, imperfection y: η = 4,533)".
 std::string ocena_dwukierunkowa(const TDwukierunkowe& d, TJezyk j);
+
+// A scenario's method as the charts name and colour it (the one table of
+// abbreviations in wykresy/skroty.h).
+TMetodaWykresu metoda_wykresu(TMetodaScenariusza metoda);
 
 }  // namespace kolvan

@@ -1,9 +1,12 @@
 #include "window/budowa_kontrolek.h"
 
+#include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include "language/teksty_dodatkowe.h"
 #include "pola/pola_wejscia.h"
 #include "window/czcionki.h"
 #include "window/kontrolki.h"
@@ -85,6 +88,27 @@ QLabel* nowy_tytul(const char* nazwa, TPara para, QWidget* rodzic, int x, int y)
     l->setFont(czcionka_okna(11, true));
     l->adjustSize();
     return l;
+}
+
+TPrzyciskiOkAnuluj nowe_ok_anuluj(QDialog* dialog, const char* nazwa_ok,
+                                  const char* nazwa_anuluj, TJezyk jezyk)
+{
+    TPrzyciskiOkAnuluj p{};
+    p.ok = new QPushButton(QStringLiteral("OK"), dialog);
+    p.ok->setObjectName(QString::fromLatin1(nazwa_ok));
+    p.ok->setDefault(true);
+    p.anuluj = new QPushButton(
+        QString::fromUtf8(jezyk == jezyk_angielski ? "Cancel" : "Anuluj"),
+        dialog);
+    p.anuluj->setObjectName(QString::fromLatin1(nazwa_anuluj));
+    // Esc does as this button does, as in any dialog.
+    p.anuluj->setToolTip(
+        QString::fromUtf8(tekst(para_podpowiedz_anuluj, jezyk)));
+    p.rzad = new QHBoxLayout;
+    p.rzad->addStretch();
+    p.rzad->addWidget(p.ok);
+    p.rzad->addWidget(p.anuluj);
+    return p;
 }
 
 }  // namespace kolvan

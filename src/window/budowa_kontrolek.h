@@ -7,7 +7,9 @@
 #include "analysis/wczytaj_dane.h"
 #include "language/unt_language.h"
 
+class QDialog;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -57,5 +59,16 @@ QString po_polsku(TPara para);
 // A bold panel title ("Beton", "Stal").
 QLabel* nowy_tytul(const char* nazwa, TPara para, QWidget* rodzic, int x,
                    int y);
+
+// The OK and Cancel buttons of a dialog, right-aligned in their row: OK
+// the default, Cancel with the hint that Esc does the same. The dialog
+// connects them.
+struct TPrzyciskiOkAnuluj {
+    QHBoxLayout* rzad;
+    QPushButton* ok;
+    QPushButton* anuluj;
+};
+TPrzyciskiOkAnuluj nowe_ok_anuluj(QDialog* dialog, const char* nazwa_ok,
+                                  const char* nazwa_anuluj, TJezyk jezyk);
 
 }  // namespace kolvan

@@ -13,6 +13,7 @@
 #include "datafile/uklad_pliku.h"
 #include "language/teksty_dodatkowe.h"
 #include "pola/pola_wejscia.h"
+#include "window/budowa_kontrolek.h"
 #include "window/obsluga_bledu.h"
 
 namespace kolvan {
@@ -108,17 +109,8 @@ TOknoKierunkuY::TOknoKierunkuY(const TTekstyKierunkuY& teksty, TJezyk jezyk,
     radia->addWidget(rdb_Nieusztywny_);
     radia->addStretch();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("btn_KierunekYOK_"));
-    ok->setDefault(true);
-    auto* anuluj = new QPushButton(t("Anuluj", "Cancel", jezyk), this);
-    anuluj->setObjectName(QStringLiteral("btn_KierunekYAnuluj_"));
-    // Esc drops the edits as any dialog's, as this button does.
-    anuluj->setToolTip(QString::fromUtf8(tekst(para_podpowiedz_anuluj, jezyk)));
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
+    const auto [przyciski, ok, anuluj] =
+        nowe_ok_anuluj(this, "btn_KierunekYOK_", "btn_KierunekYAnuluj_", jezyk);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);

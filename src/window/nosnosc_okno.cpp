@@ -21,6 +21,7 @@
 #include "analysis/format.h"
 #include "language/teksty_dodatkowe.h"
 #include "nosnosc/napisy.h"
+#include "raport/dwukierunkowe_raportu.h"
 #include "raport/liczby.h"
 #include "window/etykiety_punktow.h"
 #include "window/legenda.h"
@@ -750,11 +751,11 @@ void TOknoNosnosci::pokaz_kontur(const TPrzebieg& p, TJezyk j)
                 });
         dodaj(punkt);
         legenda_konturu_->dodaj(*punkt, opis);
-        etykiety->dodaj(
-            punkt, QPointF(q.My, q.Mx),
-            qs(skrot_metody(metoda_wykresu_scenariusza(s.metoda), j)) +
-                QStringLiteral(" ") + QChar::fromLatin1(s.imperfekcja),
-            kolor(s.metoda));
+        etykiety->dodaj(punkt, QPointF(q.My, q.Mx),
+                        qs(skrot_metody(metoda_wykresu(s.metoda), j)) +
+                            QStringLiteral(" ") +
+                            QChar::fromLatin1(s.imperfekcja),
+                        kolor(s.metoda));
     }
 
     // Without the contour, say why; the design points stand all the same.

@@ -16,6 +16,7 @@
 #include "pola/pola_wejscia.h"
 #include "przebieg/przebieg.h"
 #include "raport/znaczniki.h"
+#include "window/budowa_kontrolek.h"
 #include "window/komunikaty.h"
 #include "window/obsluga_bledu.h"
 
@@ -131,17 +132,8 @@ TOknoPelzania::TOknoPelzania(std::uint8_t ksztalt, const TTekstyDanych& teksty,
     lbl_Kroki_->setMinimumHeight(260);
     lbl_Kroki_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("btn_PelzanieOK_"));
-    ok->setDefault(true);
-    auto* anuluj = new QPushButton(t("Anuluj", "Cancel", jezyk), this);
-    anuluj->setObjectName(QStringLiteral("btn_PelzanieAnuluj_"));
-    // Esc closes the dialog as any dialog's, as this button does.
-    anuluj->setToolTip(QString::fromUtf8(tekst(para_podpowiedz_anuluj, jezyk)));
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
+    const auto [przyciski, ok, anuluj] =
+        nowe_ok_anuluj(this, "btn_PelzanieOK_", "btn_PelzanieAnuluj_", jezyk);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);

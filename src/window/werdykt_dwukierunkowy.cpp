@@ -2,6 +2,7 @@
 
 #include "analysis/format.h"
 #include "przebieg/dwukierunkowe.h"
+#include "raport/dwukierunkowe_raportu.h"
 
 namespace kolvan {
 
@@ -14,25 +15,10 @@ QString t(const char* polski, const char* angielski, TJezyk jezyk)
 
 }  // namespace
 
-TMetodaWykresu metoda_wykresu_scenariusza(TMetodaScenariusza m)
-{
-    switch (m) {
-        case TMetodaScenariusza::MNS:
-            return TMetodaWykresu::MNS;
-        case TMetodaScenariusza::MNK:
-            return TMetodaWykresu::MNK;
-        case TMetodaScenariusza::MO:
-            return TMetodaWykresu::MO;
-        case TMetodaScenariusza::I:
-            break;
-    }
-    return TMetodaWykresu::I;
-}
-
 QString nazwa_scenariusza_wykresu(const TScenariusz& s, TJezyk jezyk)
 {
     const std::string_view skrot =
-        skrot_metody(metoda_wykresu_scenariusza(s.metoda), jezyk);
+        skrot_metody(metoda_wykresu(s.metoda), jezyk);
     return QString::fromUtf8(skrot.data(),
                              static_cast<qsizetype>(skrot.size())) +
            t(", imperfekcja ", ", imperfection in ", jezyk) +

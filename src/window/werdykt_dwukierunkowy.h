@@ -24,9 +24,6 @@ TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
 // the dialog of combinations show it.
 QString znak_dwukierunkowy(const TWerdyktDwukierunkowy& werdykt);
 
-// The abbreviation of a scenario's method is that of the charts' method.
-TMetodaWykresu metoda_wykresu_scenariusza(TMetodaScenariusza metoda);
-
 // "MNK, imperfekcja x" / "NC, imperfection in x": how a scenario is named
 // on the Mx–My chart, with the charts' abbreviations of the methods.
 QString nazwa_scenariusza_wykresu(const TScenariusz& s, TJezyk jezyk);
