@@ -41,6 +41,8 @@ inline constexpr TParaDodatkowa para_podpowiedz_zamknij{
 inline constexpr TParaDodatkowa para_podpowiedz_anuluj{
     "Zamknij bez zmiany współczynnika (Esc)",
     "Close without changing the coefficient (Esc)"};
+inline constexpr TParaDodatkowa para_podpowiedz_anuluj_zmiany{
+    "Zamknij bez zmian (Esc)", "Close without changes (Esc)"};
 
 // A drop onto the window that is not one data file: nothing is loaded.
 inline constexpr TParaDodatkowa para_upuszczono_kilka{

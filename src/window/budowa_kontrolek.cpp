@@ -91,7 +91,9 @@ QLabel* nowy_tytul(const char* nazwa, TPara para, QWidget* rodzic, int x, int y)
 }
 
 TPrzyciskiOkAnuluj nowe_ok_anuluj(QDialog* dialog, const char* nazwa_ok,
-                                  const char* nazwa_anuluj, TJezyk jezyk)
+                                  const char* nazwa_anuluj,
+                                  const TParaDodatkowa& podpowiedz,
+                                  TJezyk jezyk)
 {
     TPrzyciskiOkAnuluj p{};
     p.ok = new QPushButton(QStringLiteral("OK"), dialog);
@@ -102,8 +104,7 @@ TPrzyciskiOkAnuluj nowe_ok_anuluj(QDialog* dialog, const char* nazwa_ok,
         dialog);
     p.anuluj->setObjectName(QString::fromLatin1(nazwa_anuluj));
     // Esc does as this button does, as in any dialog.
-    p.anuluj->setToolTip(
-        QString::fromUtf8(tekst(para_podpowiedz_anuluj, jezyk)));
+    p.anuluj->setToolTip(QString::fromUtf8(tekst(podpowiedz, jezyk)));
     p.rzad = new QHBoxLayout;
     p.rzad->addStretch();
     p.rzad->addWidget(p.ok);

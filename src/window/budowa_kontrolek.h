@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/wczytaj_dane.h"
+#include "language/teksty_dodatkowe.h"
 #include "language/unt_language.h"
 
 class QDialog;
@@ -61,14 +62,16 @@ QLabel* nowy_tytul(const char* nazwa, TPara para, QWidget* rodzic, int x,
                    int y);
 
 // The OK and Cancel buttons of a dialog, right-aligned in their row: OK
-// the default, Cancel with the hint that Esc does the same. The dialog
-// connects them.
+// the default, Cancel with its hint `podpowiedz` (which names Esc, that
+// does the same). The dialog connects them.
 struct TPrzyciskiOkAnuluj {
     QHBoxLayout* rzad;
     QPushButton* ok;
     QPushButton* anuluj;
 };
 TPrzyciskiOkAnuluj nowe_ok_anuluj(QDialog* dialog, const char* nazwa_ok,
-                                  const char* nazwa_anuluj, TJezyk jezyk);
+                                  const char* nazwa_anuluj,
+                                  const TParaDodatkowa& podpowiedz,
+                                  TJezyk jezyk);
 
 }  // namespace kolvan

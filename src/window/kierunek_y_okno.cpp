@@ -110,7 +110,8 @@ TOknoKierunkuY::TOknoKierunkuY(const TTekstyKierunkuY& teksty, TJezyk jezyk,
     radia->addStretch();
 
     const auto [przyciski, ok, anuluj] =
-        nowe_ok_anuluj(this, "btn_KierunekYOK_", "btn_KierunekYAnuluj_", jezyk);
+        nowe_ok_anuluj(this, "btn_KierunekYOK_", "btn_KierunekYAnuluj_",
+                       para_podpowiedz_anuluj_zmiany, jezyk);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);

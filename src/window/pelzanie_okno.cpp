@@ -133,7 +133,8 @@ TOknoPelzania::TOknoPelzania(std::uint8_t ksztalt, const TTekstyDanych& teksty,
     lbl_Kroki_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const auto [przyciski, ok, anuluj] =
-        nowe_ok_anuluj(this, "btn_PelzanieOK_", "btn_PelzanieAnuluj_", jezyk);
+        nowe_ok_anuluj(this, "btn_PelzanieOK_", "btn_PelzanieAnuluj_",
+                       para_podpowiedz_anuluj, jezyk);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
