@@ -220,9 +220,12 @@ Options:
   --bez-metody-ogolnej
                 leave out the general method (EN 1992-1-1 5.8.6), for
                 quick batch screening: no "metoda_ogolna" in the JSON, no
-                general-method lines in the text; everything else is
-                printed as without it. The report (--raport) still shows
-                the general method.
+                general-method lines in the text, and the utilisation of
+                load combinations without it, so the governing row can
+                differ from the full run's: the governing line says "bez
+                metody ogólnej" / "without the general method" and the
+                JSON has "bez_metody_ogolnej": true. The report (--raport)
+                still shows the general method.
 )" + std::string(opcje_pomocy_i_wersji) +
            R"(
 Text output, per file, files separated by a blank line:
@@ -255,7 +258,9 @@ Text output, per file, files separated by a blank line:
   with load combinations (the block [kombinacje]), then "Kombinacje
   obciążeń" / "Load combinations": one line per row, "1. max N: λ = …,
   η = 0,794" or its refusal, then the governing row after "Miarodajna:" /
-  "Governing:" with its η.
+  "Governing:" with its η. A row the column cannot carry has
+  "η = +∞: " and why ("NEd = 6500 kN > NRd,max = 6051,43 kN", "MNS: NB <
+  NEd", no MRd(θ)) and governs before every finite η.
   Numbers have the decimal comma; one of 1e15 or more, far beyond any
   column, is written with an exponent, as "1,02e+71".
 
@@ -293,9 +298,16 @@ JSON output, per file, keys as the records name them:
              that exist; krzywa (with --krzywa) the diagram as [N, M]
              pairs, M positive with the top compressed, going round once
   kombinacje (with the block [kombinacje]) one object per combination,
-             in the file's order: its nazwa and the keys of a single run
-             (no plik, no pelzanie); miarodajna the governing row (from
-             0; the largest utilisation over methods and planes), or null
+             in the file's order: its nazwa, its wytezenie and the keys
+             of a single run (no plik, no pelzanie); wytezenie: eta (null
+             for +infinity: the load cannot be carried), powod (eta,
+             odwrotnosc_gamma_u, NEd_ponad_NRd_max, NEd_ponizej_NRd_min,
+             brak_nosnosci, metoda_bez_momentu, brak_MRd_kierunku),
+             metoda, plaszczyzna, scenariusz, NEd with NRd_max or NRd_min,
+             kat, and komunikat (why, for +infinity); miarodajna the
+             governing row (from 0; the largest utilisation over methods
+             and planes, +infinity first), or null when every row was
+             refused; bez_metody_ogolnej: true with --bez-metody-ogolnej
   dwukierunkowe  (with the block [kierunek y], when the input was read)
              y: the run about y with the keys above (no plik);
              warunek_538a; spelniony; scenariusze: per method and
@@ -309,8 +321,9 @@ JSON output, per file, keys as the records name them:
 
 Exit status:
   0  every file (and each of its load combinations) reached a verdict
-     with moments (niesmukly or smukly)
-  1  some file did not, the report could not be written, the creep
+     with moments (niesmukly or smukly) and a finite utilisation
+  1  some file did not (or its column or a combination cannot carry its
+     load: utilisation +infinity), the report could not be written, the creep
      coefficient of some file's section could not be computed, or the
      output could not be written (a full disk, a closed stdout: said on
      stderr)

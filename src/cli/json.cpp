@@ -15,6 +15,7 @@
 #include "pola/pola_wejscia.h"
 #include "przebieg/etykiety_wynikow.h"
 #include "przebieg/pola_rekordow.h"
+#include "przebieg/wytezenie.h"
 
 namespace kolvan {
 
@@ -427,6 +428,8 @@ void dopisz_nosnosc(std::string& w, const TPrzebieg& p, bool krzywa)
 }
 
 void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa);
+void dopisz_wytezenie(std::string& w, const TWytezeniePrzebiegu& u,
+                      TJezyk jezyk);
 void dopisz_kombinacje(std::string& w, const TPrzebiegKombinacji& k,
                        bool krzywa);
 
@@ -440,14 +443,14 @@ enum class TZakres {
 // The run's object.
 void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
                    const QJsonObject* pelzanie, TZakres zakres,
-                   const std::string* nazwa = nullptr)
+                   const TWierszKombinacji* wiersz = nullptr)
 {
     const bool zagniezdzony = zakres == TZakres::kierunek_y;
     // Keys in byte order: the moments (capitals first), then
-    // dwukierunkowe, kolumna, kombinacje, komunikat, komunikat_MNK,
-    // metoda_ogolna, miarodajna, mnk, mns, nazwa, nosnosc,
+    // bez_metody_ogolnej, dwukierunkowe, kolumna, kombinacje, komunikat,
+    // komunikat_MNK, metoda_ogolna, miarodajna, mnk, mns, nazwa, nosnosc,
     // ostrzezenia, pelzanie, plik, pole,
-    // pret, rodzaj, wlasnosci, wyniki.
+    // pret, rodzaj, wlasnosci, wyniki, wytezenie.
     w += '{';
     // Every key after the first brings its comma; the first may be any.
     const std::size_t pierwszy_klucz = w.size();
@@ -475,6 +478,11 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
         if (x.jest) {
             dopisz_moment(w, x.klucz, x.wartosc);
         }
+    }
+    if (p.kombinacje && zakres == TZakres::plik &&
+        p.kombinacje->bez_metody_ogolnej) {
+        dopisz_klucz(w, "bez_metody_ogolnej");
+        w += "true,";
     }
     if (p.dwukierunkowe) {
         dopisz_dwukierunkowe(w, *p.dwukierunkowe, krzywa);
@@ -523,9 +531,9 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
     }
     dopisz_obliczone(w, "mnk", p.mnk, pola_MNK);
     dopisz_obliczone(w, "mns", p.mns, pola_MNS);
-    if (nazwa != nullptr) {
+    if (wiersz != nullptr) {
         w += ",\"nazwa\":";
-        dopisz_napis(w, *nazwa);
+        dopisz_napis(w, wiersz->nazwa);
     }
     if (p.ma_nosnosc) {
         dopisz_nosnosc(w, p, krzywa);
@@ -579,6 +587,11 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
     dopisz_obliczone(w, "wlasnosci", p.wlasnosci, pola_wlasnosci, wlasnosci);
     if (momenty) {
         dopisz_napisy(w, p.napisy);
+    }
+    if (wiersz != nullptr && wiersz->wytezenie) {
+        w += ',';
+        dopisz_klucz(w, "wytezenie");
+        dopisz_wytezenie(w, *wiersz->wytezenie, p.jezyk);
     }
     if (w[pierwszy_klucz] == ',') {
         w.erase(pierwszy_klucz, 1);
@@ -670,6 +683,37 @@ void dopisz_dwukierunkowe(std::string& w, const TDwukierunkowe& d, bool krzywa)
     o.dopisz(w);
 }
 
+// A combination's "wytezenie": its utilisation "eta" (null for +∞, a
+// column that cannot carry its load), what decides it ("powod", the
+// outcome's "metoda", "plaszczyzna" and whether a "scenariusz" of bending
+// about both axes), the deciding numbers of +∞ and why in words.
+void dopisz_wytezenie(std::string& w, const TWytezeniePrzebiegu& u,
+                      TJezyk jezyk)
+{
+    TObiekt o;
+    if (u.nieskonczone()) {
+        o.wartosc("eta") = "null";
+        o.napis("komunikat", przyczyna_wytezenia(u, jezyk));
+    } else {
+        o.liczba("eta", u.eta);
+    }
+    o.napis("powod", nazwa_powodu_wytezenia(u.powod));
+    o.napis("metoda", nazwa_metody(u.metoda));
+    o.napis("plaszczyzna", std::string(1, u.plaszczyzna));
+    o.wartosc("scenariusz") = u.scenariusz ? "true" : "false";
+    if (u.powod == TPowodWytezenia::NEd_ponad_NRd_max ||
+        u.powod == TPowodWytezenia::NEd_ponizej_NRd_min) {
+        o.liczba("NEd", u.NEd);
+        o.liczba(u.powod == TPowodWytezenia::NEd_ponad_NRd_max ? "NRd_max"
+                                                               : "NRd_min",
+                 u.NRd);
+    }
+    if (u.powod == TPowodWytezenia::brak_MRd_kierunku) {
+        o.liczba("kat", u.kat);
+    }
+    o.dopisz(w);
+}
+
 // "kombinacje": each row's object, the keys of a run with its "nazwa",
 // the path and the creep left to the file's own object.
 void dopisz_kombinacje(std::string& w, const TPrzebiegKombinacji& k,
@@ -681,8 +725,7 @@ void dopisz_kombinacje(std::string& w, const TPrzebiegKombinacji& k,
         if (w.back() != '[') {
             w += ',';
         }
-        dopisz_obiekt(r.przebieg, w, krzywa, nullptr, TZakres::kombinacja,
-                      &r.nazwa);
+        dopisz_obiekt(r.przebieg, w, krzywa, nullptr, TZakres::kombinacja, &r);
     }
     w += ']';
 }

@@ -7,6 +7,7 @@
 #include "language/unt_language.h"
 #include "nosnosc/napisy.h"
 #include "przebieg/dwukierunkowe.h"
+#include "przebieg/wytezenie.h"
 
 namespace kolvan {
 
@@ -121,15 +122,19 @@ std::string wiersze_kombinacji(const TPrzebiegKombinacji& k, TJezyk jezyk)
         if (p.dwukierunkowe) {
             w += ", " + werdykt_dwukierunkowy(*p.dwukierunkowe, jezyk);
         }
-        if (r.ma_wytezenie) {
-            w += ", η = " + formatuj_staloprzecinkowo(r.wytezenie, 0, 3);
+        if (r.wytezenie) {
+            w += ", " + tekst_wytezenia(*r.wytezenie, jezyk);
         }
         w += "\n";
     }
     if (k.miarodajna >= 0) {
         const auto m = static_cast<std::size_t>(k.miarodajna);
-        w += (en ? "Governing: " : "Miarodajna: ") + nazwa(m) + " (η = " +
-             formatuj_staloprzecinkowo(k.wiersze[m].wytezenie, 0, 3) + ")\n";
+        w += (en ? "Governing: " : "Miarodajna: ") + nazwa(m) + " (" +
+             tekst_wytezenia(*k.wiersze[m].wytezenie, jezyk);
+        if (k.bez_metody_ogolnej) {
+            w += en ? "; without the general method" : "; bez metody ogólnej";
+        }
+        w += ")\n";
     }
     return w;
 }

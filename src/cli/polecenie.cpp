@@ -16,6 +16,7 @@
 #include "cli/opis.h"
 #include "cli/pelzanie_cli.h"
 #include "przebieg/przebieg.h"
+#include "przebieg/wytezenie.h"
 #include "raport/raport.h"
 
 namespace kolvan {
@@ -73,11 +74,17 @@ void opisz_plik(const TPolecenie& polecenie, std::size_t i,
     const TPrzebieg& przebieg =
         bez_metody_ogolnej ? *bez_metody_ogolnej : pelny;
     wynik.z_momentami = ma_momenty(przebieg);
-    // A combination without a verdict (refused, or a method's error)
-    // counts as a file without one.
+    // A column that cannot carry its load (utilisation +∞) has no verdict
+    // of its moments either.
+    if (const auto u = wytezenie_przebiegu(przebieg); u && u->nieskonczone()) {
+        wynik.z_momentami = false;
+    }
+    // A combination without a verdict (refused, a method's error, a load
+    // the section cannot carry) counts as a file without one.
     if (przebieg.kombinacje) {
         for (const TWierszKombinacji& r : przebieg.kombinacje->wiersze) {
-            wynik.z_momentami = wynik.z_momentami && ma_momenty(r.przebieg);
+            wynik.z_momentami = wynik.z_momentami && ma_momenty(r.przebieg) &&
+                                !(r.wytezenie && r.wytezenie->nieskonczone());
         }
     }
     std::optional<TPelzaniePliku> pelzanie;

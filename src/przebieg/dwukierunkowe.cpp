@@ -33,6 +33,21 @@ const char* nazwa_metody(TMetodaScenariusza metoda)
     return "I";
 }
 
+TMetodaWykresu metoda_wykresu(TMetodaScenariusza metoda)
+{
+    switch (metoda) {
+        case TMetodaScenariusza::MNS:
+            return TMetodaWykresu::MNS;
+        case TMetodaScenariusza::MNK:
+            return TMetodaWykresu::MNK;
+        case TMetodaScenariusza::MO:
+            return TMetodaWykresu::MO;
+        case TMetodaScenariusza::I:
+            break;
+    }
+    return TMetodaWykresu::I;
+}
+
 namespace {
 
 constexpr double stopnie = 180 / std::numbers::pi;
@@ -149,7 +164,7 @@ double kat_stopnie(double My, double Mx)
 constexpr int zwroty[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 void sprawdz_scenariusz(TScenariusz& s, const TDwukierunkowe& d,
-                        const TPrzebieg& x, const TDane& dane_x)
+                        const TPrzebieg& x, const TDane& dane_x, TJezyk jezyk)
 {
     const TNosnosc& nx = x.nosnosc.nosnosc;
     const TNosnosc& ny = d.y.nosnosc.nosnosc;
@@ -157,8 +172,11 @@ void sprawdz_scenariusz(TScenariusz& s, const TDwukierunkowe& d,
     s.warunek_538b =
         warunek_538b(s.MEd_x, s.MEd_y, NEd, x.wlasnosci.i, d.y.wlasnosci.i);
     if (!nx.ma_MRd || !ny.ma_MRd) {
-        s.komunikat = !nx.ma_MRd ? "x: " + x.nosnosc.komunikat
-                                 : "y: " + d.y.nosnosc.komunikat;
+        const bool en = jezyk == jezyk_angielski;
+        s.komunikat =
+            !nx.ma_MRd
+                ? (en ? "plane x: " : "kierunek x: ") + x.nosnosc.komunikat
+                : (en ? "plane y: " : "kierunek y: ") + d.y.nosnosc.komunikat;
         return;
     }
     s.ma_eta_planow = true;
@@ -271,7 +289,7 @@ void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
             s.MEd_x = mx.MEd;
             s.MEd_y = my.MEd;
             try {
-                sprawdz_scenariusz(s, d, x, dane_x);
+                sprawdz_scenariusz(s, d, x, dane_x, jezyk);
             } catch (const BladArytmetyczny& blad) {
                 s.spelniony = false;
                 s.komunikat = blad.what();
@@ -309,14 +327,15 @@ void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
         sprawdz_dokladnie(s, d, MRd, jezyk);
     }
 
-    d.spelniony = false;
+    // The column passes when every scenario does. A scenario without its
+    // moments (a method's refusal in one plane) or without the resistance
+    // of a plane cannot pass: its η is +∞, and the first such governs.
+    d.spelniony = !d.scenariusze.empty();
     for (std::size_t i = 0; i < d.scenariusze.size(); ++i) {
-        const TScenariusz& s = d.scenariusze[i];
-        if (!s.policzony) {
-            continue;
-        }
-        if (d.rzadzacy < 0) {
-            d.spelniony = true;
+        TScenariusz& s = d.scenariusze[i];
+        if (!s.ma_eta_planow) {
+            s.spelniony = false;
+            s.eta_dokladne = std::numeric_limits<double>::infinity();
         }
         d.spelniony = d.spelniony && s.spelniony;
         if (d.rzadzacy < 0 ||
@@ -354,6 +373,15 @@ std::string spelniony(bool tak, TJezyk jezyk)
 
 }  // namespace
 
+std::string ocena_scenariusza(const TScenariusz& s)
+{
+    if (!s.ma_eta_planow) {
+        return s.komunikat;
+    }
+    return s.ma_MRd_kierunek ? "η = " + liczba3(s.eta_dokladne)
+                             : s.komunikat_MRd;
+}
+
 std::string nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk)
 {
     return std::string(nazwa_metody(s.metoda)) +
@@ -373,19 +401,8 @@ std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
     if (d.rzadzacy >= 0) {
         const TScenariusz& s =
             d.scenariusze[static_cast<std::size_t>(d.rzadzacy)];
-        w += " (" + nazwa_scenariusza(s, jezyk) + ": " +
-             (s.ma_MRd_kierunek ? "η = " + liczba3(s.eta_dokladne)
-                                : s.komunikat_MRd) +
+        w += " (" + nazwa_scenariusza(s, jezyk) + ": " + ocena_scenariusza(s) +
              ")";
-    } else {
-        // No scenario has both moments: the first reason.
-        for (const TScenariusz& s : d.scenariusze) {
-            if (!s.komunikat.empty()) {
-                w += " (" + nazwa_scenariusza(s, jezyk) + ": " + s.komunikat +
-                     ")";
-                break;
-            }
-        }
     }
     return w;
 }

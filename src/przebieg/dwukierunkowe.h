@@ -21,10 +21,15 @@ void sprawdz_dwukierunkowe(const TDane& dane_x, const TPrzebieg& x,
 // A scenario's name: "MNK, imperfekcja x" / "MNK, imperfection x".
 std::string nazwa_scenariusza(const TScenariusz& s, TJezyk jezyk);
 
+// What decides a scenario: "η = 0,834" of its exact check, why the
+// section has no MRd(θ) there, or why it has no moments or no resistance
+// of a plane (the scenario's message).
+std::string ocena_scenariusza(const TScenariusz& s);
+
 // The verdict in one line: "Zginanie dwukierunkowe: spełnione (MNK,
 // imperfekcja y: η = 0,834)" / "Biaxial bending: not satisfied (…)"; the
-// scenario named is the governing one, with its η or why the section has
-// no MRd(θ) there; without a scenario checked, the first one's message.
+// scenario named is the governing one (a scenario that cannot pass before
+// every other), with what decides it (ocena_scenariusza).
 std::string werdykt_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk);
 
 // (5.38a) in one line: "λx = 60,62, λy = 102,43: (5.38a) niespełniony".

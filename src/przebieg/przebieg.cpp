@@ -23,6 +23,7 @@
 #include "pola/pola_wejscia.h"
 #include "przebieg/dwukierunkowe.h"
 #include "przebieg/pola_rekordow.h"
+#include "przebieg/wytezenie.h"
 
 namespace kolvan {
 
@@ -394,53 +395,12 @@ TPrzebieg przebieg_stanu(const TStanWejscia& stan, TJezyk jezyk,
 
 namespace kolvan {
 
-std::optional<double> wytezenie(const TPrzebieg& p)
-{
-    std::optional<double> w;
-    const auto dodaj = [&](double eta) {
-        if (!std::isnan(eta)) {
-            w = w ? std::max(*w, eta) : eta;
-        }
-    };
-    const auto przebiegu = [&](const TPrzebieg& r) {
-        if (!r.ma_nosnosc) {
-            return;
-        }
-        const TSprawdzenieNosnosci& s = r.nosnosc;
-        for (const TWytezenie* x : {&s.I, &s.MNS, &s.MNK}) {
-            if (x->obecne && x->ma_eta) {
-                dodaj(x->eta);
-            }
-        }
-        if (r.metoda_ogolna) {
-            const TMetodaOgolna& mo = *r.metoda_ogolna;
-            if (mo.powod == TPowodMO::brak && s.nosnosc.ma_MRd) {
-                dodaj(std::max(std::fabs(mo.MEd), s.NEd * s.e0) /
-                      std::min(s.nosnosc.MRd_gora, s.nosnosc.MRd_dol));
-            } else if (mo.powod == TPowodMO::brak_rownowagi && mo.gamma_u > 0) {
-                dodaj(1 / mo.gamma_u);
-            }
-        }
-    };
-    przebiegu(p);
-    if (p.dwukierunkowe) {
-        przebiegu(p.dwukierunkowe->y);
-        for (const TScenariusz& s : p.dwukierunkowe->scenariusze) {
-            if (s.policzony && s.ma_eta_planow) {
-                dodaj(s.eta_x);
-                dodaj(s.eta_y);
-                dodaj(s.eta_dokladne);
-            }
-        }
-    }
-    return w;
-}
-
 TPrzebiegKombinacji przebieg_kombinacji(const TStanWejscia& stan, TJezyk jezyk,
                                         const TOpcjePrzebiegu& opcje,
                                         const TPostepKombinacji& postep)
 {
     TPrzebiegKombinacji k;
+    k.bez_metody_ogolnej = !opcje.metoda_ogolna;
     TOpcjePrzebiegu bez_wykresow = opcje;
     bez_wykresow.krzywa_nm = false;
     bez_wykresow.wykresy_metody_ogolnej = false;
@@ -453,14 +413,15 @@ TPrzebiegKombinacji przebieg_kombinacji(const TStanWejscia& stan, TJezyk jezyk,
         TWierszKombinacji w;
         w.nazwa = wiersze[i].nazwa;
         w.przebieg = przebieg_stanu(wiersza, jezyk, bez_wykresow);
-        if (const auto eta = wytezenie(w.przebieg)) {
-            w.ma_wytezenie = true;
-            w.wytezenie = *eta;
-            if (k.miarodajna < 0 ||
-                *eta > k.wiersze[static_cast<std::size_t>(k.miarodajna)]
-                           .wytezenie) {
-                k.miarodajna = static_cast<int>(i);
-            }
+        w.wytezenie = wytezenie_przebiegu(w.przebieg);
+        // The largest utilisation governs, +∞ before every finite one;
+        // of equal ones the first.
+        if (w.wytezenie &&
+            (k.miarodajna < 0 ||
+             w.wytezenie->eta >
+                 k.wiersze[static_cast<std::size_t>(k.miarodajna)]
+                     .wytezenie->eta)) {
+            k.miarodajna = static_cast<int>(i);
         }
         k.wiersze.push_back(std::move(w));
         if (postep && !postep(i + 1, wiersze.size())) {

@@ -18,6 +18,7 @@
 #include "metoda_ogolna/metoda_ogolna.h"
 #include "nosnosc/nosnosc.h"
 #include "pelzanie/pelzanie.h"
+#include "wykresy/skroty.h"
 
 namespace kolvan {
 
@@ -134,6 +135,56 @@ enum class TMetodaScenariusza { I, MNS, MNK, MO };
 // "I", "MNS", "MNK", "MO".
 const char* nazwa_metody(TMetodaScenariusza metoda);
 
+// The same method as the charts name and colour it (the one table of
+// abbreviations in wykresy/skroty.h).
+TMetodaWykresu metoda_wykresu(TMetodaScenariusza metoda);
+
+// What decides the utilisation of a run: the largest η of its outcomes,
+// or the way the column fails to carry its load at all, which counts as
+// η = +∞ and so decides before every finite η.
+enum class TPowodWytezenia {
+    eta,                  // MEd / MRd of an outcome (finite)
+    odwrotnosc_gamma_u,   // 1/γu: the general method finds no equilibrium
+                          // at the design load (finite, > 1)
+    NEd_ponad_NRd_max,    // +∞: NEd > NRd,max of the plane
+    NEd_ponizej_NRd_min,  // +∞: NEd < NRd,min of the plane
+    brak_nosnosci,        // +∞: no MRd at NEd for another reason
+    metoda_bez_momentu,   // +∞: a method that ran gave no design moment
+                          // (its own refusal: "NB < NEd", "ro < 0,002" …)
+    brak_MRd_kierunku,    // +∞: bending about both axes, the section has
+                          // no MRd(θ) in the direction of a scenario's MEd
+};
+
+// The utilisation of one run and the outcome that decides it: the first
+// outcome with the largest η, in the order plane x (first order, nominal
+// stiffness, nominal curvature, general method), plane y, the scenarios of
+// bending about both axes.
+struct TWytezeniePrzebiegu {
+    double eta = 0;  // +∞ where the column cannot carry the load
+    TPowodWytezenia powod = TPowodWytezenia::eta;
+    // The plane of the deciding outcome, 'x' or 'y'; for a scenario of
+    // bending about both axes, the plane of its imperfection.
+    char plaszczyzna = 'x';
+    bool scenariusz = false;
+    TMetodaScenariusza metoda = TMetodaScenariusza::I;
+    // NEd_ponad_NRd_max, NEd_ponizej_NRd_min: NEd and the bound [kN].
+    double NEd = 0;
+    double NRd = 0;
+    // brak_nosnosci: why (an arithmetic fault has `komunikat` instead).
+    TPowodNosnosci powod_nosnosci = TPowodNosnosci::brak;
+    // brak_MRd_kierunku: the direction θ of the design moment [deg].
+    double kat = 0;
+    // metoda_bez_momentu, and brak_nosnosci of an arithmetic fault: the
+    // message as the run gave it.
+    std::string komunikat;
+
+    bool nieskonczone() const
+    {
+        return powod != TPowodWytezenia::eta &&
+               powod != TPowodWytezenia::odwrotnosc_gamma_u;
+    }
+};
+
 // One scenario of EN 1992-1-1 5.8.9 (2): the imperfection (and the
 // minimum eccentricity e0 of 6.1 (4)) in one plane, none in the other,
 // the second-order effects of both; by one method.
@@ -191,10 +242,9 @@ struct TDwukierunkowe {
 struct TWierszKombinacji {
     std::string nazwa;
     TPrzebieg przebieg;
-    // The largest utilisation over methods and planes (wytezenie); none
-    // for a refused row or one that reached no resistance.
-    bool ma_wytezenie = false;
-    double wytezenie = 0;
+    // The largest utilisation over methods and planes
+    // (wytezenie_przebiegu); none for a refused row.
+    std::optional<TWytezeniePrzebiegu> wytezenie;
 };
 
 // Every load combination of a column, in its order.
@@ -203,18 +253,13 @@ struct TPrzebiegKombinacji {
     // The governing row, with the largest utilisation (the first of a tie);
     // -1 when no row has one.
     int miarodajna = -1;
+    // The general method was left out (a screening run): the governing
+    // row is the largest utilisation of the other methods only.
+    bool bez_metody_ogolnej = false;
     // Cancelled: `wiersze` holds only the rows run before; nothing of it
     // is a result.
     bool przerwany = false;
 };
-
-// The largest utilisation of a run over its methods and planes: η of each
-// outcome's MEd against the section's MRd at NEd (the general method's
-// MEd too, not less than NEd e0), 1/γu of a general method without
-// equilibrium at the design load, and with bending about both axes the
-// same about y and every scenario's η of each plane and exact η (+∞
-// without MRd(θ)). Nothing for a run without any.
-std::optional<double> wytezenie(const TPrzebieg& przebieg);
 
 // Called after each row with the rows done and their number; false
 // cancels the run.

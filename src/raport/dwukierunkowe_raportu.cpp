@@ -475,19 +475,21 @@ QString html_scenariuszy(const TPrzebieg& p,
                                "moment in any direction of the contour.") +
                 QStringLiteral("</p>");
     }
-    html += QStringLiteral("<p>") +
-            znaczniki(
-                pl ? "Scenariusz jest spełniony, gdy η_x ≤ 1 i η_y ≤ 1 oraz "
-                     "albo zachodzą (5.38a) i (5.38b) (płaszczyzny osobno, "
-                     "§5.8.9(3)), albo η dokładne ≤ 1. Słup spełnia warunki, "
-                     "gdy spełniony jest każdy scenariusz każdej metody, która "
-                     "dała momenty; (5.39) podano do porównania."
-                   : "A scenario passes when η_x ≤ 1 and η_y ≤ 1 and either "
-                     "(5.38a) and (5.38b) hold (the planes apart, §5.8.9(3)) "
-                     "or the exact η ≤ 1. The column passes when every "
-                     "scenario of every method that gave moments passes; "
-                     "(5.39) is shown for comparison.") +
-            QStringLiteral("</p>");
+    html +=
+        QStringLiteral("<p>") +
+        znaczniki(pl ? "Scenariusz jest spełniony, gdy η_x ≤ 1 i η_y ≤ 1 oraz "
+                       "albo zachodzą (5.38a) i (5.38b) (płaszczyzny osobno, "
+                       "§5.8.9(3)), albo η dokładne ≤ 1. Słup spełnia warunki, "
+                       "gdy spełniony jest każdy scenariusz; scenariusz bez "
+                       "momentów (metoda ich nie dała w jednym z kierunków) "
+                       "nie jest spełniony. (5.39) podano do porównania."
+                     : "A scenario passes when η_x ≤ 1 and η_y ≤ 1 and either "
+                       "(5.38a) and (5.38b) hold (the planes apart, §5.8.9(3)) "
+                       "or the exact η ≤ 1. The column passes when every "
+                       "scenario passes; a scenario without moments (its "
+                       "method gave none in a plane) fails. (5.39) is shown "
+                       "for comparison.") +
+        QStringLiteral("</p>");
 
     // The verdict and the governing scenario.
     QString werdykt = QStringLiteral("<p class=\"werdykt\">");
@@ -507,17 +509,19 @@ QString html_scenariuszy(const TPrzebieg& p,
             d->scenariusze[static_cast<std::size_t>(d->rzadzacy)];
         std::string linia =
             (pl ? "Decyduje: " : "Governs: ") + nazwa_scenariusza(s, j);
-        if (s.ma_MRd_kierunek) {
+        if (!s.ma_eta_planow) {
+            linia += " (" + s.komunikat + ")";
+        } else if (s.ma_MRd_kierunek) {
             linia += ", η = " + liczba(s.eta_dokladne) + ", θ = " + kat(s.kat);
         } else {
             linia += pl ? " (bez M_Rd(θ): " : " (no M_Rd(θ): ";
-            linia += s.komunikat_MRd.empty() ? s.komunikat : s.komunikat_MRd;
+            linia += s.komunikat_MRd;
             linia += ")";
         }
         html += QStringLiteral("<p><b>") + znaczniki(linia) +
                 QStringLiteral("</b>");
         for (const TScenariusz& n : d->scenariusze) {
-            if (n.policzony && !n.spelniony) {
+            if (!n.spelniony) {
                 html += QStringLiteral("<br>") +
                         html_tekstu((pl ? "Niespełniony: " : "Fails: ") +
                                     nazwa_scenariusza(n, j));
@@ -575,24 +579,10 @@ std::string ocena_dwukierunkowa(const TDwukierunkowe& d, TJezyk j)
            std::string(" (") +
            std::string(skrot_metody(metoda_wykresu(s.metoda), j)) +
            (pl ? ", imperfekcja " : ", imperfection ") + s.imperfekcja + ": " +
-           (s.ma_MRd_kierunek ? "η = " + stale_miejsca(s.eta_dokladne, 3)
-                              : (pl ? "bez MRd(θ)" : "no MRd(θ)")) +
+           (!s.ma_eta_planow    ? s.komunikat
+            : s.ma_MRd_kierunek ? "η = " + stale_miejsca(s.eta_dokladne, 3)
+                                : (pl ? "bez MRd(θ)" : "no MRd(θ)")) +
            ")";
-}
-
-TMetodaWykresu metoda_wykresu(TMetodaScenariusza m)
-{
-    switch (m) {
-        case TMetodaScenariusza::MNS:
-            return TMetodaWykresu::MNS;
-        case TMetodaScenariusza::MNK:
-            return TMetodaWykresu::MNK;
-        case TMetodaScenariusza::MO:
-            return TMetodaWykresu::MO;
-        case TMetodaScenariusza::I:
-            break;
-    }
-    return TMetodaWykresu::I;
 }
 
 }  // namespace kolvan

@@ -37,8 +37,4 @@ QString html_scenariuszy(const TPrzebieg& p,
 // 4,533)" / "fails (NC, imperfection y: η = 4,533)".
 std::string ocena_dwukierunkowa(const TDwukierunkowe& d, TJezyk j);
 
-// A scenario's method as the charts name and colour it (the one table of
-// abbreviations in wykresy/skroty.h).
-TMetodaWykresu metoda_wykresu(TMetodaScenariusza metoda);
-
 }  // namespace kolvan

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/format.h"
+#include "przebieg/wytezenie.h"
 #include "raport/dwukierunkowe_raportu.h"
 #include "raport/html_krokow.h"
 #include "raport/liczby.h"
@@ -191,10 +192,16 @@ QString wiersz_tabeli(const TPrzebiegKombinacji& k, std::size_t i, bool dwa)
     }
     html += komorka_tabeli(smuklosc(r), m);
     html += komorka_tabeli(momenty_metod(r), m);
-    html += wspolna(w.ma_wytezenie
-                        ? bez_podzialu(stale_miejsca(w.wytezenie, 3) +
-                                       (w.wytezenie <= 1 ? " ≤ 1" : " > 1"))
-                        : std::string("—"));
+    if (!w.wytezenie) {
+        html += wspolna("—");
+    } else if (w.wytezenie->nieskonczone()) {
+        html += komorka_tabeli("+∞: " + przyczyna_wytezenia(*w.wytezenie, j), m,
+                               tlo_odmowy, 1, plany);
+    } else {
+        html +=
+            wspolna(bez_podzialu(stale_miejsca(w.wytezenie->eta, 3) +
+                                 (w.wytezenie->eta <= 1 ? " ≤ 1" : " > 1")));
+    }
     if (dwa) {
         html +=
             wspolna(r.dwukierunkowe ? ocena_dwukierunkowa(*r.dwukierunkowe, j)
@@ -290,7 +297,10 @@ QString html_kombinacji(const TPrzebieg& p, const TPrzebiegKombinacji& k,
 
     if (k.miarodajna >= 0) {
         const auto m = static_cast<std::size_t>(k.miarodajna);
-        const std::string eta = stale_miejsca(k.wiersze[m].wytezenie, 3);
+        const TWytezeniePrzebiegu& u = *k.wiersze[m].wytezenie;
+        const std::string eta = u.nieskonczone()
+                                    ? "+∞: " + przyczyna_wytezenia(u, j)
+                                    : stale_miejsca(u.eta, 3);
         html += akapit(
             QStringLiteral("<b>") +
             html_tekstu(
@@ -307,9 +317,8 @@ QString html_kombinacji(const TPrzebieg& p, const TPrzebiegKombinacji& k,
     } else {
         html += akapit(html_tekstu(
             pl ? "Żadna kombinacja nie ma wytężenia η: każda została "
-                 "odrzucona albo nie osiągnęła nośności przekroju."
-               : "No combination has a utilisation η: each was refused or "
-                 "reached no section resistance."));
+                 "odrzucona."
+               : "No combination has a utilisation η: each was refused."));
     }
     html += akapit(znaczniki(
         pl ? "η – największe wytężenie kombinacji spośród metod i kierunków: "
@@ -317,16 +326,23 @@ QString html_kombinacji(const TPrzebieg& p, const TPrzebiegKombinacji& k,
              "kombinacji (moment metody ogólnej nie mniejszy niż N_Ed e_0), "
              "1/γ_u metody ogólnej, gdy słup nie jest w równowadze przy "
              "obciążeniu obliczeniowym; przy zginaniu dwukierunkowym także "
-             "to samo względem osi y oraz η_x, η_y i η dokładne (+∞ bez "
-             "M_Rd(θ)) każdego scenariusza. Przy równych η miarodajna jest "
-             "pierwsza z nich."
+             "to samo względem osi y oraz η_x, η_y i η dokładne każdego "
+             "scenariusza. η = +∞, gdy słup nie przenosi obciążenia: N_Ed "
+             "poza [N_Rd,min; N_Rd,max], metoda nie dała momentu (jej "
+             "odmowa, np. N_B < N_Ed), scenariusz bez M_Rd(θ); taka "
+             "kombinacja jest miarodajna przed każdą o skończonym η. Przy "
+             "równych η miarodajna jest pierwsza z nich."
            : "η – the combination's largest utilisation over methods and "
              "planes: M_Ed / min(M_Rd,top; M_Rd,bot) of each outcome at the "
              "combination's N_Ed (the general method's moment not less than "
              "N_Ed e_0), 1/γ_u of the general method when the column is not "
              "in equilibrium at the design load; with biaxial bending also "
-             "the same about y and each scenario's η_x, η_y and exact η "
-             "(+∞ without M_Rd(θ)). Of equal η the first governs."));
+             "the same about y and each scenario's η_x, η_y and exact η. "
+             "η = +∞ where the column cannot carry its load: N_Ed outside "
+             "[N_Rd,min; N_Rd,max], a method that gives no moment (its "
+             "refusal, e.g. N_B < N_Ed), a scenario without M_Rd(θ); such a "
+             "combination governs before every one with a finite η. Of "
+             "equal η the first governs."));
     std::string skroty;
     for (const TMetodaWykresu m : {TMetodaWykresu::I, TMetodaWykresu::MNS,
                                    TMetodaWykresu::MNK, TMetodaWykresu::MO}) {

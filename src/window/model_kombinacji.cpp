@@ -359,7 +359,10 @@ QVariant TModelKombinacji::wynik(const TWynikKombinacji& w, K kolumna,
         }
         case K::eta:
             if (rola == Qt::DisplayRole) {
-                return liczba(w.eta, 3);
+                // +∞: the column cannot carry the load (the message says
+                // why).
+                return w.eta && std::isinf(*w.eta) ? QStringLiteral("+∞")
+                                                   : liczba(w.eta, 3);
             }
             if (rola == rola_sortowania) {
                 return klucz(w.eta);

@@ -34,13 +34,9 @@ TWerdyktDwukierunkowy stan_dwukierunkowy(const TDwukierunkowe& d, TJezyk jezyk)
         static_cast<std::size_t>(d.rzadzacy) >= d.scenariusze.size()) {
         return {TStan::brak, wiersz};
     }
-    const TScenariusz& s = d.scenariusze[static_cast<std::size_t>(d.rzadzacy)];
-    if (d.spelniony) {
-        return {TStan::spelniony, wiersz};
-    }
-    // Without MRd(θ) the column fails for want of a resistance in that
-    // direction: no verdict of the numbers.
-    return {s.ma_MRd_kierunek ? TStan::niespelniony : TStan::brak, wiersz};
+    // A scenario without moments or without MRd(θ) fails as surely as one
+    // whose η exceeds 1.
+    return {d.spelniony ? TStan::spelniony : TStan::niespelniony, wiersz};
 }
 
 QString znak_dwukierunkowy(const TWerdyktDwukierunkowy& w)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "przebieg/wytezenie.h"
+
 namespace kolvan {
 
 namespace {
@@ -28,11 +30,10 @@ std::optional<double> moment_MO(const TPrzebieg& p)
 
 // The largest η of one plane's outcomes (the scenarios of both planes
 // left out).
-double wytezenie_plaszczyzny(const TPrzebieg& p)
+double eta_plaszczyzny(const TPrzebieg& p)
 {
-    TPrzebieg sam = p;
-    sam.dwukierunkowe.reset();
-    return wytezenie(sam).value_or(-1);
+    const auto u = wytezenie_plaszczyzny(p);
+    return u ? u->eta : -1;
 }
 
 bool ma_liczby(TRodzajPrzebiegu r)
@@ -63,8 +64,7 @@ TWynikKombinacji wynik_kombinacji(const TWierszKombinacji& w, bool miarodajna)
         r.lambda_y = y.wlasnosci.lambda;
         r.lambda_lim_y = y.wlasnosci.lambda_lim;
         r.dwukierunkowe = stan_dwukierunkowy(*p.dwukierunkowe, p.jezyk);
-        if (ma_liczby(y.rodzaj) &&
-            wytezenie_plaszczyzny(y) > wytezenie_plaszczyzny(p)) {
+        if (ma_liczby(y.rodzaj) && eta_plaszczyzny(y) > eta_plaszczyzny(p)) {
             plaszczyzna = &y;
             r.plaszczyzna = 'y';
         }
@@ -74,8 +74,14 @@ TWynikKombinacji wynik_kombinacji(const TWierszKombinacji& w, bool miarodajna)
     r.MEd_MNS = moment(m, m.nosnosc.MNS);
     r.MEd_MNK = moment(m, m.nosnosc.MNK);
     r.MEd_MO = moment_MO(m);
-    if (w.ma_wytezenie) {
-        r.eta = w.wytezenie;
+    if (w.wytezenie) {
+        r.eta = w.wytezenie->eta;
+        // A load the section cannot carry says why where the run has no
+        // message of its own.
+        if (w.wytezenie->nieskonczone() && r.komunikat.isEmpty()) {
+            r.komunikat = QString::fromStdString(
+                przyczyna_wytezenia(*w.wytezenie, p.jezyk));
+        }
     }
     for (const TPrzebieg* q :
          {&p, p.dwukierunkowe ? &p.dwukierunkowe->y

@@ -99,12 +99,19 @@ TEST(Kombinacje, OneCombinationIsTheSingleRunByteForByte)
         ASSERT_TRUE(p.kombinacje);
         ASSERT_EQ(p.kombinacje->wiersze.size(), 1u);
         // The row's object is the single run's without the path, with its
-        // name.
+        // name and its utilisation.
         const std::string linia = json(p);
         const std::string wiersz_json =
             obiekt_od(linia, linia.find("\"kombinacje\":[") + 14);
         const std::string bez_pliku = bez(sam, ",\"plik\":\"\"");
-        EXPECT_EQ(bez(wiersz_json, ",\"nazwa\":\"jedna\"") + "\n", bez_pliku)
+        const std::size_t u = wiersz_json.find(",\"wytezenie\":{");
+        ASSERT_NE(u, std::string::npos) << wiersz_json;
+        const std::string wytezenie =
+            obiekt_od(wiersz_json, u + std::string(",\"wytezenie\":").size());
+        EXPECT_EQ(bez(bez(wiersz_json, ",\"nazwa\":\"jedna\""),
+                      ",\"wytezenie\":" + wytezenie) +
+                      "\n",
+                  bez_pliku)
             << linia;
         EXPECT_NE(wiersz_json.find(",\"nazwa\":\"jedna\""), std::string::npos);
     }
@@ -126,7 +133,7 @@ TEST(Kombinacje, ARefusedRowLeavesTheOthersToRun)
               "Field \"NEd [kN]\": \"2500.5\" is not a number. The decimal "
               "separator is the comma, not the point: type \"2500,5\". Type "
               "a number in (0; 10000000].");
-    EXPECT_FALSE(w[1].ma_wytezenie);
+    EXPECT_FALSE(w[1].wytezenie);
     EXPECT_EQ(w[2].przebieg.rodzaj, TRodzajPrzebiegu::niesmukly);
     EXPECT_EQ(w[2].nazwa, "C");
 }
@@ -154,7 +161,7 @@ TEST(Kombinacje, TheGoverningRowHasTheLargestUtilisation)
                                     NEd * std::max(0.6 / 30, 0.02));
         const double MRd =
             std::min(r.nosnosc.nosnosc.MRd_gora, r.nosnosc.nosnosc.MRd_dol);
-        EXPECT_NEAR(w[i].wytezenie, MEd / MRd, 1e-12) << NEd << " " << MRd;
+        EXPECT_NEAR(w[i].wytezenie->eta, MEd / MRd, 1e-12) << NEd << " " << MRd;
         eta.push_back(MEd / MRd);
     }
     const auto m = std::max_element(eta.begin(), eta.end()) - eta.begin();

@@ -94,7 +94,7 @@ TEST(RaportKombinacji, TheTableListsEveryRowAndMarksTheGoverningOne)
     // Each row's η is its own largest over the methods, the governing one
     // the largest of all.
     for (const TWierszKombinacji& w : p.kombinacje->wiersze) {
-        zawiera(tekst, stale_miejsca(w.wytezenie, 3));
+        zawiera(tekst, stale_miejsca(w.wytezenie->eta, 3));
     }
 
     // Only the governing row is in bold.
