@@ -30,26 +30,32 @@ public:
     void eta(double eta, char plaszczyzna, TMetodaScenariusza metoda,
              bool scenariusz = false)
     {
-        TWytezeniePrzebiegu w;
-        w.eta = eta;
-        w.plaszczyzna = plaszczyzna;
-        w.metoda = metoda;
-        w.scenariusz = scenariusz;
-        dodaj(w);
+        dodaj(wytezenie(eta, TPowodWytezenia::eta, plaszczyzna, metoda,
+                        scenariusz));
     }
 
     void nieskonczone(TPowodWytezenia powod, char plaszczyzna,
                       TMetodaScenariusza metoda, std::string komunikat,
                       bool scenariusz = false)
     {
+        TWytezeniePrzebiegu w =
+            wytezenie(nieskonczonosc, powod, plaszczyzna, metoda, scenariusz);
+        w.komunikat = std::move(komunikat);
+        dodaj(w);
+    }
+
+    static TWytezeniePrzebiegu wytezenie(double eta, TPowodWytezenia powod,
+                                         char plaszczyzna,
+                                         TMetodaScenariusza metoda,
+                                         bool scenariusz)
+    {
         TWytezeniePrzebiegu w;
-        w.eta = nieskonczonosc;
+        w.eta = eta;
         w.powod = powod;
         w.plaszczyzna = plaszczyzna;
         w.metoda = metoda;
         w.scenariusz = scenariusz;
-        w.komunikat = std::move(komunikat);
-        dodaj(w);
+        return w;
     }
 
     const std::optional<TWytezeniePrzebiegu>& wynik() const { return wynik_; }
@@ -77,10 +83,8 @@ void plaszczyzna(const TPrzebieg& r, char os, Zbieracz& z)
     if (!n.ma_MRd) {
         // The section has no resistance at this NEd: nothing of this plane
         // is carried, whatever the methods gave.
-        TWytezeniePrzebiegu w;
-        w.eta = nieskonczonosc;
-        w.plaszczyzna = os;
-        w.metoda = I;
+        TWytezeniePrzebiegu w = Zbieracz::wytezenie(
+            nieskonczonosc, TPowodWytezenia::brak_nosnosci, os, I, false);
         w.NEd = s.NEd;
         if (n.powod == TPowodNosnosci::NEd_poza_zakresem && n.ma_zakres) {
             const bool ponad = s.NEd > n.NRd_max;
@@ -88,7 +92,6 @@ void plaszczyzna(const TPrzebieg& r, char os, Zbieracz& z)
                             : TPowodWytezenia::NEd_ponizej_NRd_min;
             w.NRd = ponad ? n.NRd_max : n.NRd_min;
         } else {
-            w.powod = TPowodWytezenia::brak_nosnosci;
             w.powod_nosnosci = n.powod;
             if (n.powod == TPowodNosnosci::brak) {
                 w.komunikat = s.komunikat;  // an arithmetic fault
@@ -126,12 +129,9 @@ void plaszczyzna(const TPrzebieg& r, char os, Zbieracz& z)
             const double MRd = std::min(n.MRd_gora, n.MRd_dol);
             z.eta(std::max(std::fabs(mo.MEd), s.NEd * s.e0) / MRd, os, MO);
         } else if (mo.powod == TPowodMO::brak_rownowagi && mo.gamma_u > 0) {
-            TWytezeniePrzebiegu w;
-            w.eta = 1 / mo.gamma_u;
-            w.powod = TPowodWytezenia::odwrotnosc_gamma_u;
-            w.plaszczyzna = os;
-            w.metoda = MO;
-            z.dodaj(w);
+            z.dodaj(Zbieracz::wytezenie(1 / mo.gamma_u,
+                                        TPowodWytezenia::odwrotnosc_gamma_u, os,
+                                        MO, false));
         } else {
             z.nieskonczone(TPowodWytezenia::metoda_bez_momentu, os, MO,
                            r.komunikat_metody_ogolnej);
@@ -159,12 +159,9 @@ void scenariusze(const TDwukierunkowe& d, Zbieracz& z)
         if (s.ma_MRd_kierunek) {
             z.eta(s.eta_dokladne, os, s.metoda, true);
         } else {
-            TWytezeniePrzebiegu w;
-            w.eta = nieskonczonosc;
-            w.powod = TPowodWytezenia::brak_MRd_kierunku;
-            w.plaszczyzna = os;
-            w.metoda = s.metoda;
-            w.scenariusz = true;
+            TWytezeniePrzebiegu w = Zbieracz::wytezenie(
+                nieskonczonosc, TPowodWytezenia::brak_MRd_kierunku, os,
+                s.metoda, true);
             w.kat = s.kat;
             z.dodaj(w);
         }

@@ -11,28 +11,14 @@
 #include "cli/json.h"
 #include "pola/pola_wejscia.h"
 #include "przebieg/przebieg.h"
+#include "wspolne/slup_przykladu.h"
 
 namespace kolvan {
 namespace {
 
-// The worked example's section (0,4 x 0,6, 2 x 12 cm² at Y = ±0,25,
-// fck 30), braced, k1 = k2 = 1 typed, L as given.
 TStanWejscia slup(const char* L)
 {
-    TStanWejscia s;
-    s.ksztalt = ksztalt_prostokat;
-    s.usztywniony = true;
-    s.teksty = teksty_startowe();
-    TTekstyDanych& t = s.teksty;
-    t.fck = "30";
-    t.L = L;
-    t.k1k2_podane = true;
-    t.Teta1_K1 = "1";
-    t.Teta2_K2 = "1";
-    t.licz_pret = "2";
-    t.prety[0] = {"0", "0,25", "12"};
-    t.prety[1] = {"0", "-0,25", "12"};
-    return s;
+    return test::slup_przykladu(L);
 }
 
 TKombinacja wiersz(const char* nazwa, const char* NEd, const char* M01,

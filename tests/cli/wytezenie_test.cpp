@@ -18,30 +18,19 @@
 #include "cli/opis.h"
 #include "pola/pola_wejscia.h"
 #include "pomoc.h"
+#include "wspolne/slup_przykladu.h"
 
 namespace kolvan {
 namespace {
 
 using test::wykonaj;
 
-// The worked example's section (0,4 x 0,6, 2 x 12 cm² at Y = ±0,25,
-// fck 30, γc 1,4), braced, k1 = k2 = 1 typed, L = 3 m: not slender.
+// The worked example's column with L = 3 m: not slender.
 // NRd,max = 0,24·30/1,4·1000 + 24·43,5 − the bars' holes = 6051,43 kN.
 TStanWejscia slup(bool dwa_kierunki)
 {
-    TStanWejscia s;
-    s.ksztalt = ksztalt_prostokat;
-    s.usztywniony = true;
-    s.teksty = teksty_startowe();
+    TStanWejscia s = test::slup_przykladu("3");
     TTekstyDanych& t = s.teksty;
-    t.fck = "30";
-    t.L = "3";
-    t.k1k2_podane = true;
-    t.Teta1_K1 = "1";
-    t.Teta2_K2 = "1";
-    t.licz_pret = "2";
-    t.prety[0] = {"0", "0,25", "12"};
-    t.prety[1] = {"0", "-0,25", "12"};
     if (dwa_kierunki) {
         t.dwukierunkowe = true;
         t.kierunek_y = {"0", "10", "1", "1", "0", "0,7", true, true, true};

@@ -9,6 +9,7 @@
 #include "pomoc.h"
 #include "raport/liczby.h"
 #include "raport/raport.h"
+#include "wspolne/slup_przykladu.h"
 
 namespace kolvan {
 namespace {
@@ -35,17 +36,8 @@ TStanWejscia slup(std::vector<TKombinacja> kombinacje = {
                       kombinacja("male N", "300", "-100", "260"),
                       kombinacja("min", "1000", "0", "5")})
 {
-    TStanWejscia s;
-    TTekstyDanych& t = s.teksty;
-    t.fck = "30";
-    t.L = "3";
-    t.k1k2_podane = true;
-    t.Teta1_K1 = "1";
-    t.Teta2_K2 = "1";
-    t.licz_pret = "2";
-    t.prety[0] = {"0", "0,25", "12"};
-    t.prety[1] = {"0", "-0,25", "12"};
-    t.kombinacje = std::move(kombinacje);
+    TStanWejscia s = test::slup_przykladu("3");
+    s.teksty.kombinacje = std::move(kombinacje);
     return s;
 }
 
