@@ -441,6 +441,24 @@ TEST_F(Kombinacje, RefusedRowShowsItsMessage)
     EXPECT_EQ(okno->kombinacje().miarodajna(), 2);
 }
 
+// A row the section cannot carry governs with η = +∞ before every finite
+// row and says why; no message box.
+TEST_F(Kombinacje, ARowTheSectionCannotCarryGovernsAndSaysWhy)
+{
+    std::vector<TKombinacja> wiersze = cztery_wiersze();
+    wiersze.push_back(kombinacja("K5", "6500", "0", "5"));
+    slup_z_wierszami(wiersze);
+    TOknoKombinacji* d = otworz();
+    ASSERT_NE(d, nullptr);
+    oblicz_wszystko();
+    EXPECT_TRUE(komunikaty.pokazane.empty());
+    EXPECT_EQ(okno->kombinacje().miarodajna(), 4);
+    EXPECT_EQ(komorka(d, 4, K::eta), "+∞");
+    EXPECT_EQ(komorka(d, 4, K::miarodajna), "★");
+    EXPECT_EQ(komorka(d, 4, K::komunikat),
+              "NEd = 6500 kN > NRd,max = 6051,43 kN");
+}
+
 // Ctrl+C copies the selected rows' visible cells, tab-separated, under a
 // header line; Wklej appends rows of such text.
 TEST_F(Kombinacje, CopyAndPasteTabSeparatedRows)
