@@ -79,16 +79,21 @@ std::string wstaw_komunikat(std::string_view wzorzec,
     return tekst;
 }
 
+std::string relacja_smuklosci(bool smukly)
+{
+    return smukly ? " >" : "<=";
+}
+
 std::vector<TNapis> napisy_pierwszego_rzedu(const TWyniki& w)
 {
-    return {{TPoleWyniku::nierownosc, "<="},
+    return {{TPoleWyniku::nierownosc, relacja_smuklosci(false)},
             {TPoleWyniku::MNS_Med1, tekst_momentu("MEd1", w.MEd1_I)},
             {TPoleWyniku::MNS_Med2, tekst_momentu("MEd2", w.MEd2_I)}};
 }
 
 std::vector<TNapis> napisy_MNS(const TWyniki& w)
 {
-    return {{TPoleWyniku::nierownosc, " >"},
+    return {{TPoleWyniku::nierownosc, relacja_smuklosci(true)},
             {TPoleWyniku::MNS_Med1, tekst_momentu("MEd1", w.MEd1_MNS)},
             {TPoleWyniku::MNS_Med2, tekst_momentu("MEd2", w.MEd2_MNS)},
             {TPoleWyniku::MNS_Mede, tekst_momentu("MEde", w.MEde_MNS)}};
@@ -96,7 +101,7 @@ std::vector<TNapis> napisy_MNS(const TWyniki& w)
 
 std::vector<TNapis> napisy_MNK(const TWyniki& w)
 {
-    return {{TPoleWyniku::nierownosc, " >"},
+    return {{TPoleWyniku::nierownosc, relacja_smuklosci(true)},
             {TPoleWyniku::MNK_Med1, tekst_momentu("MEd1", w.MEd1_MNK)},
             {TPoleWyniku::MNK_Med2, tekst_momentu("MEd2", w.MEd2_MNK)},
             {TPoleWyniku::MNK_Mede, tekst_momentu("MEde", w.MEde_MNK)}};

@@ -49,6 +49,10 @@ struct TNapis {
     std::string tekst;
 };
 
+// The relation the results panel shows between lambda and lambda_lim:
+// " >" for a slender column, "<=" for one that is not.
+std::string relacja_smuklosci(bool smukly);
+
 // The texts the display operations write for an outcome, in the order they
 // write them: the not-slender outcome (first-order moments), and the two
 // methods of a slender one. The window and the command-line tool both show

@@ -378,8 +378,8 @@ QString html_kombinacji(const TPrzebieg& p, const TPrzebiegKombinacji& k,
     return html + akapit(html_tekstu(dalej));
 }
 
-QString naglowek_kombinacji(const TPrzebiegKombinacji& k, std::size_t i,
-                            TJezyk j)
+std::string nazwa_kombinacji(const TPrzebiegKombinacji& k, std::size_t i,
+                             TJezyk j)
 {
     const bool pl = j == jezyk_polski;
     const std::string& nazwa = k.wiersze[i].nazwa;
@@ -389,8 +389,37 @@ QString naglowek_kombinacji(const TPrzebiegKombinacji& k, std::size_t i,
     if (k.miarodajna == static_cast<int>(i)) {
         tekst += pl ? " (miarodajna)" : " (governing)";
     }
+    return tekst;
+}
+
+QString naglowek_kombinacji(const TPrzebiegKombinacji& k, std::size_t i,
+                            TJezyk j)
+{
     return QStringLiteral("<h1 style=\"margin-top: 20px;\">") +
-           html_tekstu(tekst) + QStringLiteral("</h1>");
+           html_tekstu(nazwa_kombinacji(k, i, j)) + QStringLiteral("</h1>");
+}
+
+std::string uwaga_bez_kombinacji(TJezyk j)
+{
+    return j == jezyk_polski
+               ? "Kombinacje obciążeń nie zostały obliczone (obliczenia "
+                 "przerwano): pokazano tylko wynik obciążeń z pól okna, nie "
+                 "kombinacji miarodajnej."
+               : "The load combinations were not computed (the calculation "
+                 "was cancelled): shown is only the result of the loads in "
+                 "the window's fields, not of the governing combination.";
+}
+
+TPrzebiegWykresow przebieg_wykresow(const TPrzebieg& p)
+{
+    if (const TPrzebiegKombinacji* k = kombinacje_raportu(p)) {
+        const std::size_t i = wiersze_krokow(*k, false).front();
+        return {k->wiersze[i].przebieg, nazwa_kombinacji(*k, i, p.jezyk)};
+    }
+    if (p.kombinacje && p.kombinacje->przerwany) {
+        return {p, uwaga_bez_kombinacji(p.jezyk)};
+    }
+    return {p, {}};
 }
 
 }  // namespace kolvan

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "przebieg/przebieg.h"
+#include "raport/przebieg_wykresow.h"
 
 namespace kolvan {
 

@@ -289,6 +289,14 @@ QString html_dokumentu(const TPrzebieg& p, const TObrazyRaportu& obrazy,
             }
         }
     } else {
+        // Rows whose run was cancelled: the report says what it is not.
+        if (p.kombinacje && p.kombinacje->przerwany) {
+            html += QStringLiteral("<table class=\"stop\" width=\"100%\" ") +
+                    ramka_tabeli +
+                    QStringLiteral("><tr><td bgcolor=\"#fff1c1\"><b>") +
+                    html_tekstu(uwaga_bez_kombinacji(j)) +
+                    QStringLiteral("</b></td></tr></table>\n");
+        }
         html += html_przebiegu(p, obrazy(p, -1));
     }
     html += QStringLiteral("\n</body></html>\n");

@@ -36,6 +36,7 @@ void Tfrm_Kolvan::zastosuj_jezyk()
     if (okno_kombinacji_ != nullptr) {
         okno_kombinacji_->zastosuj_jezyk(jezyk_);
     }
+    kombinacje_w_jezyku();
     // The biaxial verdict on show, worded again in the new language.
     if (wyniki_->pokazuje_dwukierunkowe()) {
         if (const TPrzebieg* p = przebieg_w_jezyku(); p && p->dwukierunkowe) {

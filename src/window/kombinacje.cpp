@@ -68,14 +68,51 @@ void Tfrm_Kolvan::polacz_kombinacje()
     connect(dane_, &TPanelDanych::zmiana_kierunku_y, this,
             [this] { bezpiecznie(this, [this] { zmiana_obciazen_okna(); }); });
     connect(rachunek_kombinacji_, &TRachunekKombinacji::gotowe, this,
-            [this](std::vector<TWynikKombinacji> wyniki) {
+            [this](std::vector<TWynikKombinacji> wyniki,
+                   std::shared_ptr<const TPrzebiegKombinacji> k) {
                 bezpiecznie(this, [&] {
-                    kombinacje_->ustaw_wyniki(std::move(wyniki));
-                    if (okno_kombinacji_ != nullptr) {
-                        okno_kombinacji_->dopasuj_szerokosc();
-                    }
+                    kombinacje_gotowe(std::move(wyniki), std::move(k));
                 });
             });
+    connect(rachunek_kombinacji_, &TRachunekKombinacji::przerwany, this,
+            [this] { bezpiecznie(this, [this] { kombinacje_przerwane(); }); });
+}
+
+void Tfrm_Kolvan::kombinacje_gotowe(
+    std::vector<TWynikKombinacji> wyniki,
+    std::shared_ptr<const TPrzebiegKombinacji> k)
+{
+    stan_kombinacji_ = TStanKombinacji::gotowe;
+    przebieg_kombinacji_ = std::move(k);
+    kombinacje_->ustaw_wyniki(std::move(wyniki));
+    if (okno_kombinacji_ != nullptr) {
+        okno_kombinacji_->dopasuj_szerokosc();
+    }
+    odswiez_przyciski_wynikow();
+    if (nosnosc_mozliwa_ && okno_nosnosci_ != nullptr &&
+        okno_nosnosci_->isVisible()) {
+        odswiez_nosnosc();
+    }
+}
+
+void Tfrm_Kolvan::kombinacje_przerwane()
+{
+    stan_kombinacji_ = TStanKombinacji::przerwane;
+    przebieg_kombinacji_.reset();
+    odswiez_przyciski_wynikow();
+    if (nosnosc_mozliwa_ && okno_nosnosci_ != nullptr &&
+        okno_nosnosci_->isVisible()) {
+        odswiez_nosnosc();
+    }
+}
+
+void Tfrm_Kolvan::kombinacje_w_jezyku()
+{
+    const bool policzone = stan_kombinacji_ == TStanKombinacji::gotowe ||
+                           stan_kombinacji_ == TStanKombinacji::w_toku;
+    if (policzone && jezyk_kombinacji_ != jezyk_ && przebieg_) {
+        oblicz_kombinacje(przebieg_->wejscie);
+    }
 }
 
 void Tfrm_Kolvan::btn_kombinacje_Click()
@@ -203,11 +240,16 @@ void Tfrm_Kolvan::ustaw_kolumny_kombinacji()
 void Tfrm_Kolvan::oblicz_kombinacje(const TStanWejscia& stan)
 {
     kombinacje_->wyczysc_wyniki();
+    przebieg_kombinacji_.reset();
     if (stan.teksty.kombinacje.empty()) {
         rachunek_kombinacji_->przerwij();
-        return;
+        stan_kombinacji_ = TStanKombinacji::brak;
+    } else {
+        rachunek_kombinacji_->uruchom(stan, jezyk_);
+        stan_kombinacji_ = TStanKombinacji::w_toku;
+        jezyk_kombinacji_ = jezyk_;
     }
-    rachunek_kombinacji_->uruchom(stan, jezyk_);
+    odswiez_przyciski_wynikow();
 }
 
 }  // namespace kolvan

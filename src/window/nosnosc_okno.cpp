@@ -163,6 +163,15 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     podsumowanie_ = new QLabel(this);
     podsumowanie_->setObjectName(QStringLiteral("lbl_Nosnosc_"));
     podsumowanie_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The combination's name is the user's text: never rich text.
+    opis_ = new QLabel(this);
+    opis_->setObjectName(QStringLiteral("lbl_NosnoscKombinacja_"));
+    opis_->setTextFormat(Qt::PlainText);
+    opis_->setWordWrap(true);
+    QFont pogrubiona = opis_->font();
+    pogrubiona.setBold(true);
+    opis_->setFont(pogrubiona);
+    opis_->hide();
 
     auto* png = new QPushButton(this);
     png->setObjectName(QStringLiteral("btn_NosnoscPng_"));
@@ -207,6 +216,7 @@ TOknoNosnosci::TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
     panel_konturu_->hide();
 
     auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(opis_);
     uklad->addWidget(zakladki_);
     uklad->addWidget(strona_nm_, 1);
     uklad->addWidget(panel_konturu_, 1);
@@ -269,6 +279,11 @@ QString TOknoNosnosci::podsumowanie() const
     return podsumowanie_->text();
 }
 
+QString TOknoNosnosci::opis() const
+{
+    return opis_->isHidden() ? QString() : opis_->text();
+}
+
 const TLegenda& TOknoNosnosci::legenda() const
 {
     return *legenda_;
@@ -294,12 +309,16 @@ QString TOknoNosnosci::brak_mk() const
     return brak_mk_->isHidden() ? QString() : brak_mk_->text();
 }
 
-void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j)
+void TOknoNosnosci::pokaz(const TPrzebieg& p, TJezyk j, const QString& opis)
 {
     jezyk_ = j;
-    setWindowTitle(qs(tytul_nosnosci(j)) + tr2(" – wykres interakcji N–M",
-                                               " – N–M interaction diagram",
-                                               j));
+    setWindowTitle(
+        qs(tytul_nosnosci(j)) +
+        tr2(" – wykres interakcji N–M", " – N–M interaction diagram", j) +
+        (opis.isEmpty() || opis.size() > 80 ? QString()
+                                            : QStringLiteral(" – ") + opis));
+    opis_->setText(opis);
+    opis_->setVisible(!opis.isEmpty());
     findChild<QPushButton*>(QStringLiteral("btn_NosnoscPng_"))
         ->setText(tr2("Zapisz PNG…", "Save PNG…", j));
     findChild<QPushButton*>(QStringLiteral("btn_NosnoscSvg_"))

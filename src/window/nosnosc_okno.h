@@ -43,8 +43,12 @@ public:
     TOknoNosnosci(TDialogPliku& dialog_png, TDialogPliku& dialog_svg,
                   QWidget* rodzic);
 
-    // Shows the run in the language given.
-    void pokaz(const TPrzebieg& przebieg, TJezyk jezyk);
+    // Shows the run in the language given; `opis` says which run it is (a
+    // load combination's, or the fields' loads when the combinations were
+    // not computed), over the charts and in the title; empty: none.
+    void pokaz(const TPrzebieg& przebieg, TJezyk jezyk,
+               const QString& opis = {});
+    QString opis() const;
 
     // Writes the diagram and its legend as they are shown: PNG, or SVG.
     void zapisz_png(const QString& sciezka);
@@ -86,6 +90,7 @@ private:
     TLegenda* legenda_mk_ = nullptr;
     TEtykietyPunktow* etykiety_ = nullptr;
     QLabel* podsumowanie_ = nullptr;
+    QLabel* opis_ = nullptr;  // which run is shown, with combinations
     // The tabs N–M / Mx–My, shown only with the contour; each shows its
     // page and hides the other.
     QTabBar* zakladki_ = nullptr;

@@ -1,8 +1,11 @@
 #include "window/panel_wynikow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <array>
 #include <cmath>
 
+#include "analysis/smuklosc.h"
 #include "window/budowa_kontrolek.h"
 #include "window/czcionki.h"
 
@@ -14,6 +17,15 @@ void napis(QLabel* etykieta, const QString& tekst)
 {
     etykieta->setText(tekst);
     etykieta->adjustSize();
+}
+
+// A moment line: in the panel's own colour (a method's reason, written in
+// the same label, is red).
+void napis_momentu(QLabel* etykieta, const QString& tekst)
+{
+    etykieta->setStyleSheet(QString());
+    etykieta->setToolTip(QString());
+    napis(etykieta, tekst);
 }
 
 }  // namespace
@@ -73,6 +85,13 @@ void TPanelWynikow::pokaz_smuklosc(double lambda, double lambda_lim)
         lbl_lambda_wartosci_->clear();
         return;
     }
+    // The relation above is that of the numbers below, whatever the
+    // methods then did.
+    TWlasnosci w;
+    w.lambda = lambda;
+    w.lambda_lim = lambda_lim;
+    napis(lbl_nierownosc_,
+          QString::fromStdString(relacja_smuklosci(jest_smukly(w))));
     lbl_lambda_wartosci_->setText(
         QStringLiteral("λ = %1;  λlim = %2")
             .arg(
@@ -133,12 +152,21 @@ void TPanelWynikow::wyczysc()
         {lbl_MNS_Mede_, "MEde = 0,00 kNm"}, {lbl_MNK_Med1_, "MEd1 = 0,00 kNm"},
         {lbl_MNK_Med2_, "MEd2 = 0,00 kNm"}, {lbl_MNK_Mede_, "MEde = 0,00 kNm"}};
     for (const auto& z : zera) {
-        napis(z.etykieta, QString::fromLatin1(z.tekst));
+        napis_momentu(z.etykieta, QString::fromLatin1(z.tekst));
+    }
+    for (const auto& m :
+         {std::array{lbl_tekst_MNS_, lbl_MNS_Med2_, lbl_MNS_Mede_},
+          std::array{lbl_tekst_MNK_, lbl_MNK_Med2_, lbl_MNK_Mede_}}) {
+        if (!m[0]->isHidden()) {
+            m[1]->show();
+            m[2]->setVisible(usztywniony_);
+        }
     }
 }
 
 void TPanelWynikow::ustaw_usztywnienie(bool usztywniony)
 {
+    usztywniony_ = usztywniony;
     lbl_MNS_Mede_->setVisible(usztywniony);
     lbl_MNK_Mede_->setVisible(usztywniony);
 }
@@ -167,7 +195,7 @@ QLabel* TPanelWynikow::etykieta_pola(TPoleWyniku pole) const
 void TPanelWynikow::pokaz_napisy(const std::vector<TNapis>& napisy)
 {
     for (const TNapis& n : napisy) {
-        napis(etykieta_pola(n.pole), QString::fromStdString(n.tekst));
+        napis_momentu(etykieta_pola(n.pole), QString::fromStdString(n.tekst));
     }
 }
 
@@ -189,6 +217,7 @@ void TPanelWynikow::pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
                                  const std::vector<TNapis>& napisy,
                                  bool usztywniony)
 {
+    usztywniony_ = usztywniony;
     naglowek->show();
     med1->show();
     med2->show();
@@ -196,12 +225,51 @@ void TPanelWynikow::pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
     pokaz_napisy(napisy);
 }
 
+void TPanelWynikow::pokaz_zatrzymana(QLabel* naglowek, QLabel* med1,
+                                     QLabel* med2, QLabel* mede,
+                                     const std::string& powod)
+{
+    naglowek->show();
+    med1->show();
+    med2->hide();
+    mede->hide();
+    // The reason as the method gave it ("NB < NEd"), within the panel (the
+    // whole of it in the hint); the message box has said it in full.
+    const QString tekst = QString::fromStdString(powod);
+    const int szerokosc = width() - med1->x() - 4;
+    med1->setStyleSheet(QStringLiteral("color: #c00000;"));
+    med1->setToolTip(tekst);
+    napis(med1,
+          med1->fontMetrics().elidedText(tekst, Qt::ElideRight, szerokosc));
+}
+
 void TPanelWynikow::pokaz_metody(const TWyniki& w, bool usztywniony)
 {
-    pokaz_metode(lbl_tekst_MNS_, lbl_MNS_Med1_, lbl_MNS_Med2_, lbl_MNS_Mede_,
-                 napisy_MNS(w), usztywniony);
-    pokaz_metode(lbl_tekst_MNK_, lbl_MNK_Med1_, lbl_MNK_Med2_, lbl_MNK_Mede_,
-                 napisy_MNK(w), usztywniony);
+    // Every method of a slender column's outcome finished; of one that
+    // stopped, those marked so.
+    const bool blad = w.rodzaj == TRodzajWyniku::blad;
+    const struct {
+        bool gotowa;
+        const std::string& powod;
+        QLabel* naglowek;
+        QLabel* med1;
+        QLabel* med2;
+        QLabel* mede;
+        std::vector<TNapis> napisy;
+    } metody[] = {
+        {!blad || w.MNS_gotowe, w.komunikat_MNS, lbl_tekst_MNS_, lbl_MNS_Med1_,
+         lbl_MNS_Med2_, lbl_MNS_Mede_, napisy_MNS(w)},
+        {!blad || w.MNK_gotowe, w.komunikat_MNK, lbl_tekst_MNK_, lbl_MNK_Med1_,
+         lbl_MNK_Med2_, lbl_MNK_Mede_, napisy_MNK(w)},
+    };
+    for (const auto& m : metody) {
+        if (m.gotowa) {
+            pokaz_metode(m.naglowek, m.med1, m.med2, m.mede, m.napisy,
+                         usztywniony);
+        } else {
+            pokaz_zatrzymana(m.naglowek, m.med1, m.med2, m.mede, m.powod);
+        }
+    }
 }
 
 void TPanelWynikow::zastosuj_jezyk(TJezyk jezyk)

@@ -24,10 +24,13 @@ public:
 
     // A column that is not slender: its two first-order moments.
     void pokaz_pierwszy_rzad(const TWyniki& wyniki);
-    // A slender column: both methods, MEde only for a braced column.
+    // A slender column: both methods, MEde only for a braced column; a
+    // method that stopped (TRodzajWyniku::blad) keeps its heading, its
+    // reason in red in place of its moments.
     void pokaz_metody(const TWyniki& wyniki, bool usztywniony);
-    // λ and λlim of the run, under the relation; NaN (not reached) shows
-    // nothing.
+    // λ and λlim of the run under the relation, and the relation of these
+    // two numbers above them; where either was not reached (NaN) the
+    // numbers go and the relation stays as it was.
     void pokaz_smuklosc(double lambda, double lambda_lim);
     // The detailing warnings of the run: a marker beside the relation,
     // its hint listing them; none hides it.
@@ -36,8 +39,9 @@ public:
     // left of the relation, its hint the verdict's line; nothing hides it.
     void pokaz_dwukierunkowe(const std::optional<TWerdyktDwukierunkowy>& w);
     bool pokazuje_dwukierunkowe() const;
-    // The six moments back to zero, λ, λlim, the warnings and the biaxial
-    // verdict gone: the panel no longer shows a run.
+    // The six moments back to zero (a method that had stopped shows its
+    // lines again), λ, λlim, the warnings and the biaxial verdict gone: the
+    // panel no longer shows a run.
     void wyczysc();
     // MEde belongs to a braced column only.
     void ustaw_usztywnienie(bool usztywniony);
@@ -51,6 +55,8 @@ private:
     void pokaz_metode(QLabel* naglowek, QLabel* med1, QLabel* med2,
                       QLabel* mede, const std::vector<TNapis>& napisy,
                       bool usztywniony);
+    void pokaz_zatrzymana(QLabel* naglowek, QLabel* med1, QLabel* med2,
+                          QLabel* mede, const std::string& powod);
 
     QLabel* lbl_lambda1_;
     QLabel* lbl_nierownosc_;
@@ -67,6 +73,7 @@ private:
     QLabel* lbl_MNK_Med1_;
     QLabel* lbl_MNK_Med2_;
     QLabel* lbl_MNK_Mede_;
+    bool usztywniony_ = true;  // MEde shown
 };
 
 }  // namespace kolvan

@@ -48,27 +48,28 @@ void TRachunekKombinacji::uruchom(const TStanWejscia& stan, TJezyk jezyk)
     wierszy_ = stan.teksty.kombinacje.size();
     jezyk_ = jezyk;
 
-    // The rows' numbers only: no diagram of any row.
+    // Every row's numbers, and the governing row's diagrams as the
+    // report and the N–M dialog draw them: what kolvan-cli --raport
+    // computes, nothing left for the window's thread.
     watek_ = QtConcurrent::run([stan, jezyk, wspolne]() -> TWynik {
         TOpcjePrzebiegu opcje;
-        opcje.krzywa_nm = false;
-        opcje.wykresy_metody_ogolnej = false;
         opcje.kombinacje = false;
-        const TPrzebiegKombinacji k = przebieg_kombinacji(
+        auto k = std::make_shared<TPrzebiegKombinacji>(przebieg_kombinacji(
             stan, jezyk, opcje, [&](std::size_t zrobione, std::size_t) {
                 wspolne->zrobione = zrobione;
                 return !wspolne->przerwany;
-            });
-        if (k.przerwany || wspolne->przerwany) {
+            }));
+        if (k->przerwany || wspolne->przerwany) {
             return std::nullopt;
         }
-        std::vector<TWynikKombinacji> wyniki;
-        wyniki.reserve(k.wiersze.size());
-        for (std::size_t i = 0; i < k.wiersze.size(); ++i) {
-            wyniki.push_back(wynik_kombinacji(
-                k.wiersze[i], static_cast<int>(i) == k.miarodajna));
+        TWynikRachunku wynik;
+        wynik.wiersze.reserve(k->wiersze.size());
+        for (std::size_t i = 0; i < k->wiersze.size(); ++i) {
+            wynik.wiersze.push_back(wynik_kombinacji(
+                k->wiersze[i], static_cast<int>(i) == k->miarodajna));
         }
-        return wyniki;
+        wynik.przebieg = std::move(k);
+        return wynik;
     });
     auto* obserwator = new QFutureWatcher<TWynik>(this);
     connect(obserwator, &QFutureWatcherBase::finished, this,
@@ -95,7 +96,7 @@ void TRachunekKombinacji::uruchom(const TStanWejscia& stan, TJezyk jezyk)
     postep_ = postep;
     odswiez_postep();
     connect(postep, &QProgressDialog::canceled, this,
-            [this] { bezpiecznie(this, [this] { przerwij(); }); });
+            [this] { bezpiecznie(this, [this] { anuluj(); }); });
     zegar_->start();
 }
 
@@ -105,11 +106,25 @@ void TRachunekKombinacji::odswiez_postep()
         return;
     }
     const std::size_t zrobione = biezacy_->zrobione;
-    postep_->setLabelText(t("Obliczanie kombinacji: %1 z %2",
-                            "Calculating combinations: %1 of %2", jezyk_)
-                              .arg(zrobione)
-                              .arg(wierszy_));
+    // Every row done: the governing one's diagrams are being drawn.
+    postep_->setLabelText(zrobione < wierszy_
+                              ? t("Obliczanie kombinacji: %1 z %2",
+                                  "Calculating combinations: %1 of %2", jezyk_)
+                                    .arg(zrobione)
+                                    .arg(wierszy_)
+                              : t("Wykresy kombinacji miarodajnej…",
+                                  "Diagrams of the governing combination…",
+                                  jezyk_));
     postep_->setValue(static_cast<int>(zrobione));
+}
+
+void TRachunekKombinacji::anuluj()
+{
+    const bool w_toku = biezacy_ != nullptr;
+    przerwij();
+    if (w_toku) {
+        emit przerwany();
+    }
 }
 
 void TRachunekKombinacji::przerwij()
@@ -143,7 +158,7 @@ void TRachunekKombinacji::zakonczony(const std::shared_ptr<TWspolne>& wspolne,
     biezacy_.reset();
     przerwij();
     if (wynik) {
-        emit gotowe(std::move(*wynik));
+        emit gotowe(std::move(wynik->wiersze), std::move(wynik->przebieg));
     }
 }
 

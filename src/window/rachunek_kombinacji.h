@@ -18,10 +18,12 @@ class QWidget;
 
 namespace kolvan {
 
-// Every load combination of an input run off the window's thread: a
-// progress dialog with Cancel appears when the run takes longer than a
-// moment, its count following the rows done. One run at a time: a new run
-// or przerwij() drops the one in progress, whose results never arrive.
+// Every load combination of an input run off the window's thread, then
+// the governing row again with every diagram (for "Raport" and the N–M
+// dialog) in the same job: a progress dialog with Cancel appears when the
+// run takes longer than a moment, its count following the rows done. One
+// run at a time: a new run or przerwij() drops the one in progress, whose
+// results never arrive.
 class TRachunekKombinacji : public QObject {
     Q_OBJECT
 public:
@@ -40,8 +42,12 @@ public:
     bool w_toku() const { return watek_.isRunning() || biezacy_ != nullptr; }
 
 signals:
-    // The results of a run that finished, one a row.
-    void gotowe(std::vector<TWynikKombinacji> wyniki);
+    // The results of a run that finished: one a row as the table shows
+    // it, and the whole run (the governing row's with its diagrams).
+    void gotowe(std::vector<TWynikKombinacji> wyniki,
+                std::shared_ptr<const TPrzebiegKombinacji> przebieg);
+    // The user cancelled the run in progress (its results never arrive).
+    void przerwany();
 
 private:
     // What a run's thread and the window share.
@@ -49,9 +55,14 @@ private:
         std::atomic<std::size_t> zrobione{0};
         std::atomic<bool> przerwany{false};
     };
-    using TWynik = std::optional<std::vector<TWynikKombinacji>>;
+    struct TWynikRachunku {
+        std::vector<TWynikKombinacji> wiersze;
+        std::shared_ptr<const TPrzebiegKombinacji> przebieg;
+    };
+    using TWynik = std::optional<TWynikRachunku>;
 
     void odswiez_postep();
+    void anuluj();
     void zakonczony(const std::shared_ptr<TWspolne>& wspolne,
                     QFuture<TWynik> przyszlosc);
 

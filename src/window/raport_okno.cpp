@@ -1,12 +1,16 @@
 #include "window/raport_okno.h"
 
+#include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "raport/kombinacje_raportu.h"
 #include "raport/raport.h"
 #include "window/obsluga_bledu.h"
 #include "window/skroty.h"
@@ -18,11 +22,12 @@ QString tekst_raportu(const char* polski, const char* angielski, TJezyk jezyk)
     return QString::fromUtf8(jezyk == jezyk_angielski ? angielski : polski);
 }
 
-TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
+TOknoRaportu::TOknoRaportu(std::shared_ptr<const TPrzebieg> przebieg,
                            TJezyk jezyk, TDialogPliku& dialog_pdf,
                            QWidget* rodzic)
     : QDialog(rodzic),
-      dokument_(std::move(dokument)),
+      przebieg_(std::move(przebieg)),
+      widok_(new QTextBrowser(this)),
       dialog_pdf_(dialog_pdf),
       jezyk_(jezyk)
 {
@@ -32,10 +37,23 @@ TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 640);
 
-    auto* widok = new QTextBrowser(this);
-    widok->setObjectName(QStringLiteral("txt_Raport_"));
-    widok->setDocument(dokument_.get());
-    widok->setOpenLinks(false);
+    widok_->setObjectName(QStringLiteral("txt_Raport_"));
+    widok_->setOpenLinks(false);
+    napisz(opcje_);
+
+    // With combinations: every row's steps, or the governing one's.
+    auto* wszystkie =
+        new QCheckBox(tekst_raportu("Obliczenia każdej kombinacji",
+                                    "Steps of every combination", jezyk),
+                      this);
+    wszystkie->setObjectName(QStringLiteral("chb_RaportWszystkie_"));
+    wszystkie->setToolTip(tekst_raportu(
+        "Obliczenia krok po kroku każdej kombinacji po kolei, nie tylko "
+        "miarodajnej (jak kolvan-cli --raport-wszystkie)",
+        "The worked steps of every combination in turn, not only of the "
+        "governing one (as kolvan-cli --raport-wszystkie)",
+        jezyk));
+    wszystkie->setVisible(kombinacje_raportu(*przebieg_) != nullptr);
 
     auto* pdf =
         new QPushButton(tekst_raportu("Zapisz PDF…", "Save PDF…", jezyk), this);
@@ -50,11 +68,26 @@ TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(pdf);
     przyciski->addWidget(drukuj);
+    przyciski->addSpacing(12);
+    przyciski->addWidget(wszystkie);
     przyciski->addStretch();
     przyciski->addWidget(zamknij);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(widok);
+    uklad->addWidget(widok_);
     uklad->addLayout(przyciski);
+
+    connect(wszystkie, &QCheckBox::toggled, this,
+            [this, wszystkie](bool zaznaczone) {
+                bezpiecznie(this, [&] {
+                    TOpcjeRaportu opcje = opcje_;
+                    opcje.wszystkie_kombinacje = zaznaczone;
+                    napisz(opcje);
+                });
+                // A document that could not be written leaves the one
+                // shown, and the box says which it is.
+                const QSignalBlocker blokada(wszystkie);
+                wszystkie->setChecked(opcje_.wszystkie_kombinacje);
+            });
 
     connect(pdf, &QPushButton::clicked, this,
             [this] { bezpiecznie(this, [this] { zapisz_pdf_click(); }); });
@@ -72,6 +105,24 @@ TOknoRaportu::TOknoRaportu(std::unique_ptr<QTextDocument> dokument,
 }
 
 TOknoRaportu::~TOknoRaportu() = default;
+
+void TOknoRaportu::napisz(const TOpcjeRaportu& opcje)
+{
+    // Every row's steps of many rows take a while to write.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<QTextDocument> dokument;
+    try {
+        dokument = dokument_raportu(*przebieg_, opcje);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    // The view lets go of the old document before it is deleted.
+    widok_->setDocument(dokument.get());
+    dokument_ = std::move(dokument);
+    opcje_ = opcje;
+}
 
 void TOknoRaportu::zapisz_pdf_click()
 {

@@ -226,7 +226,8 @@ void Tfrm_Kolvan::Zmiana_Danych_Click()
 void Tfrm_Kolvan::wyczysc_wyniki()
 {
     // The panel no longer shows the last run: nothing left to report.
-    btn_Raport_->setEnabled(false);
+    raport_mozliwy_ = false;
+    odswiez_przyciski_wynikow();
     wyniki_->wyczysc();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "window/odsloniecie.h"
 #include "window/pelzanie_okno.h"
 #include "window/tlumaczenia_qt.h"
+#include "window/wynik_kombinacji.h"
 
 class QLineEdit;
 class QPushButton;
@@ -154,12 +156,19 @@ private:
     void btn_Wczytaj_Click();
 
     // The report of the last run: enabled once Calculate has run since the
-    // last change of the input.
+    // last change of the input, and its load combinations (if any) have
+    // been computed or cancelled.
     void btn_Raport_Click();
     // The kept run with its texts in the window's language; none before
     // the first Calculate.
     const TPrzebieg* przebieg_w_jezyku();
+    // What "Raport" and the N–M dialog show: that run with the creep
+    // dialog's steps and its combinations' run (computed, or marked as
+    // cancelled), as kolvan-cli --raport has it of the same input.
+    std::shared_ptr<const TPrzebieg> przebieg_raportu();
     void zmiana_wejscia();
+    // "Raport" and "Nośność N–M" enabled as the state says.
+    void odswiez_przyciski_wynikow();
 
     // The creep coefficient from EN 1992-1-1 Annex B (pelzanie.cpp).
     void btn_Pelzanie_Click();
@@ -169,6 +178,8 @@ private:
     // enabled as the report's is; while open it follows each Calculate.
     void btn_Nosnosc_Click();
     void nosnosc_po_obliczeniach();
+    // The open N–M dialog shows the run of przebieg_raportu.
+    void odswiez_nosnosc();
     // Bending about both axes (kierunek_y.cpp): the dialog of the inputs
     // about y, window-modal; its OK hands them to the loads panel.
     void bt_kierunek_y_Click();
@@ -185,6 +196,13 @@ private:
     void zmiana_obciazen_okna();
     void ustaw_kolumny_kombinacji();
     void oblicz_kombinacje(const TStanWejscia& stan);
+    // The rows' run delivered, or cancelled by the user.
+    void kombinacje_gotowe(std::vector<TWynikKombinacji> wyniki,
+                           std::shared_ptr<const TPrzebiegKombinacji> k);
+    void kombinacje_przerwane();
+    // After a change of language: the rows' run of the last Calculate
+    // again in the new one (their messages and the report are in it).
+    void kombinacje_w_jezyku();
     // The loads of the fields as a row's texts (a row added takes them).
     TKombinacja obciazenia_okna() const;
     // The row of a loaded state the fields show: the first whose loads are
@@ -234,6 +252,17 @@ private:
     // The current row's loads are being written into the fields: the
     // rows are as they were, their results stand.
     bool w_lustrze_kombinacji_ = false;
+    // The rows' run of the last Calculate: none (no rows, or the input
+    // changed since), running, delivered (in `jezyk_kombinacji_`), or
+    // cancelled by the user.
+    enum class TStanKombinacji { brak, w_toku, gotowe, przerwane };
+    TStanKombinacji stan_kombinacji_ = TStanKombinacji::brak;
+    std::shared_ptr<const TPrzebiegKombinacji> przebieg_kombinacji_;
+    TJezyk jezyk_kombinacji_ = jezyk_polski;
+    // Calculate has run since the panel was last cleared (the report), and
+    // since the input last changed (the N–M dialog).
+    bool raport_mozliwy_ = false;
+    bool nosnosc_mozliwa_ = false;
 
     TDialogPliku sfd_Zapisz_ =
         dialog_danych(QStringLiteral("Zapisywanie danych"), true);

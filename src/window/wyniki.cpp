@@ -19,8 +19,10 @@ namespace kolvan {
 void Tfrm_Kolvan::btn_Obliczenia_Click()
 {
     // Whatever the outcome, the report can show it (the steps reached and
-    // the message where the run stopped) until the input changes.
-    btn_Raport_->setEnabled(true);
+    // the message where the run stopped) until the input changes; with
+    // load combinations, once they have been computed.
+    raport_mozliwy_ = true;
+    odswiez_przyciski_wynikow();
 
     // The picture is redrawn from the fields before the run. The run
     // checks the same texts and, when it refuses them, says which field to
@@ -77,6 +79,10 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
             wyniki_->pokaz_metody(p.wyniki, p.usztywniony);
             break;
         case TRodzajPrzebiegu::blad:
+            // What the method that finished gave stands under its heading,
+            // the reason of the one that stopped under its own; the box
+            // says why.
+            wyniki_->pokaz_metody(p.wyniki, p.usztywniony);
             pokaz_komunikat(QString::fromStdString(p.komunikat));
             break;
         case TRodzajPrzebiegu::odrzucenie: {

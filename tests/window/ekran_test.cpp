@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -16,11 +17,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <tuple>
 
 #include "datafile/plik_danych.h"
 #include "okno.h"
+#include "przebieg/etykiety_wynikow.h"
+#include "przebieg/przebieg.h"
 #include "window/po_pokazaniu.h"
 
 namespace kolvan::test {
@@ -486,6 +491,85 @@ TEST_F(Ekran, EscClosesTheDialogs)
         EXPECT_EQ(stan_jako_tekst(), przed);
     }
     EXPECT_EQ(pokazane_komunikaty(), QStringList());
+}
+
+// The real message box of a method that stopped, answered with a click on
+// its OK: the panel under it then shows the relation of that run's λ and
+// λlim (not the previous run's "<="), the finished method's moments and
+// the stopped one's reason, in both languages.
+TEST_F(Ekran, AfterAMethodStopsThePanelShowsThatRunsRelationAndMoments)
+{
+    const char* const pliki_danych[] = {"bez_zbrojenia_nieusztywniony.txt",
+                                        "NB_mniejsze_od_NEd.txt"};
+    for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
+        for (const char* plik : pliki_danych) {
+            SCOPED_TRACE(std::string(plik) + (jezyk ? " en" : " pl"));
+            SetUp();
+            if (jezyk == jezyk_angielski) {
+                kliknij("img_English_");
+            }
+            odsun_mysz();
+            kliknij_powoli(w("btn_Obliczenia_"));
+            ASSERT_EQ(tekst("lbl_nierownosc_"), "<=");
+            const QString sciezka =
+                QStringLiteral(KOLVAN_CLI_DANE "/") + QString::fromLatin1(plik);
+            okno->zastosuj_plik(czytaj_plik(sciezka));
+            const TPrzebieg cli = przebieg_pliku(sciezka, jezyk);
+            ASSERT_EQ(cli.rodzaj, TRodzajPrzebiegu::blad);
+
+            // The real box, closed by a click on its OK once it is up.
+            ustaw_komunikaty(nullptr);
+            QString w_oknie;
+            QTimer zamykanie;
+            QObject::connect(&zamykanie, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(
+                    QApplication::activeModalWidget());
+                if (box == nullptr || !box->isVisible()) {
+                    return;
+                }
+                zamykanie.stop();
+                w_oknie = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            zamykanie.start(50);
+            auto* pole = w<QLineEdit>("lbe_NEd_");
+            pole->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(pole, Qt::Key_F9);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !w_oknie.isEmpty(); }, limit_ms));
+            ustaw_komunikaty(&komunikaty);
+            EXPECT_EQ(w_oknie, QString::fromStdString(cli.komunikat)
+                                   .replace(QStringLiteral("\r\n"),
+                                            QStringLiteral("\n")));
+            QTest::qWait(100);
+
+            EXPECT_EQ(tekst("lbl_nierownosc_"), " >");
+            EXPECT_TRUE(
+                tekst("lbl_lambda_wartosci_")
+                    .contains(QString::fromStdString(formatuj_staloprzecinkowo(
+                        cli.wlasnosci.lambda, 0, 2))));
+            const TWyniki& wyn = cli.wyniki;
+            const std::vector<TNapis> mns = napisy_MNS(wyn);
+            const std::vector<TNapis> mnk = napisy_MNK(wyn);
+            for (const auto& [gotowa, powod, napisy] :
+                 {std::tuple{wyn.MNS_gotowe, wyn.komunikat_MNS, mns},
+                  std::tuple{wyn.MNK_gotowe, wyn.komunikat_MNK, mnk}}) {
+                const char* med1 = etykieta_wyniku(napisy[1].pole);
+                EXPECT_TRUE(w(med1)->isVisible()) << med1;
+                if (!gotowa) {
+                    EXPECT_EQ(w(med1)->toolTip(),
+                              QString::fromStdString(powod));
+                    EXPECT_FALSE(
+                        w(etykieta_wyniku(napisy[2].pole))->isVisible());
+                    continue;
+                }
+                for (const TNapis& n : napisy) {
+                    EXPECT_EQ(tekst(etykieta_wyniku(n.pole)),
+                              QString::fromStdString(n.tekst));
+                }
+            }
+        }
+    }
 }
 
 class Upuszczanie : public Ekran {

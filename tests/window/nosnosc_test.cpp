@@ -10,6 +10,8 @@
 
 #include "datafile/plik_danych.h"
 #include "okno.h"
+#include "przebieg/przebieg.h"
+#include "raport/przebieg_wykresow.h"
 #include "window/etykiety_punktow.h"
 #include "window/legenda.h"
 #include "window/nosnosc_okno.h"
@@ -117,6 +119,44 @@ TEST_F(Nosnosc, DiagramShowsTheRunAndFollowsCalculate)
     kliknij("img_English_");
     oblicz();
     EXPECT_TRUE(d->podsumowanie().contains(QStringLiteral("MRd,top")));
+}
+
+// With load combinations the diagram is the governing combination's, the
+// one the report draws, named over the charts: the dialog of kolvan-cli's
+// run of the same file. While the rows run the button waits.
+TEST_F(Nosnosc, WithCombinationsTheDiagramIsTheGoverningCombinations)
+{
+    const QString plik =
+        QStringLiteral(KOLVAN_CLI_DANE "/kombinacje_dwukierunkowe.txt");
+    okno->zastosuj_plik(czytaj_plik(plik));
+    oblicz();
+    EXPECT_FALSE(w("btn_Nosnosc_")->isEnabled());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !okno->liczy_kombinacje(); }, 60000));
+    TOknoNosnosci* d = otworz();
+    ASSERT_NE(d, nullptr);
+
+    const TPrzebieg cli = przebieg_pliku(plik, jezyk_polski);
+    const TPrzebiegWykresow wzor = przebieg_wykresow(cli);
+    EXPECT_EQ(wzor.opis, "Kombinacja 1: ULS-1 (miarodajna)");
+    TDialogPliku png = dialog_png();
+    TDialogPliku svg = dialog_svg();
+    TOknoNosnosci oczekiwane(png, svg, nullptr);
+    oczekiwane.pokaz(wzor.przebieg, jezyk_polski,
+                     QString::fromStdString(wzor.opis));
+    EXPECT_EQ(d->opis(), oczekiwane.opis());
+    EXPECT_TRUE(d->windowTitle().endsWith(oczekiwane.opis()));
+    EXPECT_EQ(d->podsumowanie(), oczekiwane.podsumowanie());
+    EXPECT_EQ(d->legenda().wpisy(), oczekiwane.legenda().wpisy());
+    EXPECT_EQ(d->legenda_mk().wpisy(), oczekiwane.legenda_mk().wpisy());
+    EXPECT_TRUE(d->pokazuje_kontur());
+    EXPECT_EQ(d->legenda_konturu().wpisy(),
+              oczekiwane.legenda_konturu().wpisy());
+    // Not the fields' own run (the first row).
+    TOknoNosnosci pola(png, svg, nullptr);
+    pola.pokaz(cli, jezyk_polski);
+    EXPECT_NE(d->podsumowanie(), pola.podsumowanie());
+    EXPECT_EQ(pola.opis(), QString());
 }
 
 TEST_F(Nosnosc, SavesPngAndSvgThroughTheFileDialogSeam)

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "okno.h"
+#include "przebieg/etykiety_wynikow.h"
+#include "przebieg/przebieg.h"
 
 namespace kolvan::test {
 namespace {
@@ -104,19 +106,102 @@ TEST_F(Obliczenia, WorkedExampleUnbraced)
 TEST_F(Obliczenia, MethodErrorUsesThePatternOfTheCurrentLanguage)
 {
     oblicz();
-    const QStringList przed = panel();
     kliknij("rdb_Nieusztywn_");  // clears, hides MEde
-    const QStringList po_kliknieciu = panel();
     oblicz();
     EXPECT_EQ(ostatni_komunikat(), "błąd: ro < 0,002, popraw dane");
-    EXPECT_EQ(panel(), po_kliknieciu);
-    EXPECT_NE(panel(), przed);
+    const QStringList po_bledzie = panel();
 
     kliknij("img_English_");
     oblicz();
     EXPECT_EQ(ostatni_komunikat(), "error: ro < 0,002, change data");
     EXPECT_EQ(komunikaty.pokazane.back().tytul, "Slenderness effect");
-    EXPECT_EQ(panel(), po_kliknieciu);
+    EXPECT_EQ(panel(), po_bledzie);
+}
+
+// A run that decides slenderness writes the relation together with the
+// numbers under it, also when a nominal method then stops: after a column
+// that is not slender ("<="), each of these shows " >" above its own λ and
+// λlim, the reason of a method that stopped where its moments would stand
+// and the moments of one that finished, as kolvan-cli prints them; the
+// message box as before. A change of the input then clears the numbers and
+// the moments (the stopped method's lines back), the relation stays.
+TEST_F(Obliczenia, TheRelationAndTheMomentsShownAreThoseOfTheRunThatStopped)
+{
+    struct {
+        const char* plik;
+        const char* lambdy;
+    } const przypadki[] = {
+        // Both methods stop: "ro < 0,002", "As = 0".
+        {"bez_zbrojenia_nieusztywniony.txt", "λ = 1057,91;  λlim = 61,85"},
+        // The stiffness method stops ("NB < NEd"), the curvature method
+        // finishes (MEde 1220,69 kNm).
+        {"NB_mniejsze_od_NEd.txt", "λ = 129,90;  λlim = 35,07"},
+        // The curvature method stops ("NEd > Ac·fcd + As·fyd"), the
+        // stiffness method finishes.
+        {"ponad_nosnosc.txt", "λ = 25,98;  λlim = 23,83"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        SetUp();
+        oblicz();
+        ASSERT_EQ(tekst("lbl_nierownosc_"), "<=");
+        const QString sciezka =
+            QStringLiteral(KOLVAN_CLI_DANE "/") + QString::fromLatin1(p.plik);
+        pliki.odpowiedzi.push_back({sciezka, 0});
+        kliknij("btn_Wczytaj_");
+        komunikaty.pokazane.clear();
+        oblicz();
+        const TPrzebieg cli = przebieg_pliku(sciezka, jezyk_polski);
+        ASSERT_EQ(cli.rodzaj, TRodzajPrzebiegu::blad);
+        EXPECT_EQ(ostatni_komunikat(), QString::fromStdString(cli.komunikat));
+        EXPECT_EQ(tekst("lbl_nierownosc_"), " >");
+        EXPECT_EQ(tekst("lbl_lambda_wartosci_"), p.lambdy);
+        const TWyniki& wyn = cli.wyniki;
+        const struct {
+            bool gotowa;
+            const std::string& powod;
+            std::vector<TNapis> napisy;
+            const char* med1;
+            const char* med2;
+            const char* mede;
+        } metody[] = {
+            {wyn.MNS_gotowe, wyn.komunikat_MNS, napisy_MNS(wyn),
+             "lbl_MNS_Med1_", "lbl_MNS_Med2_", "lbl_MNS_Mede_"},
+            {wyn.MNK_gotowe, wyn.komunikat_MNK, napisy_MNK(wyn),
+             "lbl_MNK_Med1_", "lbl_MNK_Med2_", "lbl_MNK_Mede_"},
+        };
+        for (const auto& m : metody) {
+            SCOPED_TRACE(m.med1);
+            if (m.gotowa) {
+                for (const TNapis& n : m.napisy) {
+                    const char* etykieta = etykieta_wyniku(n.pole);
+                    EXPECT_EQ(tekst(etykieta), QString::fromStdString(n.tekst));
+                    const bool mede = etykieta == std::string(m.mede);
+                    EXPECT_EQ(w(etykieta)->isVisible(),
+                              !mede || cli.usztywniony);
+                }
+            } else {
+                // Whole, or cut short with the whole in its hint.
+                const QString powod = QString::fromStdString(m.powod);
+                EXPECT_EQ(w(m.med1)->toolTip(), powod);
+                EXPECT_TRUE(tekst(m.med1) == powod ||
+                            (tekst(m.med1).endsWith(u'…') &&
+                             powod.startsWith(tekst(m.med1).chopped(1))))
+                    << tekst(m.med1).toStdString();
+                EXPECT_TRUE(w(m.med1)->isVisible());
+                EXPECT_FALSE(w(m.med2)->isVisible());
+                EXPECT_FALSE(w(m.mede)->isVisible());
+            }
+        }
+
+        wpisz("lbe_L_", "20");
+        EXPECT_EQ(tekst("lbl_nierownosc_"), " >");
+        EXPECT_EQ(tekst("lbl_lambda_wartosci_"), "");
+        EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 = 0,00 kNm");
+        EXPECT_EQ(tekst("lbl_MNK_Med1_"), "MEd1 = 0,00 kNm");
+        EXPECT_TRUE(w("lbl_MNS_Med2_")->isVisible());
+        EXPECT_TRUE(w("lbl_MNK_Med2_")->isVisible());
+    }
 }
 
 TEST_F(Obliczenia, MomentRejectionLeavesThePanel)

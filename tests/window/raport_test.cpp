@@ -1,4 +1,8 @@
+#include "raport/raport.h"
+
+#include <QCheckBox>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -8,6 +12,9 @@
 
 #include "datafile/plik_danych.h"
 #include "okno.h"
+#include "przebieg/przebieg.h"
+#include "raport/przebieg_wykresow.h"
+#include "window/nosnosc_okno.h"
 #include "window/raport_okno.h"
 
 namespace kolvan::test {
@@ -26,7 +33,36 @@ public:
         QFile f(plik);
         return f.open(QIODevice::ReadOnly) ? f.read(5) : QByteArray();
     }
+    // Closes the dialog, which deletes itself: the next one opened is
+    // the only one.
+    static void zamknij(TOknoRaportu* raport)
+    {
+        raport->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void czekaj_na_kombinacje()
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !okno->liczy_kombinacje(); }, 60000));
+    }
 };
+
+// Seven load combinations about both axes.
+const QString plik_kombinacji =
+    QStringLiteral(KOLVAN_CLI_DANE "/kombinacje_dwukierunkowe.txt");
+
+// The text of kolvan-cli --raport's document of a data file, but for the
+// line naming the file (the window reports its input, not a file).
+QString tekst_cli(const QString& plik, TJezyk jezyk, bool wszystkie)
+{
+    const TPrzebieg p = przebieg_pliku(plik, jezyk);
+    QStringList linie =
+        dokument_raportu(p, {wszystkie})->toPlainText().split(u'\n');
+    linie.removeIf([&](const QString& l) {
+        return l.endsWith(QStringLiteral(": ") + plik);
+    });
+    return linie.join(u'\n');
+}
 
 TEST_F(Raport, ButtonFollowsCalculateAndInputChanges)
 {
@@ -162,6 +198,120 @@ TEST_F(Raport, SavesAndPrintsAPdf)
     kliknij("btn_RaportDrukuj_");
     EXPECT_EQ(pliki.wydrukow, 1);
     EXPECT_EQ(poczatek(katalog.filePath("wydruk.pdf")), "%PDF-");
+}
+
+// A file with load combinations: "Raport" waits for them, then gives what
+// kolvan-cli --raport gives of the same file (the table of every
+// combination, the governing one and its steps; with the box, every row's
+// steps as --raport-wszystkie), in the window's language: after a change
+// of language the rows run again in the new one. The PDF saved is of that
+// document.
+TEST_F(Raport, WithCombinationsTheReportIsThatOfTheCommandLine)
+{
+    pliki.odpowiedzi.push_back({plik_kombinacji, 0});
+    kliknij("btn_Wczytaj_");
+    ASSERT_TRUE(komunikaty.pokazane.empty());
+    oblicz();
+    // The rows are still running: no report of the fields alone.
+    ASSERT_TRUE(okno->liczy_kombinacje());
+    EXPECT_FALSE(aktywny());
+    EXPECT_FALSE(w("btn_Nosnosc_")->isEnabled());
+    czekaj_na_kombinacje();
+    EXPECT_TRUE(aktywny());
+    EXPECT_TRUE(w("btn_Nosnosc_")->isEnabled());
+
+    QTemporaryDir katalog;
+    for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
+        if (jezyk == jezyk_angielski) {
+            kliknij("img_English_");
+            EXPECT_FALSE(aktywny());
+            czekaj_na_kombinacje();
+            ASSERT_TRUE(aktywny());
+        }
+        for (const bool wszystkie : {false, true}) {
+            SCOPED_TRACE(std::string(jezyk ? "en" : "pl") +
+                         (wszystkie ? ", every row" : ", governing row"));
+            TOknoRaportu* raport = otworz();
+            ASSERT_NE(raport, nullptr);
+            auto* pole = raport->findChild<QCheckBox*>("chb_RaportWszystkie_");
+            ASSERT_NE(pole, nullptr);
+            EXPECT_FALSE(pole->isHidden());
+            pole->setChecked(wszystkie);
+            EXPECT_EQ(raport->opcje().wszystkie_kombinacje, wszystkie);
+            const QString tekst = raport->dokument().toPlainText();
+            EXPECT_EQ(tekst, tekst_cli(plik_kombinacji, jezyk, wszystkie));
+            // Not the row the fields show (ULS-2, which passes).
+            EXPECT_TRUE(
+                tekst.contains(jezyk ? "Governing combination: 1 (“ULS-1”)"
+                                     : "Kombinacja miarodajna: 1 („ULS-1”)"));
+
+            const QString pdf = katalog.filePath(
+                QStringLiteral("raport_%1_%2.pdf").arg(jezyk).arg(wszystkie));
+            pliki.odpowiedzi.push_back({pdf, 0});
+            QTest::mouseClick(raport->findChild<QPushButton*>("btn_RaportPdf_"),
+                              Qt::LeftButton);
+            EXPECT_TRUE(komunikaty.pokazane.empty());
+            EXPECT_EQ(poczatek(pdf), "%PDF-");
+            zamknij(raport);
+        }
+    }
+}
+
+// Cancel of the combinations: the report of the fields' run says first that
+// they were not computed, and has no table nor governing row; the N–M
+// dialog says the same. Without combinations the report has no such box.
+TEST_F(Raport, CancelledCombinationsAreNotReportedAsComputed)
+{
+    okno->zastosuj_plik(czytaj_plik(plik_kombinacji));
+    // Many slender rows: still running when Cancel comes.
+    TStanWejscia stan = okno->stan_wejscia();
+    const std::vector<TKombinacja> siedem = stan.teksty.kombinacje;
+    stan.teksty.kombinacje.clear();
+    for (std::size_t i = 0; i < maks_kombinacji; ++i) {
+        stan.teksty.kombinacje.push_back(siedem[i % siedem.size()]);
+    }
+    okno->pokaz_stan(stan);
+    oblicz();
+    ASSERT_TRUE(okno->liczy_kombinacje());
+    EXPECT_FALSE(aktywny());
+    QProgressDialog* postep = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            postep = okno->findChild<QProgressDialog*>("dlg_PostepKombinacji_");
+            return postep != nullptr && postep->value() > 0;
+        },
+        20000));
+    Q_EMIT postep->canceled();
+    czekaj_na_kombinacje();
+    ASSERT_TRUE(aktywny());
+
+    const QString uwaga =
+        QString::fromStdString(uwaga_bez_kombinacji(jezyk_polski));
+    TOknoRaportu* raport = otworz();
+    ASSERT_NE(raport, nullptr);
+    const QString tekst = raport->dokument().toPlainText();
+    EXPECT_TRUE(tekst.contains(uwaga)) << tekst.left(600).toStdString();
+    EXPECT_FALSE(tekst.contains("Kombinacja miarodajna"));
+    EXPECT_TRUE(
+        raport->findChild<QCheckBox*>("chb_RaportWszystkie_")->isHidden());
+    zamknij(raport);
+
+    kliknij("btn_Nosnosc_");
+    auto* nosnosc = okno->findChild<TOknoNosnosci*>("dlg_Nosnosc_");
+    ASSERT_NE(nosnosc, nullptr);
+    EXPECT_EQ(nosnosc->opis(), uwaga);
+    nosnosc->close();
+
+    // Without rows: neither the box nor the note.
+    stan.teksty.kombinacje.clear();
+    okno->pokaz_stan(stan);
+    oblicz();
+    raport = otworz();
+    ASSERT_NE(raport, nullptr);
+    EXPECT_FALSE(raport->dokument().toPlainText().contains(uwaga));
+    EXPECT_TRUE(
+        raport->findChild<QCheckBox*>("chb_RaportWszystkie_")->isHidden());
+    zamknij(raport);
 }
 
 }  // namespace
