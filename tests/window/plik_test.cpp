@@ -315,7 +315,9 @@ TEST_F(Plik, AnyFilterWritesAndReadsADataFile)
     EXPECT_EQ(tekst("lbe_fck_"), "45");
 }
 
-TEST_F(Plik, CountOfZeroLoadsNoRowsAndShowsOne)
+// A count of 0 is no count of 1: the file is refused as the field is, and
+// the bar table keeps its count and rows.
+TEST_F(Plik, CountOfZeroIsRefusedAndTheBarTableStaysAsItWas)
 {
     wpisz("edt_pret_1_1", "0,1");
     const QByteArray dane =
@@ -324,10 +326,14 @@ TEST_F(Plik, CountOfZeroLoadsNoRowsAndShowsOne)
         "1,5\r\n0\r\n435\r\n200\r\n0\r\n";
     zapisz_bajty(sciezka("zero.txt"), dane);
     ustaw_liczbe_pretow(3);
+    kliknij("img_English_");
     wczytaj(sciezka("zero.txt"));
-    EXPECT_EQ(tekst("lbe_licz_pret_"), "1");
+    EXPECT_EQ(ostatni_komunikat(),
+              "Field \"number of bars\" in line 25: \"0\" is outside [1; 50]. "
+              "Type a number in that range.");
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "3");
     EXPECT_EQ(tekst("edt_pret_1_1"), "0,1");
-    EXPECT_FALSE(w("edt_pret_2_1")->isVisible());
+    EXPECT_TRUE(w("edt_pret_3_1")->isVisible());
 }
 
 TEST_F(Plik, TextThatWindows1250CannotHoldIsRefusedBeforeWriting)
