@@ -121,8 +121,8 @@ BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
 
 // A line holding a block's header and something else, blanks, tabs or NULs
 // before or after it: "Block header with other characters in line 29:
-// '[kombinacje] ' (a header's line holds [kombinacje] alone)". `tekst` is the line
-// as shown (see widoczny_tekst), `naglowek` the header.
+// '[kombinacje] ' (a header's line holds [kombinacje] alone)". `tekst` is the
+// line as shown (see widoczny_tekst), `naglowek` the header.
 BladPliku blad_znakow_naglowka(const std::string& tekst,
                                std::string_view naglowek, int wiersz,
                                TJezyk jezyk);

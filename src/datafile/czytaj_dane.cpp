@@ -77,8 +77,9 @@ public:
     void odrzuc_cr(std::string_view w, int nr, bool wszedzie) const
     {
         const std::size_t cr =
-            wszedzie ? w.find('\r')
-                     : (w.ends_with('\r') ? w.size() - 1 : std::string_view::npos);
+            wszedzie
+                ? w.find('\r')
+                : (w.ends_with('\r') ? w.size() - 1 : std::string_view::npos);
         if (cr == std::string_view::npos) {
             return;
         }
@@ -298,7 +299,8 @@ TNaglowek naglowek_bloku(const Czytnik& c, std::string_view w, int nr)
         throw blad_dlugosci(nr, jezyk);
     }
     const std::string_view tekst = bez_niewidocznych(w);
-    for (const std::string_view n : {naglowek_kierunku_y, naglowek_kombinacji}) {
+    for (const std::string_view n :
+         {naglowek_kierunku_y, naglowek_kombinacji}) {
         if (tekst == n) {
             if (w != n) {
                 throw blad_znakow_naglowka(widoczny(w, jezyk), n, nr, jezyk);
@@ -338,8 +340,7 @@ std::optional<TNaglowek> czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka,
             throw blad_dlugosci(nr, c.jezyk());
         }
         if (rownosc == std::string_view::npos) {
-            throw blad_braku_rownosci(widoczny(*w, c.jezyk()), nr,
-                                      c.jezyk());
+            throw blad_braku_rownosci(widoczny(*w, c.jezyk()), nr, c.jezyk());
         }
         const TWpisKierunkuY* wpis = wpis_kierunku_y(nazwa);
         if (wpis == nullptr) {
@@ -363,8 +364,7 @@ std::optional<TNaglowek> czytaj_blok_kierunku_y(Czytnik& c, int wiersz_naglowka,
         } else if (const auto flaga = odczytaj_flage(tekst)) {
             p.kierunek_y.*wpis->flaga = *flaga;
         } else {
-            throw blad_flagi_w_wierszu(widoczny(*w, c.jezyk()), nr,
-                                       c.jezyk());
+            throw blad_flagi_w_wierszu(widoczny(*w, c.jezyk()), nr, c.jezyk());
         }
     }
     std::string brakujace;
@@ -408,8 +408,7 @@ std::vector<TKolumna> czytaj_kolumny(std::string_view w, int nr, TJezyk jezyk)
         }
         const auto kolumna = kolumna_o_nazwie(nazwa);
         if (!kolumna) {
-            throw blad_nieznanej_kolumny(widoczny(nazwa, jezyk), nr,
-                                         jezyk);
+            throw blad_nieznanej_kolumny(widoczny(nazwa, jezyk), nr, jezyk);
         }
         bool& juz = podane[static_cast<std::size_t>(*kolumna)];
         if (juz) {
@@ -426,8 +425,7 @@ std::vector<TKolumna> czytaj_kolumny(std::string_view w, int nr, TJezyk jezyk)
         }
     }
     if (!brakujace.empty()) {
-        throw blad_niepelnych_kolumn(widoczny(w, jezyk), nr, brakujace,
-                                     jezyk);
+        throw blad_niepelnych_kolumn(widoczny(w, jezyk), nr, brakujace, jezyk);
     }
     return kolumny;
 }
@@ -536,9 +534,9 @@ std::optional<TNaglowek> wiersz_przed_blokami(const Czytnik& c,
         w.ends_with('\r') ? w.substr(0, w.size() - 1) : w;
     bool jak_blok = false;
     for (std::size_t poczatek = 0; poczatek <= bez_cr.size();) {
-        const std::size_t cr = std::min(bez_cr.find('\r', poczatek), bez_cr.size());
-        const std::string_view kawalek =
-            bez_cr.substr(poczatek, cr - poczatek);
+        const std::size_t cr =
+            std::min(bez_cr.find('\r', poczatek), bez_cr.size());
+        const std::string_view kawalek = bez_cr.substr(poczatek, cr - poczatek);
         jak_blok = jak_blok || jak_naglowek(kawalek) || wiersz_bloku(kawalek);
         poczatek = cr + 1;
     }
@@ -580,8 +578,8 @@ void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
     while (n) {
         bool& byl = n->tekst == naglowek_kierunku_y ? kierunek_y : kombinacje;
         if (byl) {
-            throw blad_drugiego_bloku(widoczny(n->tekst, c.jezyk()),
-                                      n->wiersz, c.jezyk());
+            throw blad_drugiego_bloku(widoczny(n->tekst, c.jezyk()), n->wiersz,
+                                      c.jezyk());
         }
         byl = true;
         n = &byl == &kierunek_y
@@ -599,9 +597,9 @@ void czytaj_po_pretach(Czytnik& c, TPlikDanych& p)
         }
     }
     if (!kolumny_y.empty()) {
-        throw blad_kolumn_kierunku_y(
-            widoczny(wiersz_kolumn.tekst, c.jezyk()), wiersz_kolumn.wiersz,
-            kolumny_y, c.jezyk());
+        throw blad_kolumn_kierunku_y(widoczny(wiersz_kolumn.tekst, c.jezyk()),
+                                     wiersz_kolumn.wiersz, kolumny_y,
+                                     c.jezyk());
     }
 }
 

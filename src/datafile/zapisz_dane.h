@@ -20,14 +20,14 @@ namespace kolvan {
 // texts, combinations or not.
 //
 // Refused before a single byte is produced: a count that loading would
-// refuse, not a whole number from 1 to 50 (see liczba_pretow_pliku), a text that Windows-1250 cannot hold or that holds a line feed or
-// carriage return (BladPliku naming the text and its line), and a text
-// longer than najdluzszy_tekst characters (naming its line); more than
-// maks_kombinacji combinations, and a combination's text holding '|', a
-// line break (a CR only at the end of the line's last text), a character
-// that Windows-1250 cannot hold, or longer than najdluzszy_tekst
-// characters (naming the combination and the column); the program's own
-// refusals in the language.
+// refuse, not a whole number from 1 to 50 (see liczba_pretow_pliku), a text
+// that Windows-1250 cannot hold or that holds a line feed or carriage return
+// (BladPliku naming the text and its line), and a text longer than
+// najdluzszy_tekst characters (naming its line); more than maks_kombinacji
+// combinations, and a combination's text holding '|', a line break (a CR only
+// at the end of the line's last text), a character that Windows-1250 cannot
+// hold, or longer than najdluzszy_tekst characters (naming the combination and
+// the column); the program's own refusals in the language.
 QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk = jezyk_polski);
 
 }  // namespace kolvan

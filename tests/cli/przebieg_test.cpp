@@ -119,12 +119,12 @@ TEST(UruchomPlik, TheBarCountIsRefusedAsAField)
                 przebieg_bajtow(bajty, QStringLiteral("plik.txt"), jezyk));
             EXPECT_EQ(o["rodzaj"].toString(), "odrzucenie");
             EXPECT_EQ(o["pole"].toString(), "lbe_licz_pret_");
-            EXPECT_EQ(o["komunikat"].toString().toStdString(),
-                      jezyk == jezyk_polski
-                          ? std::string("Pole „liczba prętów” w wierszu 25") +
-                                p.pl
-                          : std::string("Field \"number of bars\" in line 25") +
-                                p.en);
+            EXPECT_EQ(
+                o["komunikat"].toString().toStdString(),
+                jezyk == jezyk_polski
+                    ? std::string("Pole „liczba prętów” w wierszu 25") + p.pl
+                    : std::string("Field \"number of bars\" in line 25") +
+                          p.en);
             EXPECT_TRUE(o["wlasnosci"].toObject().isEmpty());
         }
     }

@@ -104,10 +104,9 @@ TEST(BlokKombinacji, IsReadWhereverItStands)
 // empty texts, those named may be empty.
 TEST(BlokKombinacji, TextsAreTakenAsTheyStand)
 {
-    const TPlikDanych plik = czytaj_dane(plik_z(startowe_i(polaczone(
-        blok_y,
-        {"[kombinacje]", "nazwa|NEd|M01|M02|M0e_y|Md_Mc",
-         " [Zestaw] \xB9|1.5| abc ||x\ry|0,5", "|||||"}))));
+    const TPlikDanych plik = czytaj_dane(plik_z(startowe_i(
+        polaczone(blok_y, {"[kombinacje]", "nazwa|NEd|M01|M02|M0e_y|Md_Mc",
+                           " [Zestaw] \xB9|1.5| abc ||x\ry|0,5", "|||||"}))));
     test::oczekuj_rownych_kombinacji(plik.kombinacje,
                                      {kombinacja({{nazwa, " [Zestaw] ą"},
                                                   {NEd, "1.5"},
@@ -169,7 +168,8 @@ TEST(BlokKombinacji, RefusesWrongLinesNamingThem)
         {"a name in brackets without fields", blok_z(3, "[B]"),
          "Nieznany blok w wierszu 32: '[B]' (bloki pliku danych to "
          "[kierunek y] i [kombinacje])"},
-        {"a header with a blank after the rows", polaczone(blok, {"[kierunek y] "}),
+        {"a header with a blank after the rows",
+         polaczone(blok, {"[kierunek y] "}),
          "Nagłówek bloku z innymi znakami w wierszu 33: '[kierunek y] ' "
          "(wiersz nagłówka zawiera tylko [kierunek y])"},
         {"a header with a tab before the column names",
@@ -261,7 +261,8 @@ TEST(BlokKombinacji, ColumnsAboutYNeedTheBlockAboutY)
          {"[kombinacje]", "nazwa|NEd|M01|M02|M02y", "A|100|1|2|3"},
          "Kolumny kierunku y w wierszu 30: 'nazwa|NEd|M01|M02|M02y' (plik "
          "nie ma bloku [kierunek y], którego wymagają kolumny M02y)"},
-        {"M0e_y", {"[kombinacje]", "M0e_y|nazwa|NEd|M01|M02", "3|A|100|1|2"},
+        {"M0e_y",
+         {"[kombinacje]", "M0e_y|nazwa|NEd|M01|M02", "3|A|100|1|2"},
          "Kolumny kierunku y w wierszu 30: 'M0e_y|nazwa|NEd|M01|M02' (plik "
          "nie ma bloku [kierunek y], którego wymagają kolumny M0e_y)"},
         {"Md_Mc_y after empty lines",
@@ -271,9 +272,9 @@ TEST(BlokKombinacji, ColumnsAboutYNeedTheBlockAboutY)
          "(plik nie ma bloku [kierunek y], którego wymagają kolumny "
          "Md_Mc_y)"},
         {"with the block about y after it",
-         polaczone({"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y",
-                    "A|100|1|2|3|4"},
-                   blok_y),
+         polaczone(
+             {"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y", "A|100|1|2|3|4"},
+             blok_y),
          ""},
         {"with the block about y before it",
          polaczone(blok_y, {"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y",

@@ -42,7 +42,8 @@ TEST(ZapiszDane, SwitchOffWritesNoBlock)
               test::wzorzec("kolo_nieusztywniony.txt").toStdString());
 }
 
-// Saving refuses a count loading would refuse (see RefusesWhatTheFileCannotHold).
+// Saving refuses a count loading would refuse (see
+// RefusesWhatTheFileCannotHold).
 TEST(ZapiszDane, CountTextDecidesHowManyBarsFollow)
 {
     const struct {

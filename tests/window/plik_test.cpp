@@ -195,9 +195,8 @@ TEST_F(Plik, RefusedFileChangesNothing)
         "1,5\r\n0\r\n435\r\n200\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
     const QString blad = "Podczas działania programu wystąpił błąd: \r\n";
     const auto liczba = [&](const char* tekst) {
-        return QByteArray(poprawny).replace("\r\n200\r\n2\r\n",
-                                            QByteArray("\r\n200\r\n") + tekst +
-                                                "\r\n");
+        return QByteArray(poprawny).replace(
+            "\r\n200\r\n2\r\n", QByteArray("\r\n200\r\n") + tekst + "\r\n");
     };
     struct {
         const char* opis;
@@ -210,8 +209,7 @@ TEST_F(Plik, RefusedFileChangesNothing)
         {"tak in line 3", QByteArray(poprawny).replace("FALSE", "tak"),
          blad + "Nieprawidłowa wartość w wierszu 3: 'tak' (dozwolone "
                 "wartości: TRUE, FALSE)"},
-        {"a blank after a flag",
-         QByteArray(poprawny).replace("TRUE", "TRUE "),
+        {"a blank after a flag", QByteArray(poprawny).replace("TRUE", "TRUE "),
          blad + "Nieprawidłowa wartość w wierszu 4: 'TRUE ' (dozwolone "
                 "wartości: TRUE, FALSE)"},
         {"shape 7", QByteArray(poprawny).replace(0, 1, "7"),
