@@ -567,9 +567,9 @@ void dopisz_obiekt(const TPrzebieg& p, std::string& w, bool krzywa,
     }
     if (odrzucenie != nullptr) {
         w += ',';
-        if (odrzucenie->pole != nullptr) {
+        if (const char* kontrolka = kontrolka_odrzucenia(*odrzucenie)) {
             dopisz_klucz(w, "pole");
-            dopisz_napis(w, pole_wejscia(odrzucenie->pole).kontrolka);
+            dopisz_napis(w, kontrolka);
         } else {
             dopisz_klucz(w, "pret");
             dopisz_liczbe(w, odrzucenie->pret);

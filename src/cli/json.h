@@ -19,9 +19,11 @@ namespace kolvan {
 //   "komunikat" (blad, odrzucenie, wyjatek) the text of the message box;
 //   "komunikat_MNK" (blad) when both nominal methods stopped, the second
 //   one's message (the first is "komunikat");
-//   "pole" (odrzucenie) the objectName of the refused field ("lbe_NEd_"),
-//   or for a bar "pret" (the row, from 1) and "kolumna" ("X", "Y" or
-//   "pole"); not for the rules of the end moments and of M0e;
+//   "pole" (odrzucenie) the objectName of the refused field ("lbe_NEd_";
+//   about y the field of the dialog about y, "lbe_M02y_"; the bar count of
+//   a file "lbe_licz_pret_"), or for a bar "pret" (the row, from 1) and
+//   "kolumna" ("X", "Y" or "pole"); not for the rules of the end moments
+//   and of M0e;
 //   "MEd1_I", "MEd2_I" (niesmukly); "MEd1_MNS", "MEd2_MNS", "MEde_MNS",
 //   "MEd1_MNK", "MEd2_MNK", "MEde_MNK" (smukly, and blad for the method
 //   that finished): the moments [kNm];

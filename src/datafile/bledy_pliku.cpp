@@ -2,9 +2,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <utility>
 
+#include "analysis/skladnia.h"
 #include "analysis/wczytaj_dane.h"
 #include "datafile/uklad_pliku.h"
+#include "pola/odrzucenia.h"
+#include "pola/pola_wejscia.h"
 
 namespace kolvan {
 
@@ -135,11 +141,6 @@ BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa, TPowod powod,
     return BladPliku(tresc(czynnosc, nazwa, powod_bledu(powod, jezyk), jezyk));
 }
 
-BladKonwersji blad_flagi(const std::string& tekst)
-{
-    return BladKonwersji("'" + cytat(tekst) + "' is not a valid boolean value");
-}
-
 BladPliku blad_ksztaltu(int wiersz, const std::string& tekst, TJezyk jezyk)
 {
     return BladPliku(w_jezyku(jezyk,
@@ -150,13 +151,22 @@ BladPliku blad_ksztaltu(int wiersz, const std::string& tekst, TJezyk jezyk)
                               "' (allowed values: 0, 1, 2, 3)"));
 }
 
-BladPliku blad_liczby_pretow(const std::string& tekst, TJezyk jezyk)
+std::int32_t liczba_pretow_pliku(const std::string& tekst, int wiersz,
+                                 TJezyk jezyk)
 {
-    return BladPliku(w_jezyku(jezyk, "Zbyt wiele prętów w wierszu ",
-                              "Too many bars in line ") +
-                     std::to_string(wiersz_licz_pret) + ": '" + cytat(tekst) +
-                     w_jezyku(jezyk, "' (najwięcej ", "' (at most ") +
-                     std::to_string(maks_pretow) + ")");
+    const TDziedzina& dziedzina = reguly_wejscia.licz_pret;
+    const std::optional<std::int32_t> liczba = odczytaj_calkowita(tekst);
+    if (liczba && dziedzina.zawiera(*liczba)) {
+        return *liczba;
+    }
+    TOdrzucenie o;
+    o.powod = liczba ? TPowodOdrzucenia::poza_dziedzina
+                     : TPowodOdrzucenia::nie_liczba;
+    o.pole = &TTekstyDanych::licz_pret;
+    o.tekst = tekst;
+    o.dziedzina = dziedzina;
+    std::string komunikat = komunikat_odrzucenia_w_wierszu(o, wiersz, jezyk);
+    throw BladPolaPliku(komunikat, std::move(o));
 }
 
 namespace {
@@ -269,6 +279,37 @@ BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
             blok_y() + w_jezyku(jezyk, " i ", " and ") + blok_kombinacji());
 }
 
+BladPliku blad_znakow_naglowka(const std::string& tekst,
+                               std::string_view naglowek, int wiersz,
+                               TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Nagłówek bloku z innymi znakami", "Block header with other characters",
+        tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "wiersz nagłówka zawiera tylko ",
+                 "a header's line holds ") +
+            std::string(naglowek) + w_jezyku(jezyk, "", " alone"));
+}
+
+BladPliku blad_samego_cr(const std::string& tekst, int wiersz, TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Znak CR bez LF", "CR without LF", tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "wiersze pliku danych kończą się znakami CR LF lub LF",
+                 "the lines of a data file end with CR LF or LF"));
+}
+
+BladPliku blad_wiersza_poza_blokiem(const std::string& tekst, int wiersz,
+                                    TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Wiersz bloku poza blokiem", "Block line outside a block", tekst,
+        wiersz, jezyk,
+        w_jezyku(jezyk, "przed nim nie ma nagłówka ", "no header ") + blok_y() +
+            w_jezyku(jezyk, " ani ", " or ") + blok_kombinacji() +
+            w_jezyku(jezyk, "", " before it"));
+}
+
 BladPliku blad_drugiego_bloku(const std::string& tekst, int wiersz,
                               TJezyk jezyk)
 {
@@ -358,6 +399,18 @@ BladPliku blad_niepelnych_kolumn(const std::string& tekst, int wiersz,
         "Niepełny wiersz nazw kolumn", "Incomplete column names", tekst, wiersz,
         jezyk,
         w_jezyku(jezyk, "brak kolumn: ", "missing columns: ") + brakujace);
+}
+
+BladPliku blad_kolumn_kierunku_y(const std::string& tekst, int wiersz,
+                                 const std::string& kolumny, TJezyk jezyk)
+{
+    return blad_w_wierszu(
+        "Kolumny kierunku y", "Columns about y", tekst, wiersz, jezyk,
+        w_jezyku(jezyk, "plik nie ma bloku ", "the file has no block ") +
+            blok_y() +
+            w_jezyku(jezyk, ", którego wymagają kolumny ",
+                     ", which the columns ") +
+            kolumny + w_jezyku(jezyk, "", " need"));
 }
 
 BladPliku blad_liczby_pol(const std::string& tekst, int wiersz,

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "analysis/bledy.h"
+#include "analysis/wczytaj_dane.h"
 #include "datafile/kolumny_kombinacji.h"
 #include "language/unt_language.h"
 
@@ -15,6 +19,21 @@ namespace kolvan {
 class BladPliku : public Blad {
 public:
     using Blad::Blad;
+};
+
+// A field of the file refused against its domain, as wczytaj_dane refuses
+// the fields it reads: the refusal names the field for the focus and for
+// scripts, and what() names the line too.
+class BladPolaPliku : public BladPliku {
+public:
+    BladPolaPliku(const std::string& komunikat, TOdrzucenie odrzucenie)
+        : BladPliku(komunikat), odrzucenie_(std::move(odrzucenie))
+    {
+    }
+    const TOdrzucenie& odrzucenie() const { return odrzucenie_; }
+
+private:
+    TOdrzucenie odrzucenie_;
 };
 
 inline constexpr const char* komunikat_zla_liczba = "Invalid numeric input";
@@ -51,18 +70,19 @@ BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa,
 BladPliku blad_pliku(TCzynnosc czynnosc, const std::string& nazwa, TPowod powod,
                      TJezyk jezyk);
 
-// "'tak' is not a valid boolean value"
-BladKonwersji blad_flagi(const std::string& tekst);
-
 // The refusals of a data file's content, each in the language:
 
 // A shape index other than 0 to 3, with the line it stands on: "Invalid
 // section shape in line 1: '7' (allowed values: 0, 1, 2, 3)".
 BladPliku blad_ksztaltu(int wiersz, const std::string& tekst, TJezyk jezyk);
 
-// A bar count above the 50 rows of the bar table: "Too many bars in line
-// 25: '51' (at most 50)".
-BladPliku blad_liczby_pretow(const std::string& tekst, TJezyk jezyk);
+// The bar count of line 25, in reading and in saving: a whole number in
+// the field's domain, from 1 to the 50 rows of the bar table. Anything
+// else raises BladPolaPliku naming the field "liczba prętów" and the line,
+// worded as the field's refusal is: "Pole „liczba prętów” w wierszu 25:
+// „0” leży poza przedziałem [1; 50]. Wpisz liczbę z tego przedziału."
+std::int32_t liczba_pretow_pliku(const std::string& tekst, int wiersz,
+                                 TJezyk jezyk);
 
 // A text with a character that Windows-1250 has no byte for: "The text
 // 'x' in line 5 holds a character that cannot be written in the
@@ -98,6 +118,27 @@ BladPliku blad_konca_pliku(int wiersz, TJezyk jezyk);
 // and [kombinacje])".
 BladPliku blad_nieznanego_bloku(const std::string& tekst, int wiersz,
                                 TJezyk jezyk);
+
+// A line holding a block's header and something else, blanks, tabs or NULs
+// before or after it: "Block header with other characters in line 29:
+// '[kombinacje] ' (a header's line holds [kombinacje] alone)". `tekst` is the
+// line as shown (see widoczny_tekst), `naglowek` the header.
+BladPliku blad_znakow_naglowka(const std::string& tekst,
+                               std::string_view naglowek, int wiersz,
+                               TJezyk jezyk);
+
+// A CR that ends no line where a header or a block's line is meant, as a
+// block part written with CR-only line ends runs into one line: "CR
+// without LF in line 29: '[kombinacje]\r…' (the lines of a data file end
+// with CR LF or LF)". `tekst` is the line up to that CR as shown.
+BladPliku blad_samego_cr(const std::string& tekst, int wiersz, TJezyk jezyk);
+
+// A line shaped like a block's, fields separated by '|' or name=value with
+// a name of the block about y, after the bars but before any block's
+// header: "Block line outside a block in line 29: 'M02=30' (no header
+// [kierunek y] or [kombinacje] before it)".
+BladPliku blad_wiersza_poza_blokiem(const std::string& tekst, int wiersz,
+                                    TJezyk jezyk);
 
 // A block once more: "Repeated block in line 45: '[kierunek y]' (a data
 // file holds it only once)".
@@ -152,6 +193,13 @@ BladPliku blad_powtorzonej_kolumny(const std::string& nazwa, int wiersz,
 // M02)"; `brakujace` is the list of names, joined by ", ".
 BladPliku blad_niepelnych_kolumn(const std::string& tekst, int wiersz,
                                  const std::string& brakujace, TJezyk jezyk);
+
+// Columns about y in a file without the block about y, named at the line
+// of column names: "Columns about y in line 40: 'nazwa|NEd|M01|M02|M02y'
+// (the file has no block [kierunek y], which the columns M02y need)";
+// `kolumny` is the list of those columns, joined by ", ".
+BladPliku blad_kolumn_kierunku_y(const std::string& tekst, int wiersz,
+                                 const std::string& kolumny, TJezyk jezyk);
 
 // A combination line with more or fewer fields than the columns named:
 // "Wrong number of fields in line 41: '1|2' (columns: 4, fields: 2)".

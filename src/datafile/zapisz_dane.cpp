@@ -70,9 +70,14 @@ const char* flaga(bool wartosc)
 
 // Whether the block of combinations has the column: those always there,
 // M01y and M02y with bending about both axes, and any other a combination
-// has a text in.
+// has a text in. A file without the block about y has no column about y
+// (loading would refuse it): with the switch off the rows' texts about y
+// are not saved, as the inputs about y are not.
 bool w_uzyciu(const TKolumnaKombinacji& k, const TTekstyDanych& t)
 {
+    if (k.kierunku_y && !t.dwukierunkowe) {
+        return false;
+    }
     switch (k.obecnosc) {
         case TObecnosc::zawsze:
             return true;
@@ -157,10 +162,9 @@ QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk)
 {
     const TTekstyDanych& t = stan.teksty;
 
-    const std::int32_t n = calkowita_scisle(t.licz_pret);
-    if (n > maks_pretow || n > static_cast<std::int32_t>(t.prety.size())) {
-        throw blad_liczby_pretow(t.licz_pret, jezyk);
-    }
+    // A file with a count loading would refuse is not written.
+    const std::int32_t n =
+        liczba_pretow_pliku(t.licz_pret, wiersz_licz_pret, jezyk);
 
     Wiersze w(jezyk);
     w.dopisz(std::to_string(stan.ksztalt));
@@ -172,7 +176,7 @@ QByteArray zapisz_dane(const TStanWejscia& stan, TJezyk jezyk)
     }
     w.dopisz(t.licz_pret);
     for (std::int32_t i = 0; i < n; ++i) {
-        const TTekstyPreta& pret = t.prety[static_cast<std::size_t>(i)];
+        const TTekstyPreta& pret = t.prety.at(static_cast<std::size_t>(i));
         w.dopisz(pret.x);
         w.dopisz(pret.y);
         w.dopisz(pret.pole);

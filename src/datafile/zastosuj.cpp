@@ -24,8 +24,9 @@ void zastosuj(const TPlikDanych& plik, TStanWejscia& stan)
         t.*pola_linii[i].tekst = plik.pola[i];
     }
 
-    // The count field shows the up-down's position, which stays in 1..50.
-    t.licz_pret = std::to_string(std::clamp(plik.licz_pret, 1, maks_pretow));
+    // The count as the up-down shows it ("+07" read is 7); reading has
+    // refused any count outside 1..50.
+    t.licz_pret = std::to_string(plik.licz_pret);
     const std::size_t wierszy = std::min(plik.prety.size(), t.prety.size());
     std::copy_n(plik.prety.begin(), wierszy, t.prety.begin());
 

@@ -98,13 +98,10 @@ std::string nie_liczba(const TOdrzucenie& o, const TSlowa& s)
     return m + co_wpisac(o, s);
 }
 
-}  // namespace
-
-std::string komunikat_odrzucenia(const TOdrzucenie& o, std::uint8_t ksztalt,
-                                 bool k1k2_podane, TJezyk jezyk)
+// The message after the place it names (`gdzie`).
+std::string komunikat(const TOdrzucenie& o, const std::string& gdzie,
+                      TJezyk jezyk, const TSlowa& s)
 {
-    const TSlowa s{jezyk == jezyk_angielski};
-    const std::string gdzie = miejsce(o, ksztalt, k1k2_podane, jezyk, s);
     switch (o.powod) {
         case TPowodOdrzucenia::momenty:
             return komunikat_momenty;
@@ -159,6 +156,40 @@ std::string komunikat_odrzucenia(const TOdrzucenie& o, std::uint8_t ksztalt,
                            "pole 0.");
     }
     return gdzie;
+}
+
+}  // namespace
+
+std::string komunikat_odrzucenia(const TOdrzucenie& o, std::uint8_t ksztalt,
+                                 bool k1k2_podane, TJezyk jezyk)
+{
+    const TSlowa s{jezyk == jezyk_angielski};
+    return komunikat(o, miejsce(o, ksztalt, k1k2_podane, jezyk, s), jezyk, s);
+}
+
+std::string komunikat_odrzucenia_w_wierszu(const TOdrzucenie& o, int wiersz,
+                                           TJezyk jezyk)
+{
+    const TSlowa s{jezyk == jezyk_angielski};
+    // The caption of a line's field does not depend on the shape or the
+    // k1, k2 box (only the dimensions' and the ends' do).
+    const std::string gdzie = miejsce(o, ksztalt_prostokat, false, jezyk, s) +
+                              (s.en ? " in line " : " w wierszu ") +
+                              std::to_string(wiersz);
+    return komunikat(o, gdzie, jezyk, s);
+}
+
+const char* kontrolka_odrzucenia(const TOdrzucenie& o)
+{
+    if (o.pole == nullptr) {
+        return nullptr;
+    }
+    if (o.kierunek_y) {
+        if (const TPoleKierunkuY* y = pole_kierunku_y(o.pole)) {
+            return y->kontrolka;
+        }
+    }
+    return pole_wejscia(o.pole).kontrolka;
 }
 
 const char* nazwa_kolumny(TKolumnaPreta kolumna)

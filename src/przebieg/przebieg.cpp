@@ -14,6 +14,7 @@
 #include "analysis/przekroj.h"
 #include "analysis/wczytaj_dane.h"
 #include "analysis/zbrojenie.h"
+#include "datafile/bledy_pliku.h"
 #include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/stan_wejscia.h"
@@ -334,9 +335,15 @@ TPrzebieg przebieg(const QString& nazwa, TJezyk jezyk, Krok&& krok)
     nieosiagniete(p.wlasnosci, pola_wlasnosci);
     nieosiagniete(p.mns, pola_MNS);
     nieosiagniete(p.mnk, pola_MNK);
-    // What the application-wide handler catches: everything.
+    // A field of the file refused (the bar count) is a refusal as any
+    // field's, shown as the window shows it on loading; the rest is what
+    // the application-wide handler catches: everything.
     try {
         krok(p);
+    } catch (const BladPolaPliku& blad) {
+        p.rodzaj = TRodzajPrzebiegu::odrzucenie;
+        p.odrzucenie = blad.odrzucenie();
+        p.komunikat = blad.what();
     } catch (const std::exception& blad) {
         p.rodzaj = TRodzajPrzebiegu::wyjatek;
         p.komunikat_bledu = blad.what();

@@ -296,7 +296,9 @@ bool ma_momenty(const TPrzebieg& przebieg);
 // rejection text and the pattern of a method's error.
 //
 // Never throws: every error ends the run as `wyjatek`, with the text the
-// application-wide handler shows.
+// application-wide handler shows, but a field the file refuses for its
+// domain (the bar count), which ends it as `odrzucenie`, with the message
+// the window shows on loading it and the field.
 // A file that cannot be read gives the message in the language. `opcje`
 // say what is computed beyond the numbers every output shows.
 TPrzebieg przebieg_pliku(const TSciezka& sciezka, TJezyk jezyk,

@@ -139,14 +139,6 @@ QLineEdit* TOknoKierunkuY::pole(std::string TTekstyDanych::*pole_x) const
     return nullptr;
 }
 
-void TOknoKierunkuY::zaznacz_pole(std::string TTekstyDanych::*pole_x)
-{
-    if (QLineEdit* e = pole(pole_x)) {
-        e->setFocus(Qt::OtherFocusReason);
-        e->selectAll();
-    }
-}
-
 // As the window's box: the captions follow it and both ends start again
 // from their initial texts.
 void TOknoKierunkuY::chb_K1_K2y_Click()

@@ -32,10 +32,6 @@ public:
     // After "OK": the inputs as edited.
     const TTekstyKierunkuY& wynik() const { return wynik_; }
 
-    // Puts the focus on the field of the counterpart about x given, its
-    // text selected for typing over.
-    void zaznacz_pole(std::string TTekstyDanych::*pole_x);
-
 private:
     void chb_K1_K2y_Click();
     void chb_M0ey_Click();

@@ -4,11 +4,13 @@
 #include <exception>
 #include <optional>
 
+#include "datafile/bledy_pliku.h"
 #include "datafile/czytaj_dane.h"
 #include "datafile/plik_danych.h"
 #include "datafile/zastosuj.h"
 #include "language/teksty_dodatkowe.h"
 #include "window/dialogi.h"
+#include "window/komunikaty.h"
 #include "window/model_kombinacji.h"
 #include "window/panel_betonu.h"
 #include "window/panel_danych.h"
@@ -61,8 +63,17 @@ void Tfrm_Kolvan::wczytaj(const TSciezka& sciezka)
 {
     folder_.zapamietaj(sciezka);
     // The whole file is read and checked first: a refused file changes
-    // nothing in the window.
-    pokaz_stan(wczytaj_stan(sciezka, stan_bez_kombinacji(), jezyk_));
+    // nothing in the window. A field the file refuses for its domain (the
+    // bar count) is said as Calculate says a refused field, naming the
+    // line too; any other refusal goes to the application-wide handler.
+    TStanWejscia stan;
+    try {
+        stan = wczytaj_stan(sciezka, stan_bez_kombinacji(), jezyk_);
+    } catch (const BladPolaPliku& blad) {
+        pokaz_komunikat(QString::fromUtf8(blad.what()));
+        return;
+    }
+    pokaz_stan(stan);
 }
 
 void Tfrm_Kolvan::zastosuj_plik(const TPlikDanych& plik)

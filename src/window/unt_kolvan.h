@@ -216,7 +216,8 @@ private:
     void btn_Obliczenia_Click();
     // Writes a run's outcome into the results panel, or shows its message.
     void pokaz_przebieg(const TPrzebieg& przebieg);
-    // The edit a refusal names (a field, or a bar cell scrolled into view).
+    // The edit a refusal names (a field, or a bar cell scrolled into view;
+    // a field about y in the dialog about y, which it opens).
     QLineEdit* pole_odrzucenia(const TOdrzucenie& odrzucenie);
 
     TJezyk jezyk_ = jezyk_polski;

@@ -5,7 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "pola/pola_wejscia.h"
+#include "pola/odrzucenia.h"
 #include "przebieg/przebieg.h"
 #include "window/kierunek_y_okno.h"
 #include "window/komunikaty.h"
@@ -56,9 +56,13 @@ TOpcjePrzebiegu Tfrm_Kolvan::opcje_obliczen()
 
 QLineEdit* Tfrm_Kolvan::pole_odrzucenia(const TOdrzucenie& o)
 {
-    if (o.pole != nullptr) {
-        return findChild<QLineEdit*>(
-            QString::fromLatin1(pole_wejscia(o.pole).kontrolka));
+    // A refusal about y opens the dialog about y, where its field is.
+    QWidget* okno = this;
+    if (o.kierunek_y) {
+        okno = otworz_kierunek_y();
+    }
+    if (const char* kontrolka = kontrolka_odrzucenia(o)) {
+        return okno->findChild<QLineEdit*>(QString::fromLatin1(kontrolka));
     }
     return o.pret > 0 ? stal_->odslon_pole_preta(o.pret, o.kolumna) : nullptr;
 }
@@ -89,14 +93,8 @@ void Tfrm_Kolvan::pokaz_przebieg(const TPrzebieg& p)
             pokaz_komunikat(QString::fromStdString(p.komunikat));
             // The field to mend, its text selected for typing over: one
             // about y in its dialog.
-            if (p.odrzucenie && p.odrzucenie->kierunek_y) {
-                TOknoKierunkuY* okno = otworz_kierunek_y();
-                if (p.odrzucenie->pole != nullptr) {
-                    okno->zaznacz_pole(p.odrzucenie->pole);
-                }
-            } else if (QLineEdit* pole = p.odrzucenie
-                                             ? pole_odrzucenia(*p.odrzucenie)
-                                             : nullptr) {
+            if (QLineEdit* pole =
+                    p.odrzucenie ? pole_odrzucenia(*p.odrzucenie) : nullptr) {
                 pole->setFocus(Qt::OtherFocusReason);
                 pole->selectAll();
             }

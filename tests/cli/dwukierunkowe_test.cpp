@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <cmath>
 #include <string>
 
 #include "analysis/wczytaj_dane.h"
+#include "cli/json.h"
 #include "pola/pola_wejscia.h"
 #include "przebieg/pola_rekordow.h"
 #include "przebieg/przebieg.h"
@@ -198,6 +201,82 @@ TEST(Dwukierunkowe, ARefusalAboutYNamesItsField)
         ASSERT_TRUE(p.odrzucenie);
         EXPECT_TRUE(p.odrzucenie->kierunek_y);
         EXPECT_FALSE(p.dwukierunkowe);
+    }
+}
+
+// A refusal about y names for scripts the field of the dialog about y, as
+// its message does, in both languages: in the single run and in a row of
+// combinations (its columns about y).
+TEST(Dwukierunkowe, ARefusalAboutYGivesTheObjectNameOfTheFieldAboutY)
+{
+    const TPret3 prety[3] = {{"0,15", "0,25", "4,91"},
+                             {"-0,15", "-0,25", "3,14"},
+                             {"0,1", "-0,2", "2"}};
+    using Y = TTekstyKierunkuY;
+    const struct {
+        std::string Y::*pole;
+        const char* tekst;
+        const char* kontrolka;
+        const char* podpis;  // as the message names it
+    } przypadki[] = {
+        {&Y::M01, "abc", "lbe_M01y_", "M01y [kNm]"},
+        {&Y::M02, "x", "lbe_M02y_", "M02y [kNm]"},
+        {&Y::Teta1_K1, "-1", "lbe_Teta1y_K1y_", "k1y [-]"},
+        {&Y::Teta2_K2, "", "lbe_Teta2y_K2y_", "k2y [-]"},
+        {&Y::M0e, "5.5", "lbe_M0ey_", "M0e,y [kNm]"},
+        {&Y::Md_Mc, "1,5", "lbe_Md_Mcy_", "M0Eqp / M0Ed (y)"},
+    };
+    for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
+        for (const auto& c : przypadki) {
+            SCOPED_TRACE(std::string(c.kontrolka) + (jezyk ? " en" : " pl"));
+            TStanWejscia s = prostokat("0,4", "0,6", prety, "9", "1500", true);
+            jak_x(s);
+            s.teksty.kierunek_y.bez_obc_poprz = false;  // M0e,y is read
+            s.teksty.kierunek_y.M0e = "5";
+            s.teksty.kierunek_y.*c.pole = c.tekst;
+            const QJsonObject o = obiekt_json(przebieg_stanu(s, jezyk));
+            EXPECT_EQ(o["rodzaj"].toString(), "odrzucenie");
+            EXPECT_EQ(o["pole"].toString(), c.kontrolka);
+            EXPECT_TRUE(o["komunikat"].toString().contains(c.podpis))
+                << o["komunikat"].toString().toStdString();
+        }
+    }
+
+    // The columns about y of a row of combinations.
+    const struct {
+        std::string TKombinacja::*kolumna;
+        const char* kontrolka;
+    } kolumny[] = {
+        {&TKombinacja::M01y, "lbe_M01y_"},
+        {&TKombinacja::M02y, "lbe_M02y_"},
+        {&TKombinacja::M0e_y, "lbe_M0ey_"},
+        {&TKombinacja::Md_Mc_y, "lbe_Md_Mcy_"},
+    };
+    for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
+        for (const auto& k : kolumny) {
+            SCOPED_TRACE(std::string(k.kontrolka) + (jezyk ? " en" : " pl"));
+            TStanWejscia s = prostokat("0,4", "0,6", prety, "9", "1500", true);
+            jak_x(s);
+            s.teksty.kierunek_y.bez_obc_poprz = false;
+            s.teksty.kierunek_y.M0e = "5";
+            TKombinacja dobry;
+            dobry.nazwa = "A";
+            dobry.NEd = "1500";
+            dobry.M01 = "10";
+            dobry.M02 = "30";
+            dobry.M01y = "5";
+            dobry.M02y = "20";
+            TKombinacja zly = dobry;
+            zly.nazwa = "B";
+            zly.*k.kolumna = "abc";
+            s.teksty.kombinacje = {dobry, zly};
+            const QJsonObject o = obiekt_json(przebieg_stanu(s, jezyk));
+            const QJsonArray wiersze = o["kombinacje"].toArray();
+            ASSERT_EQ(wiersze.size(), 2);
+            EXPECT_FALSE(wiersze[0].toObject().contains("pole"));
+            EXPECT_EQ(wiersze[1].toObject()["rodzaj"].toString(), "odrzucenie");
+            EXPECT_EQ(wiersze[1].toObject()["pole"].toString(), k.kontrolka);
+        }
     }
 }
 

@@ -31,6 +31,7 @@ namespace kolvan::test {
 //   brak_M0e                      transverse load with M0e = 0
 //   zerowa_szerokosc              bd1 = 0: no scale for the picture
 //   zla_flaga                     "tak" in line 3
+//   zero_pretow                   the worked example with a bar count of 0
 //   dlugi_tekst                   fck of more than 1000 characters
 //   mikro_przekroj                the start-up input with b = h = 1e-70 m:
 //                                 values far beyond any column's

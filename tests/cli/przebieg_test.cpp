@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>
@@ -47,7 +48,14 @@ TEST(UruchomPlik, EachFileEndsAsTheWindowWould)
          "Field \"b [m]\": \"0\" is outside (0; 20]. Type a number in "
          "that range."},
         {"zla_flaga.txt", jezyk_polski, "wyjatek",
-         std::string(prefiks) + "'tak' is not a valid boolean value"},
+         std::string(prefiks) +
+             "Nieprawidłowa wartość w wierszu 3: 'tak' (dozwolone wartości: "
+             "TRUE, FALSE)"},
+        // The bar count is refused as the field it is, as the window says
+        // it on loading.
+        {"zero_pretow.txt", jezyk_polski, "odrzucenie",
+         "Pole „liczba prętów” w wierszu 25: „0” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału."},
         {test::brak_pliku, jezyk_angielski, "wyjatek",
          std::string(prefiks) + "Cannot read the file '" +
              dane(test::brak_pliku).toStdString() +
@@ -59,6 +67,66 @@ TEST(UruchomPlik, EachFileEndsAsTheWindowWould)
         EXPECT_EQ(o["plik"].toString(), dane(p.plik));
         EXPECT_EQ(o["rodzaj"].toString().toStdString(), p.rodzaj);
         EXPECT_EQ(o["komunikat"].toString().toStdString(), p.komunikat);
+    }
+}
+
+// The bar count of a file is a field with its domain [1; 50]: anything
+// else is refused as any field is, the message naming the field and the
+// line, the JSON the field's objectName, never a count taken instead.
+TEST(UruchomPlik, TheBarCountIsRefusedAsAField)
+{
+    QFile f(dane("przyklad_usztywniony.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray przyklad = f.readAll();
+    const qsizetype linia_25 = przyklad.indexOf("\r\n200\r\n2\r\n") + 7;
+    const struct {
+        const char* tekst;
+        const char* pl;  // after "Pole „liczba prętów” w wierszu 25"
+        const char* en;  // after "Field "number of bars" in line 25"
+    } przypadki[] = {
+        {"0",
+         ": „0” leży poza przedziałem [1; 50]. Wpisz liczbę z tego przedziału.",
+         ": \"0\" is outside [1; 50]. Type a number in that range."},
+        {"-1",
+         ": „-1” leży poza przedziałem [1; 50]. Wpisz liczbę z tego "
+         "przedziału.",
+         ": \"-1\" is outside [1; 50]. Type a number in that range."},
+        {"51",
+         ": „51” leży poza przedziałem [1; 50]. Wpisz liczbę z tego "
+         "przedziału.",
+         ": \"51\" is outside [1; 50]. Type a number in that range."},
+        {"1,5",
+         ": „1,5” nie jest liczbą całkowitą. Wpisz liczbę całkowitą z "
+         "przedziału [1; 50].",
+         ": \"1,5\" is not a whole number. Type a whole number in [1; 50]."},
+        {"abc",
+         ": „abc” nie jest liczbą całkowitą. Wpisz liczbę całkowitą z "
+         "przedziału [1; 50].",
+         ": \"abc\" is not a whole number. Type a whole number in [1; 50]."},
+        {" 4",
+         ": „ 4” nie jest liczbą całkowitą. Wpisz liczbę całkowitą z "
+         "przedziału [1; 50].",
+         ": \" 4\" is not a whole number. Type a whole number in [1; 50]."},
+        {"", " jest puste. Wpisz liczbę całkowitą z przedziału [1; 50].",
+         " is empty. Type a whole number in [1; 50]."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("'") + p.tekst + "'");
+        const QByteArray bajty =
+            QByteArray(przyklad).replace(linia_25, 1, p.tekst);
+        for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
+            const QJsonObject o = obiekt_json(
+                przebieg_bajtow(bajty, QStringLiteral("plik.txt"), jezyk));
+            EXPECT_EQ(o["rodzaj"].toString(), "odrzucenie");
+            EXPECT_EQ(o["pole"].toString(), "lbe_licz_pret_");
+            EXPECT_EQ(
+                o["komunikat"].toString().toStdString(),
+                jezyk == jezyk_polski
+                    ? std::string("Pole „liczba prętów” w wierszu 25") + p.pl
+                    : std::string("Field \"number of bars\" in line 25") +
+                          p.en);
+            EXPECT_TRUE(o["wlasnosci"].toObject().isEmpty());
+        }
     }
 }
 
@@ -80,6 +148,7 @@ TEST(UruchomPlik, MomentsAndLabelsComeOnlyWithAVerdict)
          {"komunikat", "komunikat_MNK", "metoda_ogolna", "nosnosc",
           "ostrzezenia"}},
         {"zerowa_szerokosc.txt", {"komunikat", "pole"}},
+        {"zero_pretow.txt", {"komunikat", "pole"}},
         {"odrzucone_momenty.txt", {"komunikat"}},
         {test::brak_pliku, {"komunikat"}},
     };

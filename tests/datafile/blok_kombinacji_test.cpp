@@ -79,7 +79,7 @@ TEST(BlokKombinacji, IsReadWhereverItStands)
         {"before the block about y",
          plik_z(startowe_i(polaczone(blok, blok_y))), true},
         {"after lines that are not read",
-         plik_z(startowe_i(polaczone({"uwagi", "A|1|2|3"}, blok))), false},
+         plik_z(startowe_i(polaczone({"uwagi", "K1 = 100 kN"}, blok))), false},
         {"LF line ends", plik_z(startowe_i(blok), "\n"), false},
         {"the last line without a line end",
          plik_z(startowe_i(blok)).chopped(2), false},
@@ -104,9 +104,9 @@ TEST(BlokKombinacji, IsReadWhereverItStands)
 // empty texts, those named may be empty.
 TEST(BlokKombinacji, TextsAreTakenAsTheyStand)
 {
-    const TPlikDanych plik = czytaj_dane(
-        plik_z(startowe_i({"[kombinacje]", "nazwa|NEd|M01|M02|M0e_y|Md_Mc",
-                           " [Zestaw] \xB9|1.5| abc ||x\ry|0,5", "|||||"})));
+    const TPlikDanych plik = czytaj_dane(plik_z(startowe_i(
+        polaczone(blok_y, {"[kombinacje]", "nazwa|NEd|M01|M02|M0e_y|Md_Mc",
+                           " [Zestaw] \xB9|1.5| abc ||x\ry|0,5", "|||||"}))));
     test::oczekuj_rownych_kombinacji(plik.kombinacje,
                                      {kombinacja({{nazwa, " [Zestaw] ą"},
                                                   {NEd, "1.5"},
@@ -168,6 +168,17 @@ TEST(BlokKombinacji, RefusesWrongLinesNamingThem)
         {"a name in brackets without fields", blok_z(3, "[B]"),
          "Nieznany blok w wierszu 32: '[B]' (bloki pliku danych to "
          "[kierunek y] i [kombinacje])"},
+        {"a header with a blank after the rows",
+         polaczone(blok, {"[kierunek y] "}),
+         "Nagłówek bloku z innymi znakami w wierszu 33: '[kierunek y] ' "
+         "(wiersz nagłówka zawiera tylko [kierunek y])"},
+        {"a header with a tab before the column names",
+         {"\t[kombinacje]", "nazwa|NEd|M01|M02", "A|100|1|2"},
+         "Nagłówek bloku z innymi znakami w wierszu 29: '\\t[kombinacje]' "
+         "(wiersz nagłówka zawiera tylko [kombinacje])"},
+        {"a combination before the header", polaczone({"A|1|2|3"}, blok),
+         "Wiersz bloku poza blokiem w wierszu 29: 'A|1|2|3' (przed nim nie "
+         "ma nagłówka [kierunek y] ani [kombinacje])"},
         {"CR CR LF", blok_z(2, "A|100|1|2\r"),
          "Wiersz 31 kończy się znakiem CR przed końcem wiersza CR LF (koniec "
          "wiersza CR CR LF)"},
@@ -216,6 +227,11 @@ TEST(BlokKombinacji, RefusalsAreInTheLanguage)
          "columns: nazwa)"},
         {"too few fields", blok_z(3, "B"),
          "Wrong number of fields in line 32: 'B' (columns: 4, fields: 1)"},
+        {"columns about y without the block about y",
+         {"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y", "A|100|1|2|3|4"},
+         "Columns about y in line 30: 'nazwa|NEd|M01|M02|M01y|M02y' (the "
+         "file has no block [kierunek y], which the columns M01y, M02y "
+         "need)"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -226,9 +242,59 @@ TEST(BlokKombinacji, RefusalsAreInTheLanguage)
     }
 }
 
+// Columns about y need the block about y, in either order of the blocks;
+// without it they are refused at the line naming them, never passed over
+// (the run would be bending about x alone, their loads unseen).
+TEST(BlokKombinacji, ColumnsAboutYNeedTheBlockAboutY)
+{
+    const struct {
+        const char* opis;
+        std::vector<std::string> dalej;
+        std::string komunikat;  // empty: read
+    } przypadki[] = {
+        {"M01y, M02y",
+         {"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y", "A|100|1|2|3|4"},
+         "Kolumny kierunku y w wierszu 30: 'nazwa|NEd|M01|M02|M01y|M02y' "
+         "(plik nie ma bloku [kierunek y], którego wymagają kolumny M01y, "
+         "M02y)"},
+        {"M02y alone",
+         {"[kombinacje]", "nazwa|NEd|M01|M02|M02y", "A|100|1|2|3"},
+         "Kolumny kierunku y w wierszu 30: 'nazwa|NEd|M01|M02|M02y' (plik "
+         "nie ma bloku [kierunek y], którego wymagają kolumny M02y)"},
+        {"M0e_y",
+         {"[kombinacje]", "M0e_y|nazwa|NEd|M01|M02", "3|A|100|1|2"},
+         "Kolumny kierunku y w wierszu 30: 'M0e_y|nazwa|NEd|M01|M02' (plik "
+         "nie ma bloku [kierunek y], którego wymagają kolumny M0e_y)"},
+        {"Md_Mc_y after empty lines",
+         {"[kombinacje]", "", "nazwa|NEd|M01|M02|Md_Mc|Md_Mc_y",
+          "A|100|1|2|3|4"},
+         "Kolumny kierunku y w wierszu 31: 'nazwa|NEd|M01|M02|Md_Mc|Md_Mc_y' "
+         "(plik nie ma bloku [kierunek y], którego wymagają kolumny "
+         "Md_Mc_y)"},
+        {"with the block about y after it",
+         polaczone(
+             {"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y", "A|100|1|2|3|4"},
+             blok_y),
+         ""},
+        {"with the block about y before it",
+         polaczone(blok_y, {"[kombinacje]", "nazwa|NEd|M01|M02|M01y|M02y",
+                            "A|100|1|2|3|4"}),
+         ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(
+            komunikat_bledu([&] { czytaj_dane(plik_z(startowe_i(p.dalej))); }),
+            p.komunikat);
+    }
+}
+
 // The file has the columns in use, so that it loads back to the same
 // texts: nazwa, NEd, M01, M02, the end moments about y with bending about
-// both axes, any other column a text is typed in.
+// both axes, any other column a text is typed in. Without
+// bending about both axes no column about y is written (the file has no
+// block about y, and the inputs about y are not saved either): the rows'
+// texts about y are left out.
 TEST(BlokKombinacji, SavesTheColumnsInUse)
 {
     const struct {
@@ -241,9 +307,9 @@ TEST(BlokKombinacji, SavesTheColumnsInUse)
         {"about both axes", true, {}, "nazwa|NEd|M01|M02|M01y|M02y"},
         {"M0e typed in one", false, kombinacja({{M0e, "5"}}),
          "nazwa|NEd|M01|M02|M0e"},
-        {"texts about y kept with the switch off", false,
-         kombinacja({{M02y, "7"}, {Md_Mc_y, "0,4"}}),
-         "nazwa|NEd|M01|M02|M02y|Md_Mc_y"},
+        {"texts about y with the switch off", false,
+         kombinacja({{M02y, "7"}, {Md_Mc_y, "0,4"}, {Md_Mc, "0,3"}}),
+         "nazwa|NEd|M01|M02|Md_Mc"},
         {"every column", true,
          kombinacja(
              {{M0e, "1"}, {M0e_y, "2"}, {Md_Mc, "0,3"}, {Md_Mc_y, "0,4"}}),
@@ -262,6 +328,15 @@ TEST(BlokKombinacji, SavesTheColumnsInUse)
                   std::string(p.kolumny) + "\r");
         TStanWejscia wczytany;
         zastosuj(czytaj_dane(bajty), wczytany);
+        if (!p.dwukierunkowe) {
+            for (TKombinacja& k : s.teksty.kombinacje) {
+                for (const TKolumnaKombinacji& kolumna : kolumny_kombinacji) {
+                    if (kolumna.kierunku_y) {
+                        (k.*kolumna.tekst).clear();
+                    }
+                }
+            }
+        }
         test::oczekuj_rownych(wczytany, s);
         EXPECT_EQ(zapisz_dane(wczytany), bajty);
     }

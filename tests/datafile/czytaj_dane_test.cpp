@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/bledy_pliku.h"
 #include "datafile/zapisz_dane.h"
 #include "datafile/zastosuj.h"
 #include "pomoc.h"
@@ -30,6 +31,13 @@ std::string startowe_od(int od)
 {
     const auto w = wiersze_startowe();
     return plik_z({w.begin() + (od - 1), w.end()}).toStdString();
+}
+
+// The lines of the fresh window from line `od` to line `do_` (1-based).
+std::vector<std::string> startowe_od_do(int od, int do_)
+{
+    const auto w = wiersze_startowe();
+    return {w.begin() + (od - 1), w.begin() + do_};
 }
 
 // The first n lines of the fresh window.
@@ -218,8 +226,6 @@ TEST(CzytajDane, BlockAboutYIsReadWhereverItsLinesStand)
         w.insert(w.end(), {"", " \t "});
         return w;
     }();
-    auto bez_pretow = startowe_z(25, "0");
-    bez_pretow.resize(25);
     const struct {
         const char* opis;
         QByteArray plik;
@@ -228,11 +234,14 @@ TEST(CzytajDane, BlockAboutYIsReadWhereverItsLinesStand)
         {"nothing after the bars", plik_z(wiersze_startowe()), false},
         {"empty and blank lines after the bars",
          plik_z(startowe_i({"", "   ", "\t", ""})), false},
-        // Lines before a block's header are not read, as they never were.
-        {"text after the bars", plik_z(startowe_i({"abc", "M01=1", "\r"})),
+        // Lines before a block's header are not read, as they never were,
+        // notes with a '=' or a bracket among them.
+        {"text after the bars",
+         plik_z(startowe_i({"abc", "uwagi: M01 = 10 kNm", "\r", "a\rb",
+                            "x [kombinacje]", std::string(1, '\0')})),
          false},
         {"text before the block",
-         plik_z(startowe_i({"uwagi", " [kierunek y]"})) + plik_z(blok()), true},
+         plik_z(startowe_i({"uwagi", "M0e 5"})) + plik_z(blok()), true},
         {"blank line without a line end", plik_z(wiersze_startowe()) + "\r\n  ",
          false},
         {"the block as it is saved", plik_z(startowe_i(blok())), true},
@@ -242,7 +251,6 @@ TEST(CzytajDane, BlockAboutYIsReadWhereverItsLinesStand)
          plik_z(startowe_i(z_pustymi)), true},
         {"the last line without a line end",
          plik_z(startowe_i(blok())).chopped(2), true},
-        {"after a count of 0", plik_z(bez_pretow) + plik_z(blok()), true},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -395,10 +403,116 @@ TEST(CzytajDane, RefusesWrongLinesAfterTheBars)
     }
 }
 
+// A line whose text, blanks, tabs and NULs aside, begins with '[' is a
+// header spelled exactly, wherever it stands, or the file is refused
+// naming the line; so is a line shaped like a block's before any header.
+// Each case below once dropped a block, or a line of one, without a word.
+// The file's lines 1 to 28 are those of the fresh window.
+TEST(CzytajDane, RefusesMalformedHeadersAndBlockLinesNamingThem)
+{
+    const auto naglowek = [](const std::string& tekst, const char* n) {
+        return "Nagłówek bloku z innymi znakami w wierszu " + tekst +
+               "' (wiersz nagłówka zawiera tylko " + n + ")";
+    };
+    const auto nieznany = [](const std::string& tekst) {
+        return "Nieznany blok w wierszu " + tekst +
+               "' (bloki pliku danych to [kierunek y] i [kombinacje])";
+    };
+    const auto cr = [](const std::string& tekst) {
+        return "Znak CR bez LF w wierszu " + tekst +
+               "' (wiersze pliku danych kończą się znakami CR LF lub LF)";
+    };
+    const auto poza = [](const std::string& tekst) {
+        return "Wiersz bloku poza blokiem w wierszu " + tekst +
+               "' (przed nim nie ma nagłówka [kierunek y] ani [kombinacje])";
+    };
+    const struct {
+        const char* opis;
+        QByteArray dalej;  // the bytes after the last bar
+        std::string komunikat;
+    } przypadki[] = {
+        {"a blank after the header", "[kombinacje] \r\n",
+         naglowek("29: '[kombinacje] ", "[kombinacje]")},
+        {"a tab after the header", "[kombinacje]\t\r\n",
+         naglowek("29: '[kombinacje]\\t", "[kombinacje]")},
+        {"a blank before the header", " [kombinacje]\r\n",
+         naglowek("29: ' [kombinacje]", "[kombinacje]")},
+        {"a NUL after the header", QByteArray("[kombinacje]\0\r\n", 15),
+         naglowek("29: '[kombinacje]\\x00", "[kombinacje]")},
+        {"a blank after the header about y", "[kierunek y] \r\n",
+         naglowek("29: '[kierunek y] ", "[kierunek y]")},
+        {"after notes", "uwagi\r\n\t[kierunek y]\r\n",
+         naglowek("30: '\\t[kierunek y]", "[kierunek y]")},
+        {"in the block about y", plik_z(blok_i({"[kombinacje] "})),
+         naglowek("39: '[kombinacje] ", "[kombinacje]")},
+        {"the file cut inside the header", "[kombin", nieznany("29: '[kombin")},
+        {"a header without its bracket", "[kombinacje\r\n",
+         nieznany("29: '[kombinacje")},
+        {"an unknown word", "[kombinacja]\r\n", nieznany("29: '[kombinacja]")},
+        {"CR-only line ends of the block part",
+         "[kombinacje]\rnazwa|NEd|M01|M02\rA|1|2|3\r",
+         cr("29: '[kombinacje]\\r…")},
+        {"CR-only line ends after a note", "uwagi\r[kierunek y]\rM01=1\r\n",
+         cr("29: 'uwagi\\r…")},
+        {"the file's last line ended by a CR alone", "[kombinacje]\r",
+         cr("29: '[kombinacje]\\r")},
+        {"a combination before any header", "A|100|1|2\r\n",
+         poza("29: 'A|100|1|2")},
+        {"column names after a note", "uwagi\r\nnazwa|NEd|M01|M02\r\n",
+         poza("30: 'nazwa|NEd|M01|M02")},
+        {"a line of the block about y before its header", "M02=30\r\n",
+         poza("29: 'M02=30")},
+        {"... spelled loosely", "  md_mc\t= 0,5\r\n",
+         poza("29: '  md_mc\\t= 0,5")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(komunikat_bledu([&] {
+                      czytaj_dane(plik_z(wiersze_startowe()) + p.dalej);
+                  }),
+                  p.komunikat);
+    }
+}
+
+// The same refusals in English.
+TEST(CzytajDane, MalformedHeadersAndBlockLinesAreRefusedInTheLanguage)
+{
+    const struct {
+        const char* opis;
+        QByteArray dalej;
+        std::string komunikat;
+    } przypadki[] = {
+        {"a blank after the header", "[kombinacje] \r\n",
+         "Block header with other characters in line 29: '[kombinacje] ' (a "
+         "header's line holds [kombinacje] alone)"},
+        {"the file cut inside the header", "[kombin",
+         "Unknown block in line 29: '[kombin' (the blocks of a data file are "
+         "[kierunek y] and [kombinacje])"},
+        {"CR-only line ends", "[kierunek y]\rM01=1\r",
+         "CR without LF in line 29: '[kierunek y]\\r…' (the lines of a data "
+         "file end with CR LF or LF)"},
+        {"a combination before any header", "A|100|1|2\r\n",
+         "Block line outside a block in line 29: 'A|100|1|2' (no header "
+         "[kierunek y] or [kombinacje] before it)"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(komunikat_bledu([&] {
+                      czytaj_dane(plik_z(wiersze_startowe()) + p.dalej,
+                                  jezyk_angielski);
+                  }),
+                  p.komunikat);
+    }
+}
+
 TEST(CzytajDane, RefusesMalformedFiles)
 {
     const std::string ksztalt = "Nieprawidłowy rodzaj przekroju w wierszu ";
     const std::string dozwolone = "' (dozwolone wartości: 0, 1, 2, 3)";
+    const auto flaga = [](const std::string& tekst) {
+        return "Nieprawidłowa wartość w wierszu " + tekst +
+               "' (dozwolone wartości: TRUE, FALSE)";
+    };
     const struct {
         const char* opis;
         QByteArray plik;
@@ -416,43 +530,44 @@ TEST(CzytajDane, RefusesMalformedFiles)
          "Invalid numeric input"},
         {"braced flag with a comma", plik_z(startowe_z(2, "1,0")),
          "Invalid numeric input"},
-        {"flag 'tak'", plik_z(startowe_z(3, "tak")),
-         "'tak' is not a valid boolean value"},
+        {"flag 'tak'", plik_z(startowe_z(3, "tak")), flaga("3: 'tak")},
         {"flag with a blank before it", plik_z(startowe_z(4, " true")),
-         "' true' is not a valid boolean value"},
+         flaga("4: ' true")},
+        {"flag with a blank after it", plik_z(startowe_z(3, "TRUE ")),
+         flaga("3: 'TRUE ")},
+        {"flag with a tab after it", plik_z(startowe_z(4, "FALSE\t")),
+         flaga("4: 'FALSE\\t")},
         {"flag with a decimal point", plik_z(startowe_z(3, "0.5")),
-         "'0.5' is not a valid boolean value"},
+         flaga("3: '0.5")},
         {"flag in Polish letters", plik_z(startowe_z(4, "fa\xB3sz")),
-         "'fałsz' is not a valid boolean value"},
-        {"empty flag line", plik_z(startowe_z(4, "")),
-         "'' is not a valid boolean value"},
-        {"count not a number", plik_z(startowe_z(25, "x")),
-         "''x'' is not a valid integer value"},
-        {"count with a blank", plik_z(startowe_z(25, " 1")),
-         "'' 1'' is not a valid integer value"},
-        {"count with a comma", plik_z(startowe_z(25, "1,0")),
-         "''1,0'' is not a valid integer value"},
-        {"count beyond a 32-bit integer", plik_z(startowe_z(25, "2147483648")),
-         "''2147483648'' is not a valid integer value"},
-        {"empty file", QByteArray(), "'' is not a valid boolean value"},
+         flaga("4: 'fałsz")},
+        {"empty flag line", plik_z(startowe_z(4, "")), flaga("4: '")},
+        {"flag after blank lines",
+         QByteArray::fromStdString("\r\n0\r\n1\r\nnie\r\n" + startowe_od(4)),
+         flaga("4: 'nie")},
+        {"CR-only line ends", plik_z(wiersze_startowe(), "\r"),
+         "Znak CR bez LF w wierszu 1: '0\\r…' (wiersze pliku danych kończą "
+         "się znakami CR LF lub LF)"},
+        {"CR-only line ends from line 3 on",
+         "0\r\n1\r\n" + plik_z(startowe_od_do(3, 28), "\r"),
+         "Znak CR bez LF w wierszu 3: 'TRUE\\r…' (wiersze pliku danych "
+         "kończą się znakami CR LF lub LF)"},
+        {"empty file", QByteArray(),
+         "Plik kończy się przed wierszem 1, w którym oczekiwano tekstu"},
         {"file of blank lines", "\r\n \r\n\r\n",
-         "'' is not a valid boolean value"},
+         "Plik kończy się przed wierszem 4, w którym oczekiwano tekstu"},
         {"file ending after line 2", plik_z({"1", "0"}),
-         "'' is not a valid boolean value"},
+         "Plik kończy się przed wierszem 3, w którym oczekiwano tekstu"},
         {"file ending after line 3", plik_z({"1", "0", "TRUE"}),
-         "'' is not a valid boolean value"},
+         "Plik kończy się przed wierszem 4, w którym oczekiwano tekstu"},
         {"file ending after line 24", plik_z(startowe_do(24)),
-         "'''' is not a valid integer value"},
+         "Plik kończy się przed wierszem 25, w którym oczekiwano tekstu"},
         {"shape 4", plik_z(startowe_z(1, "4")), ksztalt + "1: '4" + dozwolone},
         {"shape -1", plik_z(startowe_z(1, "-1")),
          ksztalt + "1: '-1" + dozwolone},
         {"shape after blank lines",
          QByteArray::fromStdString("\r\n  \r\n\t+7 x\r\n" + startowe_od(2)),
          ksztalt + "3: '+7" + dozwolone},
-        {"count 51", plik_z(startowe_z(25, "51")),
-         "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
-        {"count written with a sign and zeros", plik_z(startowe_z(25, "+0100")),
-         "Zbyt wiele prętów w wierszu 25: '+0100' (najwięcej 50)"},
         {"field text over the limit",
          plik_z(startowe_z(5, "30" + std::string(najdluzszy_tekst, ' ') + "X")),
          "Tekst w wierszu 5 jest dłuższy niż 1000 znaków"},
@@ -491,7 +606,8 @@ TEST(CzytajDane, RefusalsAreInTheLanguage)
         {"shape 4", plik_z(startowe_z(1, "4")),
          "Invalid section shape in line 1: '4' (allowed values: 0, 1, 2, 3)"},
         {"count 51", plik_z(startowe_z(25, "51")),
-         "Too many bars in line 25: '51' (at most 50)"},
+         "Field \"number of bars\" in line 25: \"51\" is outside [1; 50]. Type "
+         "a number in that range."},
         {"field text over the limit",
          plik_z(startowe_z(5, std::string(najdluzszy_tekst + 1, '1'))),
          "The text in line 5 is longer than 1000 characters"},
@@ -506,9 +622,12 @@ TEST(CzytajDane, RefusalsAreInTheLanguage)
         {"shape not a number", plik_z(startowe_z(1, "x")),
          "Invalid numeric input"},
         {"flag 'tak'", plik_z(startowe_z(3, "tak")),
-         "'tak' is not a valid boolean value"},
+         "Invalid value in line 3: 'tak' (allowed values: TRUE, FALSE)"},
         {"count not a number", plik_z(startowe_z(25, "x")),
-         "''x'' is not a valid integer value"},
+         "Field \"number of bars\" in line 25: \"x\" is not a whole number. "
+         "Type a whole number in [1; 50]."},
+        {"file ending after line 24", plik_z(startowe_do(24)),
+         "The file ends before line 25, where a text was expected"},
         {"unknown block", plik_z(startowe_i({"[kierunek z]"})),
          "Unknown block in line 29: '[kierunek z]' (the blocks of a data file "
          "are [kierunek y] and [kombinacje])"},
@@ -651,18 +770,86 @@ TEST(CzytajDane, LinesAfterTheLastBarAreNotRead)
     EXPECT_FALSE(plik.dwukierunkowe);
 }
 
-TEST(CzytajDane, CountOfZeroOrLessReadsNoBars)
+// The bar count is the field "liczba prętów" with its domain, a whole
+// number from 1 to 50: anything else is refused as that field is at
+// Calculate, naming the line besides, and the refusal names the field for
+// the focus and for scripts. No count is replaced by another.
+TEST(CzytajDane, BarCountIsAFieldWithItsDomain)
 {
-    for (const char* licz_pret : {"0", "-3", "-0"}) {
+    const std::string poza_pl =
+        "” leży poza przedziałem [1; 50]. Wpisz liczbę z tego przedziału.";
+    const std::string poza_en =
+        "\" is outside [1; 50]. Type a number in that range.";
+    const std::string nie_pl =
+        "” nie jest liczbą całkowitą. Wpisz liczbę całkowitą z przedziału "
+        "[1; 50].";
+    const std::string nie_en =
+        "\" is not a whole number. Type a whole number in [1; 50].";
+    const struct {
+        const char* tekst;
+        TPowodOdrzucenia powod;
+        std::string pl, en;  // after the field's and the line's names
+    } przypadki[] = {
+        {"0", TPowodOdrzucenia::poza_dziedzina, ": „0" + poza_pl,
+         ": \"0" + poza_en},
+        {"-1", TPowodOdrzucenia::poza_dziedzina, ": „-1" + poza_pl,
+         ": \"-1" + poza_en},
+        {"-0", TPowodOdrzucenia::poza_dziedzina, ": „-0" + poza_pl,
+         ": \"-0" + poza_en},
+        {"51", TPowodOdrzucenia::poza_dziedzina, ": „51" + poza_pl,
+         ": \"51" + poza_en},
+        {"+0100", TPowodOdrzucenia::poza_dziedzina, ": „+0100" + poza_pl,
+         ": \"+0100" + poza_en},
+        {"1,5", TPowodOdrzucenia::nie_liczba, ": „1,5" + nie_pl,
+         ": \"1,5" + nie_en},
+        {"abc", TPowodOdrzucenia::nie_liczba, ": „abc" + nie_pl,
+         ": \"abc" + nie_en},
+        {" 4", TPowodOdrzucenia::nie_liczba, ": „ 4" + nie_pl,
+         ": \" 4" + nie_en},
+        {"4 ", TPowodOdrzucenia::nie_liczba, ": „4 " + nie_pl,
+         ": \"4 " + nie_en},
+        {"2147483648", TPowodOdrzucenia::nie_liczba, ": „2147483648" + nie_pl,
+         ": \"2147483648" + nie_en},
+        {"", TPowodOdrzucenia::nie_liczba,
+         " jest puste. Wpisz liczbę całkowitą z przedziału [1; 50].",
+         " is empty. Type a whole number in [1; 50]."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("'") + p.tekst + "'");
+        const QByteArray bajty = plik_z(startowe_z(25, p.tekst));
+        for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
+            try {
+                czytaj_dane(bajty, jezyk);
+                ADD_FAILURE() << "not refused";
+            } catch (const BladPolaPliku& b) {
+                EXPECT_EQ(b.what(),
+                          jezyk == jezyk_polski
+                              ? "Pole „liczba prętów” w wierszu 25" + p.pl
+                              : "Field \"number of bars\" in line 25" + p.en);
+                EXPECT_EQ(b.odrzucenie().pole, &TTekstyDanych::licz_pret);
+                EXPECT_EQ(b.odrzucenie().powod, p.powod);
+                EXPECT_EQ(b.odrzucenie().tekst, p.tekst);
+                EXPECT_FALSE(b.odrzucenie().kierunek_y);
+            }
+        }
+    }
+    // The line as it stands in the file, after blank lines before line 1.
+    EXPECT_TRUE(komunikat_bledu([] {
+                    czytaj_dane("\r\n\r\n" + plik_z(startowe_z(25, "0")));
+                }).starts_with("Pole „liczba prętów” w wierszu 27: „0”"));
+    // Within the domain, every count reads that many bars.
+    for (const char* licz_pret : {"1", "+2", "07", "50"}) {
         SCOPED_TRACE(licz_pret);
         auto w = startowe_z(25, licz_pret);
         w.resize(25);
+        const int n = std::stoi(licz_pret);
+        for (int i = 0; i < n; ++i) {
+            w.insert(w.end(), {"0", "0", std::to_string(i)});
+        }
         const TPlikDanych plik = czytaj_dane(plik_z(w));
-        EXPECT_EQ(plik.licz_pret, std::stoi(licz_pret));
-        EXPECT_TRUE(plik.prety.empty());
-        // What follows is not read: no bar.
-        w.push_back("0,1");
-        EXPECT_TRUE(czytaj_dane(plik_z(w)).prety.empty());
+        EXPECT_EQ(plik.licz_pret, n);
+        ASSERT_EQ(plik.prety.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(plik.prety.back().pole, std::to_string(n - 1));
     }
 }
 

@@ -42,6 +42,8 @@ TEST(ZapiszDane, SwitchOffWritesNoBlock)
               test::wzorzec("kolo_nieusztywniony.txt").toStdString());
 }
 
+// Saving refuses a count loading would refuse (see
+// RefusesWhatTheFileCannotHold).
 TEST(ZapiszDane, CountTextDecidesHowManyBarsFollow)
 {
     const struct {
@@ -49,8 +51,10 @@ TEST(ZapiszDane, CountTextDecidesHowManyBarsFollow)
         int wierszy;
         const char* ostatni;
     } przypadki[] = {
-        {"1", 28, "p1"}, {"3", 34, "p3"},  {"50", 175, "p50"},
-        {"0", 25, "0"},  {"-2", 25, "-2"}, {"+02", 31, "p2"},
+        {"1", 28, "p1"},
+        {"3", 34, "p3"},
+        {"50", 175, "p50"},
+        {"+02", 31, "p2"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.licz_pret);
@@ -128,9 +132,14 @@ TEST(ZapiszDane, RefusesWhatTheFileCannotHold)
          "nie można zapisać w pliku danych"},
         {"count text not an integer",
          [](TTekstyDanych& t) { t.licz_pret = "abc"; },
-         "''abc'' is not a valid integer value"},
+         "Pole „liczba prętów” w wierszu 25: „abc” nie jest liczbą "
+         "całkowitą. Wpisz liczbę całkowitą z przedziału [1; 50]."},
         {"count above the rows", [](TTekstyDanych& t) { t.licz_pret = "51"; },
-         "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
+         "Pole „liczba prętów” w wierszu 25: „51” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału."},
+        {"count 0", [](TTekstyDanych& t) { t.licz_pret = "0"; },
+         "Pole „liczba prętów” w wierszu 25: „0” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału."},
         // The block about y: header on line 29, M01 on 30, M0e on 37.
         {"CJK character in M0e about y",
          [](TTekstyDanych& t) {
@@ -182,10 +191,12 @@ TEST(ZapiszDane, RefusalsAreInTheLanguage)
          },
          "The text in line 5 is longer than 1000 characters"},
         {"count above the rows", [](TTekstyDanych& t) { t.licz_pret = "51"; },
-         "Too many bars in line 25: '51' (at most 50)"},
+         "Field \"number of bars\" in line 25: \"51\" is outside [1; 50]. "
+         "Type a number in that range."},
         {"count text not an integer",
          [](TTekstyDanych& t) { t.licz_pret = "abc"; },
-         "''abc'' is not a valid integer value"},
+         "Field \"number of bars\" in line 25: \"abc\" is not a whole number. "
+         "Type a whole number in [1; 50]."},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

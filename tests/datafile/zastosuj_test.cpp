@@ -32,17 +32,21 @@ TEST(Zastosuj, BracedChoiceFollowsOnlyZeroOrOne)
     }
 }
 
+// The count as the up-down shows it (reading refuses one outside 1..50).
 TEST(Zastosuj, CountFollowsTheUpDownAndRowsBeyondItKeepTheirTexts)
 {
     const struct {
         int licz_pret;
+        const char* w_pliku;
         const char* tekst;
     } przypadki[] = {
-        {0, "1"}, {-5, "1"}, {1, "1"}, {7, "7"}, {50, "50"},
+        {1, "1", "1"},
+        {7, "+07", "7"},
+        {50, "50", "50"},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.licz_pret);
-        auto w = startowe_z(25, std::to_string(p.licz_pret));
+        SCOPED_TRACE(p.w_pliku);
+        auto w = startowe_z(25, p.w_pliku);
         w.resize(25);
         for (int i = 0; i < p.licz_pret; ++i) {
             w.insert(w.end(), {"x", "y", "pole"});

@@ -102,6 +102,42 @@ TEST(Odrzucenia, MessagesNameTheFieldQuoteTheTextAndSayWhatToType)
     }
 }
 
+// The control a refusal points at, as the window focuses it and scripts
+// read it: about y, the field of the dialog about y (its caption is the
+// message's), never its counterpart about x.
+TEST(Odrzucenia, ARefusalNamesTheControlOfItsOwnPlane)
+{
+    const struct {
+        std::string T::*pole;
+        const char* x;
+        const char* y;
+    } pola[] = {
+        {&T::M01, "lbe_M01_", "lbe_M01y_"},
+        {&T::M02, "lbe_M02_", "lbe_M02y_"},
+        {&T::Teta1_K1, "lbe_Teta1_K1_", "lbe_Teta1y_K1y_"},
+        {&T::Teta2_K2, "lbe_Teta2_K2_", "lbe_Teta2y_K2y_"},
+        {&T::M0e, "lbe_M0e_", "lbe_M0ey_"},
+        {&T::Md_Mc, "lbe_Md_Mc_", "lbe_Md_Mcy_"},
+    };
+    for (const auto& p : pola) {
+        SCOPED_TRACE(p.x);
+        TOdrzucenie o;
+        o.powod = TPowodOdrzucenia::nie_liczba;
+        o.pole = p.pole;
+        EXPECT_STREQ(kontrolka_odrzucenia(o), p.x);
+        o.kierunek_y = true;
+        EXPECT_STREQ(kontrolka_odrzucenia(o), p.y);
+    }
+    TOdrzucenie pret;
+    pret.powod = TPowodOdrzucenia::nie_liczba;
+    pret.pret = 2;
+    pret.kolumna = TKolumnaPreta::y;
+    EXPECT_EQ(kontrolka_odrzucenia(pret), nullptr);
+    TOdrzucenie momenty;  // the rule of the end moments: no single field
+    momenty.kierunek_y = true;
+    EXPECT_EQ(kontrolka_odrzucenia(momenty), nullptr);
+}
+
 TEST(Odrzucenia, ColumnsAreNamedForScripts)
 {
     EXPECT_STREQ(nazwa_kolumny(TKolumnaPreta::x), "X");

@@ -292,7 +292,8 @@ TEST(Raport, ErrorOfTheProgramShowsItsMessageWithTheLineBreak)
          [] { return przebieg("zla_flaga.txt", jezyk_polski); },
          {wiersz({"Obliczenia zatrzymane",
                   "Podczas działania programu wystąpił błąd: ",
-                  "'tak' is not a valid boolean value"})},
+                  "Nieprawidłowa wartość w wierszu 3: 'tak' (dozwolone "
+                  "wartości: TRUE, FALSE)"})},
          {"λ", "fcd"}},
         {"file not found",
          [] { return przebieg("brak_pliku.txt", jezyk_angielski); },

@@ -633,8 +633,12 @@ TEST_F(Upuszczanie, ADropThatIsNotOneDataFileLoadsNothing)
     } przypadki[] = {
         {"a refused file",
          {dane("zla_flaga.txt")},
-         "Podczas działania programu wystąpił błąd: \r\n'tak' is not a valid "
-         "boolean value"},
+         "Podczas działania programu wystąpił błąd: \r\nNieprawidłowa "
+         "wartość w wierszu 3: 'tak' (dozwolone wartości: TRUE, FALSE)"},
+        {"a file with a bar count of 0",
+         {dane("zero_pretow.txt")},
+         "Pole „liczba prętów” w wierszu 25: „0” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału."},
         {"two files",
          {dane("okno_startowe.txt"), dane("przyklad_usztywniony.txt")},
          "Upuść na okno jeden plik danych, nie kilka naraz. Nic nie wczytano."},
@@ -672,8 +676,12 @@ TEST_F(Ekran, AFileOnTheCommandLineIsLoadedOnceTheWindowIsShown)
     } przypadki[] = {
         {KOLVAN_CLI_DANE "/przyklad_usztywniony.txt", "", "3000"},
         {KOLVAN_CLI_DANE "/zla_flaga.txt",
-         "Podczas działania programu wystąpił błąd: \r\n'tak' is not a valid "
-         "boolean value",
+         "Podczas działania programu wystąpił błąd: \r\nNieprawidłowa "
+         "wartość w wierszu 3: 'tak' (dozwolone wartości: TRUE, FALSE)",
+         "300"},
+        {KOLVAN_CLI_DANE "/zero_pretow.txt",
+         "Pole „liczba prętów” w wierszu 25: „0” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału.",
          "300"},
         {KOLVAN_CLI_DANE "/nie_ma_takiego.txt",
          "Podczas działania programu wystąpił błąd: \r\nNie można odczytać "

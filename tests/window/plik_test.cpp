@@ -193,25 +193,43 @@ TEST_F(Plik, RefusedFileChangesNothing)
         "1\r\n0\r\nFALSE\r\nTRUE\r\n30\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n"
         "0,4\r\n0,1\r\n0,3\r\n10\r\n30\r\n0,8\r\n0,9\r\n5\r\n300\r\n0,7\r\n"
         "1,5\r\n0\r\n435\r\n200\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
+    const QString blad = "Podczas działania programu wystąpił błąd: \r\n";
+    const auto liczba = [&](const char* tekst) {
+        return QByteArray(poprawny).replace(
+            "\r\n200\r\n2\r\n", QByteArray("\r\n200\r\n") + tekst + "\r\n");
+    };
     struct {
         const char* opis;
         QByteArray dane;
-        const char* komunikat;
+        QString komunikat;
     } const przypadki[] = {
         {"bad braced flag",
          QByteArray(poprawny).replace("\r\n0\r\nFALSE", "\r\nx\r\nFALSE"),
-         "Invalid numeric input"},
+         blad + "Invalid numeric input"},
         {"tak in line 3", QByteArray(poprawny).replace("FALSE", "tak"),
-         "'tak' is not a valid boolean value"},
-        {"bad count",
-         QByteArray(poprawny).replace("\r\n200\r\n2\r\n", "\r\n200\r\ndwa\r\n"),
-         "''dwa'' is not a valid integer value"},
+         blad + "Nieprawidłowa wartość w wierszu 3: 'tak' (dozwolone "
+                "wartości: TRUE, FALSE)"},
+        {"a blank after a flag", QByteArray(poprawny).replace("TRUE", "TRUE "),
+         blad + "Nieprawidłowa wartość w wierszu 4: 'TRUE ' (dozwolone "
+                "wartości: TRUE, FALSE)"},
         {"shape 7", QByteArray(poprawny).replace(0, 1, "7"),
-         "Nieprawidłowy rodzaj przekroju w wierszu 1: '7' (dozwolone wartości: "
-         "0, 1, 2, 3)"},
-        {"51 bars",
-         QByteArray(poprawny).replace("\r\n200\r\n2\r\n", "\r\n200\r\n51\r\n"),
-         "Zbyt wiele prętów w wierszu 25: '51' (najwięcej 50)"},
+         blad + "Nieprawidłowy rodzaj przekroju w wierszu 1: '7' (dozwolone "
+                "wartości: 0, 1, 2, 3)"},
+        {"a blank after a header",
+         poprawny + "[kombinacje] \r\nnazwa|NEd|M01|M02\r\nA|1|2|3\r\n",
+         blad + "Nagłówek bloku z innymi znakami w wierszu 32: '[kombinacje] "
+                "' (wiersz nagłówka zawiera tylko [kombinacje])"},
+        // The bar count is refused as a field is at Calculate, naming the
+        // line too: no count is replaced by another.
+        {"bad count", liczba("dwa"),
+         "Pole „liczba prętów” w wierszu 25: „dwa” nie jest liczbą "
+         "całkowitą. Wpisz liczbę całkowitą z przedziału [1; 50]."},
+        {"0 bars", liczba("0"),
+         "Pole „liczba prętów” w wierszu 25: „0” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału."},
+        {"51 bars", liczba("51"),
+         "Pole „liczba prętów” w wierszu 25: „51” leży poza przedziałem [1; "
+         "50]. Wpisz liczbę z tego przedziału."},
     };
     oblicz();
     const QStringList przed = stan();
@@ -220,10 +238,8 @@ TEST_F(Plik, RefusedFileChangesNothing)
         zapisz_bajty(sciezka("zly.txt"), p.dane);
         komunikaty.pokazane.clear();
         wczytaj(sciezka("zly.txt"));
-        EXPECT_EQ(
-            ostatni_komunikat(),
-            QStringLiteral("Podczas działania programu wystąpił błąd: \r\n") +
-                QString::fromUtf8(p.komunikat));
+        EXPECT_EQ(ostatni_komunikat(), p.komunikat);
+        EXPECT_EQ(komunikaty.pokazane.size(), 1u);
         EXPECT_EQ(stan(), przed);
         EXPECT_EQ(tekst("lbl_MNS_Med1_"), "MEd1 =    13,75 kNm");
     }
@@ -297,7 +313,9 @@ TEST_F(Plik, AnyFilterWritesAndReadsADataFile)
     EXPECT_EQ(tekst("lbe_fck_"), "45");
 }
 
-TEST_F(Plik, CountOfZeroLoadsNoRowsAndShowsOne)
+// A count of 0 is no count of 1: the file is refused as the field is, and
+// the bar table keeps its count and rows.
+TEST_F(Plik, CountOfZeroIsRefusedAndTheBarTableStaysAsItWas)
 {
     wpisz("edt_pret_1_1", "0,1");
     const QByteArray dane =
@@ -306,10 +324,14 @@ TEST_F(Plik, CountOfZeroLoadsNoRowsAndShowsOne)
         "1,5\r\n0\r\n435\r\n200\r\n0\r\n";
     zapisz_bajty(sciezka("zero.txt"), dane);
     ustaw_liczbe_pretow(3);
+    kliknij("img_English_");
     wczytaj(sciezka("zero.txt"));
-    EXPECT_EQ(tekst("lbe_licz_pret_"), "1");
+    EXPECT_EQ(ostatni_komunikat(),
+              "Field \"number of bars\" in line 25: \"0\" is outside [1; 50]. "
+              "Type a number in that range.");
+    EXPECT_EQ(tekst("lbe_licz_pret_"), "3");
     EXPECT_EQ(tekst("edt_pret_1_1"), "0,1");
-    EXPECT_FALSE(w("edt_pret_2_1")->isVisible());
+    EXPECT_TRUE(w("edt_pret_3_1")->isVisible());
 }
 
 TEST_F(Plik, TextThatWindows1250CannotHoldIsRefusedBeforeWriting)

@@ -104,8 +104,8 @@ inline bool co_w_wierszu(std::string_view t, std::string_view co,
            liczba_dziesietna(reszta.substr(0, dwukropek));
 }
 
-// A refusal of a line after the bars (the block about y), in Polish or in
-// English.
+// A refusal of a line after the bars (a header, a block line outside a
+// block, the blocks), in Polish or in English.
 inline bool blad_po_pretach(std::string_view t)
 {
     const struct {
@@ -114,6 +114,21 @@ inline bool blad_po_pretach(std::string_view t)
         {"Nieznany blok", "Unknown block",
          "' (bloki pliku danych to [kierunek y] i [kombinacje])",
          "' (the blocks of a data file are [kierunek y] and [kombinacje])"},
+        {"Nagłówek bloku z innymi znakami",
+         "Block header with other characters",
+         "' (wiersz nagłówka zawiera tylko [kierunek y])",
+         "' (a header's line holds [kierunek y] alone)"},
+        {"Nagłówek bloku z innymi znakami",
+         "Block header with other characters",
+         "' (wiersz nagłówka zawiera tylko [kombinacje])",
+         "' (a header's line holds [kombinacje] alone)"},
+        {"Znak CR bez LF", "CR without LF",
+         "' (wiersze pliku danych kończą się znakami CR LF lub LF)",
+         "' (the lines of a data file end with CR LF or LF)"},
+        {"Wiersz bloku poza blokiem", "Block line outside a block",
+         "' (przed nim nie ma nagłówka [kierunek y] ani [kombinacje])",
+         "' (no header [kierunek y] or [kombinacje] before it)"},
+        {"Kolumny kierunku y", "Columns about y", ")", " need)"},
         {"Powtórzony blok", "Repeated block",
          "' (plik danych zawiera go tylko raz)",
          "' (a data file holds it only once)"},
@@ -223,8 +238,10 @@ inline bool blad_tresci_pliku(std::string_view t)
                      ", w którym oczekiwano tekstu") ||
            z_numerem(t, "The file ends before line ",
                      ", where a text was expected") ||
-           wokol(t, "Zbyt wiele prętów w wierszu 25: '", "' (najwięcej 50)") ||
-           wokol(t, "Too many bars in line 25: '", "' (at most 50)") ||
+           // The bar count, refused as its field is, naming its line.
+           (zaczyna(t, "Pole „liczba prętów” w wierszu ") && konczy(t, ".")) ||
+           (zaczyna(t, "Field \"number of bars\" in line ") &&
+            konczy(t, ".")) ||
            (zaczyna(t, "Nieprawidłowy rodzaj przekroju w wierszu ") &&
             konczy(t, "' (dozwolone wartości: 0, 1, 2, 3)")) ||
            (zaczyna(t, "Invalid section shape in line ") &&
@@ -259,8 +276,7 @@ inline bool blad_programu(std::string_view t)
     }
     return blad_systemu_plikow(t) || blad_tresci_pliku(t) ||
            wokol(t, "'", "' is not a valid floating point value") ||
-           wokol(t, "''", "'' is not a valid integer value") ||
-           wokol(t, "'", "' is not a valid boolean value");
+           wokol(t, "''", "'' is not a valid integer value");
 }
 
 // A message box the program may show: the application-wide handler's
