@@ -87,9 +87,9 @@ std::string momenty_metod(const TPrzebieg& r)
             dodaj(TMetodaWykresu::MO,
                   dwa_miejsca(std::max(std::fabs(mo.MEd), e0)));
         } else if (mo.powod == TPowodMO::brak_rownowagi) {
-            dodaj(
-                TMetodaWykresu::MO,
-                bez_podzialu("γu = " + stale_miejsca(mo.gamma_u, 3) + " < 1"));
+            dodaj(TMetodaWykresu::MO,
+                  bez_podzialu("γu = " + stale_miejsca_wobec(mo.gamma_u, 1, 3) +
+                               " < 1"));
         } else {
             dodaj(TMetodaWykresu::MO, r.komunikat_metody_ogolnej);
         }
@@ -192,7 +192,7 @@ QString wiersz_tabeli(const TPrzebiegKombinacji& k, std::size_t i, bool dwa)
     html += komorka_tabeli(smuklosc(r), m);
     html += komorka_tabeli(momenty_metod(r), m);
     html += wspolna(w.ma_wytezenie
-                        ? bez_podzialu(stale_miejsca(w.wytezenie, 3) +
+                        ? bez_podzialu(stale_miejsca_wobec(w.wytezenie, 1, 3) +
                                        (w.wytezenie <= 1 ? " ≤ 1" : " > 1"))
                         : std::string("—"));
     if (dwa) {

@@ -110,6 +110,28 @@ constexpr int cyfry_dziesietne = 15;
 // (M0Ede = 106,7632421875 of a typed NEd 3200,5) is not printed whole.
 constexpr int cyfry_wpisanej = 6;
 
+// Whether x printed in `format` with `precyzja` digits lies on the same
+// side of `granica` as x (on it only when x is): 1,00004 printed 1,000 does
+// not.
+bool po_stronie(double x, double granica, std::chars_format format,
+                int precyzja)
+{
+    if (!std::isfinite(x)) {
+        return true;
+    }
+    char bufor[400];
+    const auto [koniec, kod] =
+        std::to_chars(bufor, bufor + sizeof bufor, x, format, precyzja);
+    double v = x;
+    if (kod == std::errc()) {
+        std::from_chars(bufor, koniec, v);
+    }
+    const auto strona = [granica](double y) {
+        return (y > granica) - (y < granica);
+    };
+    return strona(v) == strona(x);
+}
+
 }  // namespace
 
 std::string liczba(double x, int cyfry)
@@ -159,27 +181,22 @@ std::string liczba_wpisana(double x)
 
 std::string liczba_wobec(double x, double granica, int cyfry)
 {
-    if (!std::isfinite(x)) {
-        return liczba(x, cyfry);
-    }
-    const auto strona = [granica](double v) {
-        return (v > granica) - (v < granica);
-    };
     for (int n = cyfry; n < 17; ++n) {
-        // The value as printed with n digits.
-        char bufor[400];
-        const auto [koniec, kod] =
-            std::to_chars(bufor, bufor + sizeof bufor, x,
-                          std::chars_format::scientific, n - 1);
-        double v = x;
-        if (kod == std::errc()) {
-            std::from_chars(bufor, koniec, v);
-        }
-        if (strona(v) == strona(x)) {
+        if (po_stronie(x, granica, std::chars_format::scientific, n - 1)) {
             return liczba(x, n);
         }
     }
     return liczba(x, 17);
+}
+
+std::string stale_miejsca_wobec(double x, double granica, int miejsca)
+{
+    for (int n = miejsca; n < 17; ++n) {
+        if (po_stronie(x, granica, std::chars_format::fixed, n)) {
+            return stale_miejsca(x, n);
+        }
+    }
+    return stale_miejsca(x, 17);
 }
 
 std::string liczba_w_wyrazeniu(double x, int cyfry)

@@ -40,6 +40,10 @@ std::string dwa_miejsca(double x);
 // ("3200,125" where two decimals would print 3200,13).
 std::string co_najmniej_miejsc(double x, int miejsca);
 
+// The same beside its comparison with `granica` ("η = 1,0004 > 1"):
+// more decimals where `miejsca` would print it on the limit or beyond.
+std::string stale_miejsca_wobec(double x, double granica, int miejsca);
+
 // `miejsca` decimals, as the report's charts write their ticks.
 std::string stale_miejsca(double x, int miejsca);
 

@@ -100,6 +100,18 @@ TEST(CoNajmniejMiejsc, ATypedValueAmongForcesKeepsItsDecimals)
     EXPECT_EQ(co_najmniej_miejsc(926.13 / 3, 2), "308,71");
 }
 
+// A value printed beside its limit is never printed on it or beyond.
+TEST(LiczbaWobec, AValueBesideItsLimitKeepsItsSide)
+{
+    EXPECT_EQ(liczba_wobec(0.7037, 1), "0,7037");
+    EXPECT_EQ(liczba_wobec(1.00004, 1), "1,00004");
+    EXPECT_EQ(liczba_wobec(0.99996, 1), "0,99996");
+    EXPECT_EQ(liczba_wobec(1.0, 1), "1,000");
+    EXPECT_EQ(stale_miejsca_wobec(0.9996, 1, 3), "0,9996");
+    EXPECT_EQ(stale_miejsca_wobec(1.116, 1, 3), "1,116");
+    EXPECT_EQ(stale_miejsca_wobec(1.0002, 1, 3), "1,0002");
+}
+
 TEST(DwaMiejsca, MomentsAndTheVerdictAsThePanelWritesThem)
 {
     EXPECT_EQ(dwa_miejsca(88.746), "88,75");

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "pelzanie/pelzanie.h"
+#include "pola/pola_wejscia.h"
 #include "pomoc.h"
 #include "raport/liczby.h"
 #include "raport/rachunek.h"
@@ -64,7 +66,7 @@ std::function<TPrzebieg(TJezyk)> z_bajtow(QByteArray bajty)
 }
 
 // Slender and not, each method stopping, both planes, combinations, each
-// shape, a typed transverse load.
+// shape, a typed transverse load, the creep coefficient's steps.
 std::vector<TUruchomienie> uruchomienia()
 {
     return {
@@ -87,6 +89,20 @@ std::vector<TUruchomienie> uruchomienia()
         {"typed M0e", z_bajtow(plik("przyklad_nieusztywniony.txt",
                                     {{3, "FALSE"}, {22, "15,125"}}))},
     };
+}
+
+// The worked example with the creep coefficient's steps (RH 55,55 %,
+// t0 28,125 days, u 1,8125 m typed).
+TPrzebieg z_pelzaniem(TJezyk j)
+{
+    TPrzebieg p = z_bajtow(plik("przyklad_usztywniony.txt"))(j);
+    TDanePelzania d;
+    d.RH = 55.55;
+    d.t0 = 28.125;
+    d.u = 1.8125;
+    p.pelzanie = pelzanie_tekstow(p.wejscie.ksztalt, p.wejscie.teksty,
+                                  pola_wymiarow, d, j);
+    return p;
 }
 
 // A cell of the report's HTML as a reader sees it, a superscript as a
@@ -281,6 +297,20 @@ TEST(LiczbyWyrazen, TypedValuesKeepEveryDigitTyped)
     }
 }
 
+// The typed RH, t0 and u of the creep coefficient keep their digits.
+TEST(LiczbyWyrazen, TypedCreepInputsKeepEveryDigitTyped)
+{
+    for (const TJezyk j : {jezyk_polski, jezyk_angielski}) {
+        SCOPED_TRACE(j == jezyk_polski ? "pl" : "en");
+        const std::string tekst = test::tekst_raportu(z_pelzaniem(j));
+        for (const char* fragment :
+             {"RH = 55,55 %, t0 = 28,125", "2·0,2400/1,8125 m",
+              "(1 − 55,55/100)", "28,125·(9/(2 + 28,1251,2) + 1)0"}) {
+            EXPECT_NE(tekst.find(fragment), std::string::npos) << fragment;
+        }
+    }
+}
+
 // With NB < NEd the magnification factor 1 + β/(NB/NEd − 1) would be
 // negative: the step says it is not reached, and why, about x and about y.
 TEST(LiczbyWyrazen, TheFactorBelowTheBucklingLoadIsNotReached)
@@ -325,7 +355,9 @@ TEST(LiczbyWyrazen, TheFactorBelowTheBucklingLoadIsNotReached)
 // the run reached.
 TEST(LiczbyWyrazen, NoMarkReachesTheText)
 {
-    for (const TUruchomienie& u : uruchomienia()) {
+    std::vector<TUruchomienie> wszystkie = uruchomienia();
+    wszystkie.push_back({"creep coefficient", z_pelzaniem});
+    for (const TUruchomienie& u : wszystkie) {
         for (const TJezyk j : {jezyk_polski, jezyk_angielski}) {
             SCOPED_TRACE(std::string(u.nazwa) +
                          (j == jezyk_polski ? " pl" : " en"));
