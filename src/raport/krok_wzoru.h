@@ -75,7 +75,7 @@ inline TKrok krok(const TKrokWzoru& k, TJezyk j, const std::string& liczby,
 // The line of a step whose expression column is a text of its own (a
 // comparison, a typed value, the expression alone).
 inline TKrok krok_wlasny(const TKrokWzoru& k, TJezyk j,
-                         const std::string& wyrazenie, std::string wartosc)
+                         std::string_view wyrazenie, std::string wartosc)
 {
     std::string tekst = wypisz_liczby(wyrazenie, wartosc);
     return {std::string(k.symbol), klauzula(k, j), std::move(tekst),

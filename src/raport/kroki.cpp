@@ -45,11 +45,11 @@ public:
     }
 
     // A step of the core with an expression column of its own.
-    void dodaj_wlasny(const TKrokWzoru& k, std::string wyrazenie,
+    void dodaj_wlasny(const TKrokWzoru& k, const std::string& wyrazenie,
                       std::string wartosc)
     {
         grupa_.kroki.push_back(
-            krok_wlasny(k, jezyk_, std::move(wyrazenie), std::move(wartosc)));
+            krok_wlasny(k, jezyk_, wyrazenie, std::move(wartosc)));
     }
 
     void dodaj_krok(TKrok krok) { grupa_.kroki.push_back(std::move(krok)); }
@@ -230,7 +230,7 @@ void przekroj(const TPrzebieg& p, const TUzyteDane& d, TOsZginania os,
             opis += p.jezyk == jezyk_polski ? ": wszystkie pręty na osi X = 0"
                                             : ": every bar on the axis X = 0";
         }
-        g.dodaj_wlasny(Is, std::move(opis), z_jednostka(liczba(w.Is), "m⁴"));
+        g.dodaj_wlasny(Is, opis, z_jednostka(liczba(w.Is), "m⁴"));
     }
     if (osiagniete(w.Ac)) {
         g.dodaj_krok(wzory.Ac);

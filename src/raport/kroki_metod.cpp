@@ -41,11 +41,10 @@ struct TMetoda {
     }
 
     // A step of the core with an expression column of its own.
-    void dodaj_wlasny(const TKrokWzoru& k, std::string wyrazenie,
+    void dodaj_wlasny(const TKrokWzoru& k, const std::string& wyrazenie,
                       std::string wartosc)
     {
-        g.kroki.push_back(
-            krok_wlasny(k, j, std::move(wyrazenie), std::move(wartosc)));
+        g.kroki.push_back(krok_wlasny(k, j, wyrazenie, std::move(wartosc)));
     }
 
     // A step whose expression column is the core's expression alone.
