@@ -92,7 +92,10 @@ std::vector<TUruchomienie> uruchomienia()
 }
 
 // The worked example with the creep coefficient's steps (RH 55,55 %,
-// t0 28,125 days, u 1,8125 m typed).
+// t0 28,125 days, u 1,8125 m typed). The steps come written by the creep
+// layer with a fixed number of decimals each (the creep dialog and the
+// command line show the same lines), so they are checked for their typed
+// values and marks, not for giving the value beside them.
 TPrzebieg z_pelzaniem(TJezyk j)
 {
     TPrzebieg p = z_bajtow(plik("przyklad_usztywniony.txt"))(j);
@@ -259,7 +262,7 @@ TEST(LiczbyWyrazen, EveryExpressionGivesTheValuePrintedBesideIt)
                     }
                 }
             }
-            EXPECT_GE(sprawdzone, 10);
+            EXPECT_GE(sprawdzone, 20);
         }
     }
 }
@@ -291,7 +294,7 @@ TEST(LiczbyWyrazen, TypedValuesKeepEveryDigitTyped)
              {"NEd/(Ac·fcd) = 3200,5/(", "0,5·14,125·√(",
               "|M01| + NEd·ei = |10| + 3200,5·", "NEd·e2 = 3200,5·",
               "M2 = NEd v = 3200,5 · ", "NEd/NRd = 3200,5/",
-              "eY = MEd,x / NEd = "}) {
+              "eY = MEd,x / NEd = ", " / 3200,5\n"}) {
             EXPECT_NE(tekst.find(fragment), std::string::npos) << fragment;
         }
     }
