@@ -1,5 +1,7 @@
 #include "pelzanie/kroki_pelzania.h"
 
+#include <algorithm>
+
 #include "analysis/format.h"
 #include "pelzanie/teksty_pelzania.h"
 
@@ -11,6 +13,18 @@ std::string liczba_pelzania(double x, int miejsca)
 {
     std::string s = formatuj_staloprzecinkowo(x, 0, miejsca);
     return x < 0 ? "(" + s + ")" : s;
+}
+
+std::string liczba_wpisana_pelzania(double x, int miejsca)
+{
+    // The decimals of the shortest text that reads back as x.
+    const std::string wpisana = liczba_do_wpisania(x);
+    const std::size_t przecinek = wpisana.find(',');
+    const int wlasne =
+        wpisana.find('e') != std::string::npos || przecinek == std::string::npos
+            ? 0
+            : static_cast<int>(wpisana.size() - przecinek - 1);
+    return liczba_pelzania(x, std::max(miejsca, wlasne));
 }
 
 std::string bez_indeksow(std::string_view tekst)
@@ -45,6 +59,12 @@ namespace {
 std::string l(double x, int miejsca)
 {
     return liczba_pelzania(x, miejsca);
+}
+
+// A typed value.
+std::string lw(double x, int miejsca)
+{
+    return liczba_wpisana_pelzania(x, miejsca);
 }
 
 std::string z_jednostka(const std::string& wartosc, std::string_view jednostka)
@@ -83,9 +103,11 @@ std::vector<TKrokPelzania> kroki_pelzania(const TPelzanie& w,
     kroki.push_back(krok(
         k::u, "", w.u, 3,
         std::string(pelny_obwod ? pt::obwod_calosci(j) : pt::obwod_podany(j))));
-    kroki.push_back(
-        krok(k::h0, "2·" + l(w.Ac, 4) + "/" + l(w.u, 3) + " m", w.h0, 1));
-    kroki.push_back(krok(k::fcm, l(w.fck, 1) + " + 8", w.fcm, 1));
+    // A given perimeter as typed.
+    const std::string u = pelny_obwod ? l(w.u, 3) : lw(w.u, 3);
+    kroki.back().wartosc = z_jednostka(u, k::u.jednostka);
+    kroki.push_back(krok(k::h0, "2·" + l(w.Ac, 4) + "/" + u + " m", w.h0, 1));
+    kroki.push_back(krok(k::fcm, lw(w.fck, 1) + " + 8", w.fcm, 1));
 
     const bool wysoka = w.fcm > 35;
     const std::string uwaga =
@@ -96,7 +118,7 @@ std::vector<TKrokPelzania> kroki_pelzania(const TPelzanie& w,
     kroki.push_back(krok(k::alfa3, iloraz + "^0,5", w.alfa3, 3,
                          std::string(pt::tylko_beta_H(j))));
 
-    const std::string RH = l(d.RH, 1), h0 = l(w.h0, 1);
+    const std::string RH = lw(d.RH, 1), h0 = l(w.h0, 1);
     if (wysoka) {
         kroki.push_back(krok(k::phi_RH_b,
                              "[1 + (1 − " + RH + "/100)/(0,1·∛" + h0 + ")·" +
@@ -111,7 +133,7 @@ std::vector<TKrokPelzania> kroki_pelzania(const TPelzanie& w,
 
     // t0,T = t0: no temperature adjustment.
     const int alfa = alfa_cementu(d.klasa);
-    const std::string t0T = l(d.t0, 2);
+    const std::string t0T = lw(d.t0, 2);
     const std::string wykladnik = alfa < 0 ? "−1" : std::to_string(alfa);
     kroki.push_back(krok(k::t0_skor,
                          t0T + "·(9/(2 + " + t0T + "^1,2) + 1)^" +

@@ -37,4 +37,9 @@ std::string bez_indeksow(std::string_view tekst);
 // A value of the calculation with the decimal comma, `miejsca` decimals.
 std::string liczba_pelzania(double x, int miejsca);
 
+// A typed value (RH, t0, fck, a given u) the same way, but with every
+// decimal it was typed with where it has more: RH 55,55 is "55,55", not
+// "55,6"; 50 stays "50,0".
+std::string liczba_wpisana_pelzania(double x, int miejsca);
+
 }  // namespace kolvan

@@ -238,7 +238,7 @@ QString kroki_scenariuszy(const TPrzebieg& p, const TDwukierunkowe& d)
         const TKrokWzoru a = ku::a(j);
         std::string opis_a = std::string(a.wyrazenie);
         if (p.wejscie.ksztalt != ksztalt_kolo) {
-            opis_a += "; N_Ed/N_Rd = " + obl(NEd) + "/" + obl(s.NRd) + " = " +
+            opis_a += "; N_Ed/N_Rd = " + wp(NEd) + "/" + obl(s.NRd) + " = " +
                       liczba(NEd / s.NRd);
         }
         if (p.wejscie.ksztalt == ksztalt_teownik ||
@@ -262,11 +262,11 @@ QString kroki_scenariuszy(const TPrzebieg& p, const TDwukierunkowe& d)
         const double eX = mimosrod_538b(s.MEd_y, NEd);
         html += wiersz_kroku(
             ku::e_Y,
-            rownanie_z_liczbami(ku::e_Y, obl(s.MEd_x) + " / " + obl(NEd)),
+            rownanie_z_liczbami(ku::e_Y, obl(s.MEd_x) + " / " + wp(NEd)),
             z_jednostka(liczba(eY), "m"));
         html += wiersz_kroku(
             ku::e_X,
-            rownanie_z_liczbami(ku::e_X, obl(s.MEd_y) + " / " + obl(NEd)),
+            rownanie_z_liczbami(ku::e_X, obl(s.MEd_y) + " / " + wp(NEd)),
             z_jednostka(liczba(eX), "m"));
         html += wiersz_kroku(ku::warunek_538b,
                              std::string(ku::warunek_538b.wyrazenie) +
@@ -277,11 +277,11 @@ QString kroki_scenariuszy(const TPrzebieg& p, const TDwukierunkowe& d)
             html += wiersz_kroku(
                 ku::suma_539,
                 std::string(ku::suma_539.wyrazenie) + ": (" + obl(s.MEd_x) +
-                    "/" + obl(MRd_x) + ")^" + liczba(s.a) + " + (" +
-                    obl(s.MEd_y) + "/" + obl(MRd_y) + ")^" + liczba(s.a) +
+                    "/" + obl(MRd_x) + ")^" + obl(s.a) + " + (" + obl(s.MEd_y) +
+                    "/" + obl(MRd_y) + ")^" + obl(s.a) +
                     (pl ? ", M_Rd = min(M_Rd,top; M_Rd,bot) każdej płaszczyzny"
                         : ", M_Rd = min(M_Rd,top; M_Rd,bot) of each plane"),
-                liczba(s.suma_539) + werdykt_eta(s.suma_539, j));
+                werdykt_eta(s.suma_539, j));
             const TKrokWzoru MRd = ku::MRd_kierunek(j);
             // Without MRd(θ) the expression says why.
             html += wiersz_kroku(
@@ -297,7 +297,7 @@ QString kroki_scenariuszy(const TPrzebieg& p, const TDwukierunkowe& d)
                                         "√(" + obl(s.MEd_x) + "² + " +
                                             obl(s.MEd_y) + "²) / " +
                                             obl(s.MRd_kierunek)),
-                    liczba(s.eta_dokladne) + werdykt_eta(s.eta_dokladne, j));
+                    werdykt_eta(s.eta_dokladne, j));
             }
         } else if (!s.komunikat.empty()) {
             html += wiersz_kroku("M_Rd", "§6.1", s.komunikat, "—");
@@ -536,14 +536,13 @@ QString html_scenariuszy(const TPrzebieg& p,
             (s.suma_539 <= 1) == (s.eta_dokladne <= 1)) {
             continue;
         }
-        rozbieznosci +=
-            QStringLiteral("<li>") +
-            znaczniki(
-                nazwa_scenariusza(s, j) + ": (5.39) = " + liczba(s.suma_539) +
-                werdykt_eta(s.suma_539, j) +
-                (pl ? ", sprawdzenie dokładne η = " : ", exact check η = ") +
-                liczba(s.eta_dokladne) + werdykt_eta(s.eta_dokladne, j)) +
-            QStringLiteral("</li>");
+        rozbieznosci += QStringLiteral("<li>") +
+                        znaczniki(nazwa_scenariusza(s, j) +
+                                  ": (5.39) = " + werdykt_eta(s.suma_539, j) +
+                                  (pl ? ", sprawdzenie dokładne η = "
+                                      : ", exact check η = ") +
+                                  werdykt_eta(s.eta_dokladne, j)) +
+                        QStringLiteral("</li>");
     }
     if (!rozbieznosci.isEmpty()) {
         html +=

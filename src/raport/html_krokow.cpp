@@ -36,7 +36,9 @@ QString wiersz_grupy(std::string_view tytul)
 QString wiersz_kroku(std::string_view symbol, std::string_view klauzula,
                      std::string_view wyrazenie, std::string_view wartosc)
 {
-    return wiersz_kroku_html(symbol, klauzula, znaczniki(wyrazenie), wartosc);
+    return wiersz_kroku_html(symbol, klauzula,
+                             znaczniki(wypisz_liczby(wyrazenie, wartosc)),
+                             wartosc);
 }
 
 QString wiersz_kroku(const TKrokWzoru& k, std::string_view wyrazenie,
@@ -72,15 +74,17 @@ std::string promile(double e)
 std::string werdykt_eta(double eta, TJezyk j)
 {
     const bool pl = j == jezyk_polski;
-    return eta <= 1 ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
-                    : (pl ? " > 1: niespełnione" : " > 1: fails");
+    return liczba_wobec(eta, 1) +
+           (eta <= 1 ? (pl ? " ≤ 1: spełnione" : " ≤ 1: passes")
+                     : (pl ? " > 1: niespełnione" : " > 1: fails"));
 }
 
 std::string werdykt_gamma_u(double gamma_u, TJezyk j)
 {
     const bool pl = j == jezyk_polski;
-    return gamma_u >= 1 ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
-                        : (pl ? " < 1: niespełnione" : " < 1: fails");
+    return liczba_wobec(gamma_u, 1) +
+           (gamma_u >= 1 ? (pl ? " ≥ 1: spełnione" : " ≥ 1: passes")
+                         : (pl ? " < 1: niespełnione" : " < 1: fails"));
 }
 
 }  // namespace kolvan

@@ -51,9 +51,11 @@ QString komorka(std::string_view tekst, bool pogrubiona = false);
 // A strain in per mille, four significant digits: "3,500 ‰".
 std::string promile(double e);
 
-// What follows a check's value: " ≤ 1: spełnione" or " > 1: niespełnione"
-// for a utilisation η (passes at most 1), " ≥ 1: passes" or " < 1: fails"
-// for the general method's γu (passes at least 1).
+// A check's value and its verdict: "0,7037 ≤ 1: spełnione" or
+// "1,0004 > 1: fails" for a utilisation η (passes at most 1),
+// "1,149 ≥ 1: passes" or "0,3659 < 1: fails" for the general method's γu
+// (passes at least 1); the value as liczba_wobec, never printed on the
+// other side of 1.
 std::string werdykt_eta(double eta, TJezyk j);
 std::string werdykt_gamma_u(double gamma_u, TJezyk j);
 

@@ -88,9 +88,9 @@ std::string momenty_metod(const TPrzebieg& r)
             dodaj(TMetodaWykresu::MO,
                   dwa_miejsca(std::max(std::fabs(mo.MEd), e0)));
         } else if (mo.powod == TPowodMO::brak_rownowagi) {
-            dodaj(
-                TMetodaWykresu::MO,
-                bez_podzialu("γu = " + stale_miejsca(mo.gamma_u, 3) + " < 1"));
+            dodaj(TMetodaWykresu::MO,
+                  bez_podzialu("γu = " + stale_miejsca_wobec(mo.gamma_u, 1, 3) +
+                               " < 1"));
         } else {
             dodaj(TMetodaWykresu::MO, r.komunikat_metody_ogolnej);
         }
@@ -199,7 +199,7 @@ QString wiersz_tabeli(const TPrzebiegKombinacji& k, std::size_t i, bool dwa)
                                tlo_odmowy, 1, plany);
     } else {
         html +=
-            wspolna(bez_podzialu(stale_miejsca(w.wytezenie->eta, 3) +
+            wspolna(bez_podzialu(stale_miejsca_wobec(w.wytezenie->eta, 1, 3) +
                                  (w.wytezenie->eta <= 1 ? " ≤ 1" : " > 1")));
     }
     if (dwa) {
@@ -300,7 +300,7 @@ QString html_kombinacji(const TPrzebieg& p, const TPrzebiegKombinacji& k,
         const TWytezeniePrzebiegu& u = *k.wiersze[m].wytezenie;
         const std::string eta = u.nieskonczone()
                                     ? "+∞: " + przyczyna_wytezenia(u, j)
-                                    : stale_miejsca(u.eta, 3);
+                                    : stale_miejsca_wobec(u.eta, 1, 3);
         html += akapit(
             QStringLiteral("<b>") +
             html_tekstu(

@@ -9,6 +9,7 @@
 #include "analysis/krok_wzoru.h"
 #include "language/unt_language.h"
 #include "raport/kroki.h"
+#include "raport/wyrazenia.h"
 
 namespace kolvan {
 
@@ -60,20 +61,24 @@ inline std::string rownanie_z_liczbami(const TKrokWzoru& k,
 }
 
 // The line of a step with the numbers put in: its symbol, its clause and
-// "expression = numbers".
+// "expression = numbers", the computed ones written with the digits that
+// give its value (wypisz_liczby).
 inline TKrok krok(const TKrokWzoru& k, TJezyk j, const std::string& liczby,
                   std::string wartosc)
 {
-    return {std::string(k.symbol), klauzula(k, j),
-            std::string(k.wyrazenie) + " = " + liczby, std::move(wartosc)};
+    std::string wyrazenie =
+        wypisz_liczby(std::string(k.wyrazenie) + " = " + liczby, wartosc);
+    return {std::string(k.symbol), klauzula(k, j), std::move(wyrazenie),
+            std::move(wartosc)};
 }
 
 // The line of a step whose expression column is a text of its own (a
 // comparison, a typed value, the expression alone).
-inline TKrok krok_wlasny(const TKrokWzoru& k, TJezyk j, std::string wyrazenie,
-                         std::string wartosc)
+inline TKrok krok_wlasny(const TKrokWzoru& k, TJezyk j,
+                         std::string_view wyrazenie, std::string wartosc)
 {
-    return {std::string(k.symbol), klauzula(k, j), std::move(wyrazenie),
+    std::string tekst = wypisz_liczby(wyrazenie, wartosc);
+    return {std::string(k.symbol), klauzula(k, j), std::move(tekst),
             std::move(wartosc)};
 }
 

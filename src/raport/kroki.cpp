@@ -45,11 +45,11 @@ public:
     }
 
     // A step of the core with an expression column of its own.
-    void dodaj_wlasny(const TKrokWzoru& k, std::string wyrazenie,
+    void dodaj_wlasny(const TKrokWzoru& k, const std::string& wyrazenie,
                       std::string wartosc)
     {
         grupa_.kroki.push_back(
-            krok_wlasny(k, jezyk_, std::move(wyrazenie), std::move(wartosc)));
+            krok_wlasny(k, jezyk_, wyrazenie, std::move(wartosc)));
     }
 
     void dodaj_krok(TKrok krok) { grupa_.kroki.push_back(std::move(krok)); }
@@ -93,39 +93,45 @@ void materialy(const TPrzebieg& p, const TUzyteDane& d,
 }
 
 // e_c, Ac, Ic by the shape: the steps of oblicz_os_obojetna and
-// oblicz_przekroj with the numbers put in.
+// oblicz_przekroj with the numbers put in, and their values.
 struct TWzoryPrzekroju {
     TKrok e_c, Ac, Ic;
 };
+struct TWartosciPrzekroju {
+    std::string e_c, Ac, Ic;
+};
 
 TWzoryPrzekroju wzory_przekroju(std::uint8_t ksztalt, const TUzyteDane& d,
-                                double e_c, TJezyk j)
+                                double e_c, const TWartosciPrzekroju& w,
+                                TJezyk j)
 {
+    const std::string &w_ec = w.e_c, &w_Ac = w.Ac, &w_Ic = w.Ic;
     const std::string bd1 = wp(d.bd1), bd2 = wp(d.bd2), bs = wp(d.bs),
                       h = wp(d.h), t1 = wp(d.t1), t2 = wp(d.t2), r = wp(d.r),
                       ec = obl(e_c);
-    const TKrok symetryczny = krok_wlasny(wz::krok_e_c_symetryczny, j,
-                                          std::string(rt::symetryczny(j)), {});
+    const TKrok symetryczny = krok_wlasny(
+        wz::krok_e_c_symetryczny, j, std::string(rt::symetryczny(j)), w_ec);
     switch (ksztalt) {
         case ksztalt_prostokat:
             return {
-                symetryczny, krok(wz::krok_Ac_prostokata, j, bd1 + "·" + h, {}),
-                krok(wz::krok_Ic_prostokata, j, bd1 + "·" + h + "³/12", {})};
+                symetryczny,
+                krok(wz::krok_Ac_prostokata, j, bd1 + "·" + h, w_Ac),
+                krok(wz::krok_Ic_prostokata, j, bd1 + "·" + h + "³/12", w_Ic)};
         case ksztalt_teownik:
-            return {
-                krok(wz::krok_e_c_teownika, j,
-                     "(" + bd1 + " − " + bs + ")·" + t1 + "·(" + h + " − " +
-                         t1 + ")/2 / (" + bs + "·" + h + " + (" + bd1 + " − " +
-                         bs + ")·" + t1 + ")",
-                     {}),
-                krok(wz::krok_Ac_teownika, j,
-                     bd1 + "·" + t1 + " + (" + h + " − " + t1 + ")·" + bs, {}),
-                krok(wz::krok_Ic_teownika, j,
-                     bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " +
-                         t1 + ")/2)²·" + bd1 + "·" + t1 + " + " + bs + "·(" +
-                         h + " − " + t1 + ")³/12 + (" + ec + " + " + t1 +
-                         "/2)²·(" + h + " − " + t1 + ")·" + bs,
-                     {})};
+            return {krok(wz::krok_e_c_teownika, j,
+                         "(" + bd1 + " − " + bs + ")·" + t1 + "·(" + h + " − " +
+                             t1 + ")/2 / (" + bs + "·" + h + " + (" + bd1 +
+                             " − " + bs + ")·" + t1 + ")",
+                         w_ec),
+                    krok(wz::krok_Ac_teownika, j,
+                         bd1 + "·" + t1 + " + (" + h + " − " + t1 + ")·" + bs,
+                         w_Ac),
+                    krok(wz::krok_Ic_teownika, j,
+                         bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " +
+                             t1 + ")/2)²·" + bd1 + "·" + t1 + " + " + bs +
+                             "·(" + h + " − " + t1 + ")³/12 + (" + ec + " + " +
+                             t1 + "/2)²·(" + h + " − " + t1 + ")·" + bs,
+                         w_Ic)};
         case ksztalt_dwuteownik:
             return {krok(wz::krok_e_c_dwuteownika, j,
                          "((" + bd1 + " − " + bs + ")·" + t1 + "·(" + h +
@@ -133,11 +139,11 @@ TWzoryPrzekroju wzory_przekroju(std::uint8_t ksztalt, const TUzyteDane& d,
                              t2 + "·(" + h + " − " + t2 + ")/2) / (" + bs +
                              "·" + h + " + (" + bd1 + " − " + bs + ")·" + t1 +
                              " + (" + bd2 + " − " + bs + ")·" + t2 + ")",
-                         {}),
+                         w_ec),
                     krok(wz::krok_Ac_dwuteownika, j,
                          bd1 + "·" + t1 + " + (" + h + " − " + t1 + " − " + t2 +
                              ")·" + bs + " + " + bd2 + "·" + t2,
-                         {}),
+                         w_Ac),
                     krok(wz::krok_Ic_dwuteownika, j,
                          bd1 + "·" + t1 + "³/12 + (" + ec + " − (" + h + " − " +
                              t1 + ")/2)²·" + bd1 + "·" + t1 + " + " + bs +
@@ -146,41 +152,43 @@ TWzoryPrzekroju wzory_przekroju(std::uint8_t ksztalt, const TUzyteDane& d,
                              " − " + t1 + " − " + t2 + ")·" + bs + " + " + bd2 +
                              "·" + t2 + "³/12 + (" + ec + " + (" + h + " − " +
                              t2 + ")/2)²·" + bd2 + "·" + t2,
-                         {})};
+                         w_Ic)};
         case ksztalt_kolo:
-            return {symetryczny, krok(wz::krok_Ac_kola, j, "π·" + r + "²", {}),
-                    krok(wz::krok_Ic_kola, j, "π·" + r + "⁴/4", {})};
+            return {symetryczny,
+                    krok(wz::krok_Ac_kola, j, "π·" + r + "²", w_Ac),
+                    krok(wz::krok_Ic_kola, j, "π·" + r + "⁴/4", w_Ic)};
         default:
-            return {{"e_c", "—", "?", {}},
-                    {"A_c", "—", "?", {}},
-                    {"I_c", "—", "?", {}}};
+            return {{"e_c", "—", "?", w_ec},
+                    {"A_c", "—", "?", w_Ac},
+                    {"I_c", "—", "?", w_Ic}};
     }
 }
 
 // Ic of the section turned a quarter: the steps of its turned shape.
-TKrok Ic_obroconego(std::uint8_t ksztalt, const TUzyteDane& d, TJezyk j)
+TKrok Ic_obroconego(std::uint8_t ksztalt, const TUzyteDane& d,
+                    const std::string& w_Ic, TJezyk j)
 {
     const std::string bd1 = wp(d.bd1), bd2 = wp(d.bd2), bs = wp(d.bs),
                       h = wp(d.h), t1 = wp(d.t1), t2 = wp(d.t2), r = wp(d.r);
     switch (ksztalt) {
         case ksztalt_prostokat:
             return krok(wz::krok_Ic_y_prostokata, j, h + "·" + bd1 + "³/12",
-                        {});
+                        w_Ic);
         case ksztalt_teownik:
             return krok(wz::krok_Ic_y_teownika, j,
                         t1 + "·" + bd1 + "³/12 + (" + h + " − " + t1 + ")·" +
                             bs + "³/12",
-                        {});
+                        w_Ic);
         case ksztalt_dwuteownik:
             return krok(wz::krok_Ic_y_dwuteownika, j,
                         t1 + "·" + bd1 + "³/12 + " + t2 + "·" + bd2 +
                             "³/12 + (" + h + " − " + t1 + " − " + t2 + ")·" +
                             bs + "³/12",
-                        {});
+                        w_Ic);
         case ksztalt_kolo:
-            return krok(wz::krok_Ic_y_kola, j, "π·" + r + "⁴/4", {});
+            return krok(wz::krok_Ic_y_kola, j, "π·" + r + "⁴/4", w_Ic);
         default:
-            return {"I_c,y", "—", "?", {}};
+            return {"I_c,y", "—", "?", w_Ic};
     }
 }
 
@@ -198,18 +206,17 @@ void przekroj(const TPrzebieg& p, const TUzyteDane& d, TOsZginania os,
 {
     const TWlasnosci& w = p.wlasnosci;
     const bool y = os == TOsZginania::y;
+    const TWartosciPrzekroju wartosci{z_jednostka(liczba(w.e_c), "m"),
+                                      z_jednostka(liczba(w.Ac), "m²"),
+                                      z_jednostka(liczba(w.Ic), "m⁴")};
     TWzoryPrzekroju wzory =
-        wzory_przekroju(p.wejscie.ksztalt, d, w.e_c, p.jezyk);
+        wzory_przekroju(p.wejscie.ksztalt, d, w.e_c, wartosci, p.jezyk);
     if (y) {
-        wzory.Ic = Ic_obroconego(p.wejscie.ksztalt, d, p.jezyk);
+        wzory.Ic = Ic_obroconego(p.wejscie.ksztalt, d, wartosci.Ic, p.jezyk);
     }
     TGrupa g(std::string(rt::grupa_przekroj(p.jezyk)), p.jezyk);
-    const auto dodaj = [&](TKrok k, std::string wartosc) {
-        k.wartosc = std::move(wartosc);
-        g.dodaj_krok(std::move(k));
-    };
     if (osiagniete(w.e_c)) {
-        dodaj(wzory.e_c, z_jednostka(liczba(w.e_c), "m"));
+        g.dodaj_krok(wzory.e_c);
     }
     const std::string zakres = ", " + zakres_pretow(p.wejscie.teksty);
     if (osiagniete(w.As)) {
@@ -223,13 +230,13 @@ void przekroj(const TPrzebieg& p, const TUzyteDane& d, TOsZginania os,
             opis += p.jezyk == jezyk_polski ? ": wszystkie pręty na osi X = 0"
                                             : ": every bar on the axis X = 0";
         }
-        g.dodaj_wlasny(Is, std::move(opis), z_jednostka(liczba(w.Is), "m⁴"));
+        g.dodaj_wlasny(Is, opis, z_jednostka(liczba(w.Is), "m⁴"));
     }
     if (osiagniete(w.Ac)) {
-        dodaj(wzory.Ac, z_jednostka(liczba(w.Ac), "m²"));
+        g.dodaj_krok(wzory.Ac);
     }
     if (osiagniete(w.Ic)) {
-        dodaj(wzory.Ic, z_jednostka(liczba(w.Ic), "m⁴"));
+        g.dodaj_krok(wzory.Ic);
     }
     g.do_listy(grupy);
 }
@@ -253,8 +260,10 @@ void podatnosc(TGrupa& g, const TPrzebieg& p, const TUzyteDane& d, int koniec)
     const double teta = koniec == 1 ? d.teta1_k1 : d.teta2_k2;
     const double M = koniec == 1 ? d.M01 : d.M02;
     g.dodaj(opis,
-            "max{" + wp(teta) + "/|" + liczba_wpisana(M) + "|·" + obl(w.Ecm) +
-                "·" + obl(w.Ic) + "/" + wp(d.L) + "·10⁶; 0,1}",
+            // L in parentheses with the power of ten after it: "/14·10⁶"
+            // would read as a division by 14·10⁶.
+            "max{(" + wp(teta) + "/|" + liczba_wpisana(M) + "|·" + obl(w.Ecm) +
+                "·" + obl(w.Ic) + "/" + wp(d.L) + ")·10⁶; 0,1}",
             liczba(k));
 }
 
@@ -352,10 +361,11 @@ void smuklosc(const TPrzebieg& p, const TUzyteDane& d,
                     moment(w.M0e_obl));
         } else {
             // Typed: no clause computes it.
-            g.dodaj_wlasny({wz::krok_M0e.symbol, "—", {}},
-                           std::string(wz::krok_M0e.symbol) + ", " +
-                               std::string(rt::wpisane(j)),
-                           moment(w.M0e_obl));
+            g.dodaj_wlasny(
+                {wz::krok_M0e.symbol, "—", {}},
+                std::string(wz::krok_M0e.symbol) + ", " +
+                    std::string(rt::wpisane(j)),
+                z_jednostka(co_najmniej_miejsc(w.M0e_obl, 2), "kNm"));
         }
     }
     if (jest_werdykt(p)) {

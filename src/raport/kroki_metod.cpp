@@ -41,11 +41,10 @@ struct TMetoda {
     }
 
     // A step of the core with an expression column of its own.
-    void dodaj_wlasny(const TKrokWzoru& k, std::string wyrazenie,
+    void dodaj_wlasny(const TKrokWzoru& k, const std::string& wyrazenie,
                       std::string wartosc)
     {
-        g.kroki.push_back(
-            krok_wlasny(k, j, std::move(wyrazenie), std::move(wartosc)));
+        g.kroki.push_back(krok_wlasny(k, j, wyrazenie, std::move(wartosc)));
     }
 
     // A step whose expression column is the core's expression alone.
@@ -66,7 +65,7 @@ void dodaj_pierwszy_rzad(TMetoda& g, const TPrzebieg& p, const TUzyteDane& d,
             moment(m.MEd2));
     if (p.wejscie.usztywniony) {
         g.dodaj(wz::krok_M0Ede,
-                "|" + dwa_miejsca(p.wlasnosci.M0e_obl) + "| + " + NEd_ei,
+                "|" + obl(p.wlasnosci.M0e_obl) + "| + " + NEd_ei,
                 moment(m.MEde));
     }
 }
@@ -92,7 +91,7 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
                 liczba(s.k2_MNS));
         const bool dosc = wz::ro_wystarczajace(s.ro);
         g.dodaj_wlasny(wz::krok_ro_min,
-                       liczba(s.ro) + (dosc ? " ≥ " : " < ") + "0,002",
+                       obl(s.ro) + (dosc ? " ≥ " : " < ") + "0,002",
                        spelniony(dosc, j));
     }
     if (osiagniete(s.Ks)) {
@@ -121,16 +120,23 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
                 sila(s.NB));
     }
     if (osiagniete(s.mnoznik)) {
-        TKrok k = krok(wz::krok_mnoznik, j,
-                       "1 + " + obl(wz::pi2 / 8) + "/(" + obl(s.NB) + "/" +
-                           wp(d.NEd) + " − 1), β = π²/c_0 = π²/8",
-                       liczba(s.mnoznik));
+        // Below the buckling load the factor has no meaning (the core
+        // computes it before it stops): not reached, and why.
+        const bool ponad = s.NB > d.NEd;
+        TKrok k =
+            ponad ? krok(wz::krok_mnoznik, j,
+                         "1 + " + obl(wz::pi2 / 8) + "/(" + obl(s.NB) + "/" +
+                             wp(d.NEd) + " − 1), β = π²/c_0 = π²/8",
+                         liczba(s.mnoznik))
+                  : krok_wlasny(wz::krok_mnoznik, j,
+                                std::string(wz::krok_mnoznik.wyrazenie) + ": " +
+                                    std::string(rt::mnoznik_bez_NB(j)),
+                                std::string(rt::nie_osiagnieto(j)));
         k.symbol = rt::mnoznik(j);
         g.g.kroki.push_back(std::move(k));
         g.dodaj_wlasny(wz::krok_NB_NEd,
-                       liczba(s.NB) + (s.NB > d.NEd ? " > " : " < ") +
-                           liczba_wpisana(d.NEd),
-                       spelniony(s.NB > d.NEd, j));
+                       obl(s.NB) + (ponad ? " > " : " < ") + wp(d.NEd),
+                       spelniony(ponad, j));
     }
     if (!p.wyniki.MNS_gotowe) {
         return std::move(g.g);
@@ -139,7 +145,7 @@ TGrupaKrokow nominalna_sztywnosc(const TPrzebieg& p, const TUzyteDane& d)
     dodaj_pierwszy_rzad(g, p, d, m);
     const TWyniki& wy = p.wyniki;
     const auto razy = [&](double M0Ed) {
-        return w_nawiasie(dwa_miejsca(M0Ed)) + "·" + obl(s.mnoznik);
+        return obl(M0Ed) + "·" + obl(s.mnoznik);
     };
     if (p.wejscie.usztywniony) {
         g.dodaj_sam(wz::krok_MEd1_MNS_koniec, moment(wy.MEd1_MNS));
@@ -192,7 +198,7 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d,
         g.dodaj(wz::krok_nu, "1 + " + obl(k.omega), liczba(k.nu));
         const bool przenosi = wz::przekroj_przenosi(w.n, k.nu);
         g.dodaj_wlasny(wz::krok_n_nu,
-                       liczba(w.n) + (przenosi ? " ≤ " : " > ") + liczba(k.nu),
+                       obl(w.n) + (przenosi ? " ≤ " : " > ") + obl(k.nu),
                        spelniony(przenosi, j));
     }
     if (osiagniete(k.n_bal)) {
@@ -217,7 +223,7 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d,
     }
     if (osiagniete(k.krzywizna0)) {
         g.dodaj(wz::krok_krzywizna0,
-                liczba(w.eps_yd) + "‰/(0,45·" + obl(k.d) + ")",
+                obl(w.eps_yd) + "‰/(0,45·" + obl(k.d) + ")",
                 z_jednostka(liczba(k.krzywizna0), "1/m"));
     }
     if (osiagniete(k.krzywizna)) {
@@ -238,8 +244,7 @@ TGrupaKrokow nominalna_krzywizna(const TPrzebieg& p, const TUzyteDane& d,
     dodaj_pierwszy_rzad(g, p, d, m);
     const TWyniki& wy = p.wyniki;
     const auto plus = [&](double M0Ed) {
-        return w_nawiasie(dwa_miejsca(M0Ed)) + " + " +
-               w_nawiasie(dwa_miejsca(k.M2));
+        return obl(M0Ed) + " + " + obl(k.M2);
     };
     if (p.wejscie.usztywniony) {
         g.dodaj_sam(wz::krok_MEd1_MNK_koniec, moment(wy.MEd1_MNK));

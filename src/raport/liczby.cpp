@@ -1,5 +1,6 @@
 #include "raport/liczby.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -75,6 +76,62 @@ std::string ze_znakiem(std::string tekst)
     return std::string(minus) + tekst;
 }
 
+// The significant digits of the shortest decimal that reads back as x
+// ("3200.5" 5, "3000" 1, "0.0072" 2, "0.1" 1).
+int cyfry_znaczace(double x)
+{
+    char bufor[64];
+    const auto [koniec, kod] = std::to_chars(bufor, bufor + sizeof bufor, x);
+    if (kod != std::errc()) {
+        return 17;
+    }
+    std::string_view tekst(bufor, static_cast<std::size_t>(koniec - bufor));
+    tekst = tekst.substr(0, tekst.find('e'));
+    std::string cyfry;
+    for (const char c : tekst) {
+        if (c >= '0' && c <= '9') {
+            cyfry += c;
+        }
+    }
+    const std::size_t pierwsza = cyfry.find_first_not_of('0');
+    if (pierwsza == std::string::npos) {
+        return 0;
+    }
+    const std::size_t ostatnia = cyfry.find_last_not_of('0');
+    return static_cast<int>(ostatnia - pierwsza + 1);
+}
+
+// Every decimal of at most 15 significant digits reads back as the one
+// double nearest to it (std::numeric_limits<double>::digits10).
+constexpr int cyfry_dziesietne = 15;
+
+// The most significant digits a value in an expression is taken to have
+// been typed with: a computed value that happens to be a short decimal
+// (M0Ede = 106,7632421875 of a typed NEd 3200,5) is not printed whole.
+constexpr int cyfry_wpisanej = 6;
+
+// Whether x printed in `format` with `precyzja` digits lies on the same
+// side of `granica` as x (on it only when x is): 1,00004 printed 1,000 does
+// not.
+bool po_stronie(double x, double granica, std::chars_format format,
+                int precyzja)
+{
+    if (!std::isfinite(x)) {
+        return true;
+    }
+    char bufor[400];
+    const auto [koniec, kod] =
+        std::to_chars(bufor, bufor + sizeof bufor, x, format, precyzja);
+    double v = x;
+    if (kod == std::errc()) {
+        std::from_chars(bufor, koniec, v);
+    }
+    const auto strona = [granica](double y) {
+        return (y > granica) - (y < granica);
+    };
+    return strona(v) == strona(x);
+}
+
 }  // namespace
 
 std::string liczba(double x, int cyfry)
@@ -120,6 +177,58 @@ std::string liczba_wpisana(double x)
         return ze_znakiem(naukowo(tekst));
     }
     return ze_znakiem(z_przecinkiem(std::string(tekst)));
+}
+
+std::string liczba_wobec(double x, double granica, int cyfry)
+{
+    for (int n = cyfry; n < 17; ++n) {
+        if (po_stronie(x, granica, std::chars_format::scientific, n - 1)) {
+            return liczba(x, n);
+        }
+    }
+    return liczba(x, 17);
+}
+
+std::string stale_miejsca_wobec(double x, double granica, int miejsca)
+{
+    for (int n = miejsca; n < 17; ++n) {
+        if (po_stronie(x, granica, std::chars_format::fixed, n)) {
+            return stale_miejsca(x, n);
+        }
+    }
+    return stale_miejsca(x, 17);
+}
+
+std::string liczba_w_wyrazeniu(double x, int cyfry)
+{
+    if (!std::isfinite(x) || x == 0.0) {
+        return liczba(x, cyfry);
+    }
+    // A short decimal is exact with its own digits (four at least, as
+    // liczba writes every value); more add nothing.
+    const int wlasne = cyfry_znaczace(x);
+    return wlasne <= cyfry_wpisanej ? liczba(x, std::max(wlasne, 4))
+                                    : liczba(x, cyfry);
+}
+
+std::string co_najmniej_miejsc(double x, int miejsca)
+{
+    if (!std::isfinite(x) || cyfry_znaczace(x) > cyfry_dziesietne) {
+        return stale_miejsca(x, miejsca);
+    }
+    char bufor[400];
+    const auto [koniec, kod] =
+        std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::fixed);
+    if (kod != std::errc()) {
+        return stale_miejsca(x, miejsca);
+    }
+    const std::string_view tekst(bufor,
+                                 static_cast<std::size_t>(koniec - bufor));
+    const std::size_t przecinek = tekst.find('.');
+    const int wlasne = przecinek == std::string_view::npos
+                           ? 0
+                           : static_cast<int>(tekst.size() - przecinek - 1);
+    return stale_miejsca(x, std::max(miejsca, wlasne));
 }
 
 std::string stale_miejsca(double x, int miejsca)

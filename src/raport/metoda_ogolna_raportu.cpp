@@ -183,7 +183,7 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
 
     html += wiersz_grupy("Model");
     html += opisany(km::l0, z_jednostka(liczba(mo.l0), "m"));
-    html += opisany(km::NEd, sila(mo.NEd));
+    html += opisany(km::NEd, z_jednostka(co_najmniej_miejsc(mo.NEd, 2), "kN"));
     const TKrokWzoru& M0 =
         p.usztywniony ? km::M0_usztywniony : km::M0_nieusztywniony;
     html += wiersz_kroku(M0, rownanie(M0), moment(mo.M0));
@@ -213,8 +213,8 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
         km::eps_graniczne,
         podstaw(km::eps_graniczne.wyrazenie, {obl(b.eps_cu1), obl(b.fi_ef)}),
         promile(b.eps_graniczne() * 1000));
-    html += wiersz_kroku(km::sigma_s, rownanie(km::sigma_s, {obl(mo.stal.Es)}),
-                         z_jednostka(liczba(mo.stal.fyd), "MPa"));
+    html += wiersz_kroku(km::sigma_s, rownanie(km::sigma_s, {wp(mo.stal.Es)}),
+                         z_jednostka(liczba_w_wyrazeniu(mo.stal.fyd), "MPa"));
     html += wiersz_kroku(km::eps_ud, rownanie(km::eps_ud),
                          promile(mo.stal.eps_ud * 1000));
 
@@ -254,18 +254,14 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
         html += opisany(km::kappa_m, z_jednostka(liczba(r.kappa), "1/m"));
         html += opisany(km::v, z_jednostka(liczba(mo.v * 1000), "mm"));
         html += wiersz_kroku(
-            km::M2,
-            rownanie_z_liczbami(km::M2, obl(mo.NEd) + " · " + obl(mo.v)),
+            km::M2, rownanie_z_liczbami(km::M2, wp(mo.NEd) + " · " + obl(mo.v)),
             moment(mo.M2));
-        html +=
-            wiersz_kroku(km::MEd,
-                         rownanie_z_liczbami(
-                             km::MEd, w_nawiasie(dwa_miejsca(mo.M0)) + " + " +
-                                          w_nawiasie(dwa_miejsca(mo.M2))),
-                         moment(mo.MEd));
+        html += wiersz_kroku(
+            km::MEd,
+            rownanie_z_liczbami(km::MEd, obl(mo.M0) + " + " + obl(mo.M2)),
+            moment(mo.MEd));
     }
-    html += opisany(km::gamma_u,
-                    liczba(mo.gamma_u) + werdykt_gamma_u(mo.gamma_u, j));
+    html += opisany(km::gamma_u, werdykt_gamma_u(mo.gamma_u, j));
     html += QStringLiteral("</table>");
     if (mo.powod != TPowodMO::brak) {
         html += QStringLiteral("<p><b>") +
@@ -305,20 +301,18 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
             continue;
         }
         const bool d = por.decyduje == metoda;
-        html +=
-            QStringLiteral("<tr>") + komorka(nazwa_metody(metoda, pl), d) +
-            komorka(moment(w.MEd), d) +
-            komorka(w.ma_eta ? "η = " + liczba(w.eta) + werdykt_eta(w.eta, j)
-                             : std::string("—")) +
-            komorka(stosunek(w.MEd)) + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") + komorka(nazwa_metody(metoda, pl), d) +
+                komorka(moment(w.MEd), d) +
+                komorka(w.ma_eta ? "η = " + werdykt_eta(w.eta, j)
+                                 : std::string("—")) +
+                komorka(stosunek(w.MEd)) + QStringLiteral("</tr>");
     }
     {
         const bool d = por.decyduje == TDecydujaca::ogolna;
         html += QStringLiteral("<tr>") +
                 komorka(nazwa_metody(TDecydujaca::ogolna, pl), d) +
                 komorka(jest_MEd_MO ? moment(mo.MEd) : std::string("—"), d) +
-                komorka("γ_u = " + liczba(mo.gamma_u) +
-                        werdykt_gamma_u(mo.gamma_u, j)) +
+                komorka("γ_u = " + werdykt_gamma_u(mo.gamma_u, j)) +
                 komorka(jest_MEd_MO ? liczba(1.0) : std::string("—")) +
                 QStringLiteral("</tr>");
     }
@@ -328,10 +322,10 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
                                : "No method gave a design moment.");
     } else if (por.brak_rownowagi) {
         html += QStringLiteral("<b>") +
-                html_tekstu(pl ? "Decyduje metoda ogólna: słup nie przenosi "
-                                 "obciążenia obliczeniowego (γ_u < 1)."
-                               : "The general method governs: the column "
-                                 "cannot carry the design load (γ_u < 1).") +
+                znaczniki(pl ? "Decyduje metoda ogólna: słup nie przenosi "
+                               "obciążenia obliczeniowego (γ_u < 1)."
+                             : "The general method governs: the column "
+                               "cannot carry the design load (γ_u < 1).") +
                 QStringLiteral("</b>");
     } else {
         html += QStringLiteral("<b>") +

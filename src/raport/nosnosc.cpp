@@ -207,7 +207,7 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
         return y ? std::string(gora ? " (X > 0)" : " (X < 0)") : std::string();
     };
     QString html = naglowek;
-    html += html_tekstu(
+    html += znaczniki(
         y ? (pl ? "Zginanie względem osi pionowej X = 0 (przekrój obrócony o "
                   "ćwierć obrotu: wysokość w, góra to strona X > 0), "
                 : "Bending about the vertical axis X = 0 (the section turned "
@@ -255,10 +255,10 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
         html +=
             wiersz_kroku(kn::NRd_min, rownanie(kn::NRd_min), sila(n.NRd_min));
         const TKrokWzoru NRd_max = kn::NRd_max(j);
-        html += wiersz_kroku(
-            NRd_max,
-            rownanie(NRd_max, {liczba(n.Nmax_gora, 5), liczba(n.Nmax_dol, 5)}),
-            sila(n.NRd_max));
+        html += wiersz_kroku(NRd_max,
+                             rownanie(NRd_max, {dwa_miejsca(n.Nmax_gora),
+                                                dwa_miejsca(n.Nmax_dol)}),
+                             sila(n.NRd_max));
     }
     if (n.ma_MRd) {
         for (const TKierunek k : {TKierunek::gora, TKierunek::dol}) {
@@ -321,7 +321,7 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
                 rownanie_z_liczbami(
                     kn::eta,
                     obl(w.MEd) + " / " + obl(std::min(n.MRd_gora, n.MRd_dol))),
-                liczba(w.eta) + werdykt_eta(w.eta, j));
+                werdykt_eta(w.eta, j));
         }
     }
     html += QStringLiteral("</table>");

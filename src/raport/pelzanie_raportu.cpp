@@ -15,8 +15,8 @@ QString html_pelzania(const TPelzanie& w, std::uint8_t ksztalt, TJezyk j)
 {
     const TDanePelzania& d = w.dane;
     const std::string dane =
-        "RH = " + liczba_pelzania(d.RH, 1) +
-        " %, t_0 = " + liczba_pelzania(d.t0, 2) +
+        "RH = " + liczba_wpisana_pelzania(d.RH, 1) +
+        " %, t_0 = " + liczba_wpisana_pelzania(d.t0, 2) +
         (j == jezyk_angielski ? " days, cement " : " dni, cement ") +
         std::string(nazwa_klasy(d.klasa));
     QString html = QStringLiteral("<h3>") + znaczniki(rt::pelzanie(j)) +

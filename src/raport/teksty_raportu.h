@@ -119,6 +119,11 @@ inline constexpr TTekstRaportu werdykt_niesmukly{"nie: słup niesmukły",
 // The moment magnification factor of (5.28); a word short enough for the
 // Symbol column, which has no room for "magnification".
 inline constexpr TTekstRaportu mnoznik{"mnożnik", "factor"};
+// A value the run computed but that has no meaning, and why.
+inline constexpr TTekstRaportu nie_osiagnieto{"nie osiągnięto", "not reached"};
+inline constexpr TTekstRaportu mnoznik_bez_NB{
+    "nieokreślony, bo N_B < N_Ed (siła krytyczna poniżej N_Ed)",
+    "undefined, as N_B < N_Ed (the buckling load is below N_Ed)"};
 inline constexpr TTekstRaportu dwukierunkowe{"Zginanie dwukierunkowe",
                                              "Biaxial bending"};
 inline constexpr TTekstRaportu kombinacje{"Kombinacje obciążeń",

@@ -16,12 +16,20 @@ inline bool osiagniete(double x)
     return !std::isnan(x);
 }
 
-// A computed value inside an expression: four significant digits, a
-// negative one in parentheses.
-inline std::string obl(double x)
-{
-    return w_nawiasie(liczba(x));
-}
+// A computed value inside an expression, a negative one in parentheses.
+// It is written out with its step (wypisz_liczby): until then the text
+// holds the value itself, enclosed in the control characters STX and ETX.
+std::string obl(double x);
+
+// The text of a step's expression with its computed values written out.
+// The text is taken apart at " = ", ", ", "; " and ": " outside brackets;
+// the numbers of each part that holds computed values are written with
+// the fewest significant digits, from four up (liczba_w_wyrazeniu), with
+// which the part, computed as written (rachunek.h), gives the value
+// printed after it: the number after its " = " where one follows, else
+// `wartosc`, the value of the step. A part that gives it with no number of
+// digits (a symbol in it, a value the step does not print) keeps four.
+std::string wypisz_liczby(std::string_view tekst, std::string_view wartosc);
 
 // A typed value inside an expression, as short as it reads back.
 inline std::string wp(double x)

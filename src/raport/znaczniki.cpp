@@ -1,5 +1,7 @@
 #include "raport/znaczniki.h"
 
+#include "raport/wyrazenia.h"
+
 namespace kolvan {
 
 namespace {
@@ -9,9 +11,13 @@ bool w_indeksie_dolnym(QChar c)
     return c.isLetter() || c.isDigit();
 }
 
-bool w_indeksie_gornym(QChar c)
+// A comma belongs to a superscript as the decimal comma only, with a digit
+// after it ("^1,348, M_Rd": the second comma ends it).
+bool w_indeksie_gornym(const QString& tekst, qsizetype i)
 {
-    return c.isLetter() || c.isDigit() || c == u',';
+    const QChar c = tekst[i];
+    return c.isLetter() || c.isDigit() ||
+           (c == u',' && i + 1 < tekst.size() && tekst[i + 1].isDigit());
 }
 
 }  // namespace
@@ -28,8 +34,10 @@ QString html_tekstu(std::string_view tekst)
 
 QString znaczniki(std::string_view tekst)
 {
-    const QString zrodlo =
-        QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    // Computed values not yet written out (a text that is no step's):
+    // with four digits.
+    const std::string wypisany = wypisz_liczby(tekst, {});
+    const QString zrodlo = QString::fromStdString(wypisany);
     QString wynik;
     for (qsizetype i = 0; i < zrodlo.size(); ++i) {
         const QChar c = zrodlo[i];
@@ -41,7 +49,7 @@ QString znaczniki(std::string_view tekst)
         qsizetype koniec = i + 1;
         while (koniec < zrodlo.size() &&
                (dolny ? w_indeksie_dolnym(zrodlo[koniec])
-                      : w_indeksie_gornym(zrodlo[koniec]))) {
+                      : w_indeksie_gornym(zrodlo, koniec))) {
             ++koniec;
         }
         const QString znacznik =

@@ -14,6 +14,8 @@ TEST(Znaczniki, UnderscoreAndCaretSetSubscriptsAndSuperscripts)
         {"f_cd", "f<sub>cd</sub>"},
         {"M_0Ed1 = 88,75", "M<sub>0Ed1</sub> = 88,75"},
         {"22·(f_cm/10)^0,3", "22·(f<sub>cm</sub>/10)<sup>0,3</sup>"},
+        // A comma after the exponent is the text's, not the exponent's.
+        {"(1/2)^1,348, M_Rd", "(1/2)<sup>1,348</sup>, M<sub>Rd</sub>"},
         {"K_φ", "K<sub>φ</sub>"},
         {"t_1³/12", "t<sub>1</sub>³/12"},
         {"a < b & c", "a &lt; b &amp; c"},
