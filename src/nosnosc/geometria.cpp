@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 namespace kolvan {
 
@@ -235,6 +236,59 @@ TGeometria obrocona(const TGeometria& rysunek)
 }
 
 }  // namespace
+
+bool pasy_lustrzane(const std::vector<TPas>& pasy, double os)
+{
+    const auto odbicie = [&](double y) { return 2 * os - y; };
+    return std::all_of(pasy.begin(), pasy.end(), [&](const TPas& p) {
+        return std::any_of(pasy.begin(), pasy.end(), [&](const TPas& q) {
+            return q.b == p.b && q.y_dol == odbicie(p.y_gora) &&
+                   q.y_gora == odbicie(p.y_dol);
+        });
+    });
+}
+
+bool lustrzany_wzgledem_pionu(const TPrzekroj& p,
+                              const std::vector<TPret>& prety)
+{
+    if (p.obrocony && p.ksztalt != ksztalt_kolo) {
+        TPrzekroj rysunek = p;
+        rysunek.obrocony = false;
+        if (!pasy_lustrzane(geometria_przekroju(rysunek).pasy, 0)) {
+            return false;
+        }
+    }
+    // The outline being its own mirror image, a bar and its image lie
+    // both in the concrete or both outside it: the bars sorted by height,
+    // distance from X = 0 and area pair off, as many at −X as at X.
+    struct Pret {
+        double y, odleglosc, pole, x;
+    };
+    std::vector<Pret> b;
+    b.reserve(prety.size());
+    for (const TPret& pr : prety) {
+        if (pr.pole != 0) {
+            b.push_back({pr.y, std::fabs(pr.x), pr.pole, pr.x});
+        }
+    }
+    const auto klucz = [](const Pret& a) {
+        return std::tie(a.y, a.odleglosc, a.pole);
+    };
+    std::sort(b.begin(), b.end(),
+              [&](const Pret& l, const Pret& r) { return klucz(l) < klucz(r); });
+    for (std::size_t i = 0; i < b.size();) {
+        std::size_t j = i;
+        int roznica = 0;  // bars at X > 0 less those at X < 0
+        for (; j < b.size() && klucz(b[j]) == klucz(b[i]); ++j) {
+            roznica += (b[j].x > 0) - (b[j].x < 0);
+        }
+        if (roznica != 0) {
+            return false;
+        }
+        i = j;
+    }
+    return true;
+}
 
 TGeometria geometria_przekroju(const TPrzekroj& p)
 {
