@@ -717,7 +717,8 @@ TModelDwukierunkowy::Probka TModelDwukierunkowy::najmniejszy(
         a = blisko->alfa - pi / 3;
         b = blisko->alfa + pi / 3;
         przew.dodaj(blisko->alfa, blisko->t);
-        najlepsza = probka(blisko->alfa, NEd, nullptr);
+        const Poczatek poczatek{blisko->t, 1.0 / 64};
+        najlepsza = probka(blisko->alfa, NEd, &poczatek);
     } else {
         // The least M⊥ wants a bracket, not every crossing: the samples as
         // they come.
@@ -760,14 +761,15 @@ TPunktOsi TModelDwukierunkowy::punkt_osi(const Probka& p, double NEd,
             p.alfa, p.t};
 }
 
-// m(N), the least s M⊥ over the contour at N, is positive at the uniform
-// plane (its contour is that plane, or near it) and negative at NEd_a;
-// where it is zero the line M⊥ = 0 touches the contour. Brent's method
-// finds that N, the least M⊥ followed from one N to the next and, at the
-// end, checked against the whole contour (and sought over the whole
-// contour at every step, should that find less). Should the contour at
-// the uniform plane's N already cross the line (families whose N passes
-// NRd,max inside C), that N is the end.
+// A uniform plane whose M⊥ is zero is the end. Otherwise, with s the sign
+// of its M⊥: m(N), the least s M⊥ over the contour at N, is positive at
+// the uniform plane (its contour is that plane, or near it) and negative
+// at NEd_a; where it is zero the line M⊥ = 0 touches the contour. Brent's
+// method finds that N, the least M⊥ followed from one N to the next and,
+// at the end, checked against the whole contour (and sought over the
+// whole contour at every step, should that find less). Should the contour
+// at the uniform plane's N already cross the line (families whose N
+// passes NRd,max inside C), that N is the end.
 TPunktOsi TModelDwukierunkowy::koniec_zakresu(double N_jednolity,
                                               double t_jednolity, double NEd_a,
                                               const TOsMomentu& os) const
@@ -783,7 +785,16 @@ TPunktOsi TModelDwukierunkowy::koniec_zakresu(double N_jednolity,
     };
     const Probka q_u = najmniejszy(N_jednolity, os, s, nullptr);
     if (wartosc(q_u) <= 0) {
-        return punkt_osi(q_u, N_jednolity, os);
+        // The line crosses the contour between q_u and the uniform
+        // plane's samples: that crossing is the end.
+        std::optional<TPunktOsi> k;
+        przeciecia(przeglad(N_jednolity, 12, {q_u.alfa}), N_jednolity, os.dx,
+                   os.dy, true, [&](const Probka& q) {
+                       if (!k) {
+                           k = punkt_osi(q, N_jednolity, os);
+                       }
+                   });
+        return k ? *k : punkt_osi(q_u, N_jednolity, os);
     }
     const Probka q_a = najmniejszy(NEd_a, os, s, nullptr);
     const double tol_N = 1e-10 * (NRd_max_ - NRd_min_);
@@ -876,8 +887,9 @@ std::optional<TPunktyOsi> TModelDwukierunkowy::przeciecia_osi(
     return w;
 }
 
-std::optional<TPunktyOsi> TModelDwukierunkowy::na_osi(
-    double NEd, const TOsMomentu& os, const TZakresOsi& z) const
+std::optional<TPunktyOsi> TModelDwukierunkowy::na_osi(double NEd,
+                                                      const TOsMomentu& os,
+                                                      const TZakresOsi& z) const
 {
     return przeciecia_osi(NEd, os, z, {}, 4);
 }
@@ -917,7 +929,8 @@ std::vector<TPunktOsi> TModelDwukierunkowy::krzywa_osi(
     for (auto p = dol.rbegin(); p != dol.rend(); ++p) {
         dodaj(*p);
     }
-    if (!k.empty() && (k.front().N != k.back().N || k.front().M != k.back().M)) {
+    if (!k.empty() &&
+        (k.front().N != k.back().N || k.front().M != k.back().M)) {
         k.push_back(k.front());
     }
     return k;

@@ -203,6 +203,9 @@ private:
     TPlaszczyznaSkosna plaszczyzna(const Rodzina& r, double t) const;
     double t_przy(const Rodzina& r, double NEd, const Poczatek* p) const;
     Probka probka(double alfa, double NEd, const Poczatek* p) const;
+    // The samples of the contour at NEd; `dodatkowe` directions besides
+    // the corners' and the even ones, `rundy` rounds of halving the steps
+    // that turn the moment too far.
     std::vector<Probka> przeglad(double NEd, int na_okrag,
                                  const std::vector<double>& dodatkowe = {},
                                  int rundy = 4) const;
@@ -222,11 +225,13 @@ private:
                        const Probka* blisko) const;
     TPunktOsi punkt_osi(const Probka& p, double NEd,
                         const TOsMomentu& os) const;
+    // na_osi with the samples of przeglad(NEd, 12, dodatkowe, rundy).
     std::optional<TPunktyOsi> przeciecia_osi(
         double NEd, const TOsMomentu& os, const TZakresOsi& z,
         const std::vector<double>& dodatkowe, int rundy) const;
-    // The end of the range at a uniform plane whose M⊥ has the sign s (or
-    // is zero), from NEd_a, where the contour crosses M⊥ = 0, towards it.
+    // The end of the range on the side of the uniform plane at t_jednolity
+    // (its N N_jednolity), sought from NEd_a, where the contour crosses
+    // M⊥ = 0.
     TPunktOsi koniec_zakresu(double N_jednolity, double t_jednolity,
                              double NEd_a, const TOsMomentu& os) const;
 

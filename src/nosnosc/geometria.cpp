@@ -274,8 +274,9 @@ bool lustrzany_wzgledem_pionu(const TPrzekroj& p,
     const auto klucz = [](const Pret& a) {
         return std::tie(a.y, a.odleglosc, a.pole);
     };
-    std::sort(b.begin(), b.end(),
-              [&](const Pret& l, const Pret& r) { return klucz(l) < klucz(r); });
+    std::sort(b.begin(), b.end(), [&](const Pret& l, const Pret& r) {
+        return klucz(l) < klucz(r);
+    });
     for (std::size_t i = 0; i < b.size();) {
         std::size_t j = i;
         int roznica = 0;  // bars at X > 0 less those at X < 0

@@ -163,9 +163,9 @@ void nosnosc_skosna(const TDane& dane, double e_c, double NEd, TNosnosc& w)
     skonczona(w.NRd_min);
     skonczona(w.NRd_max);
     w.ma_zakres = true;
-    const std::optional<TPunktyOsi> p =
-        NEd >= w.NRd_min && NEd <= w.NRd_max ? m.na_osi(NEd, r.os, z)
-                                             : std::nullopt;
+    const std::optional<TPunktyOsi> p = NEd >= w.NRd_min && NEd <= w.NRd_max
+                                            ? m.na_osi(NEd, r.os, z)
+                                            : std::nullopt;
     if (!p) {
         w.powod = TPowodNosnosci::NEd_poza_zakresem;
         return;

@@ -131,11 +131,11 @@ struct TStanPlaszczyzny {
     // TNosnosc::skosna): `plaszczyzna`, `eps_gora` and `eps_dol` are not
     // set; x is measured along its direction of compression.
     bool skosna = false;
-    double kat_n = 0;          // deg, that direction in the section as
-                               // drawn: 0 the top, 90 the side X > 0
-    double eps_t = 0;          // ‰, the most compressed fibre
-    double eps_b = 0;          // ‰, the fibre farthest from it
-    double M_inny = 0;         // kNm, the moment about the other axis
+    double kat_n = 0;   // deg, that direction in the section as
+                        // drawn: 0 the top, 90 the side X > 0
+    double eps_t = 0;   // ‰, the most compressed fibre
+    double eps_b = 0;   // ‰, the fibre farthest from it
+    double M_inny = 0;  // kNm, the moment about the other axis
 };
 
 namespace krok_nosnosci {
@@ -177,7 +177,8 @@ inline constexpr TKrokWzoruDwujezyczny eps_t{
 inline constexpr TKrokWzoruDwujezyczny M_y{
     w_obu("M_y"),
     w_obu("§6.1"),
-    {"moment względem osi pionowej X = 0", "moment about the vertical axis X = 0"}};
+    {"moment względem osi pionowej X = 0",
+     "moment about the vertical axis X = 0"}};
 inline constexpr TKrokWzoruDwujezyczny M_x{
     w_obu("M_x"),
     w_obu("§6.1"),
@@ -322,11 +323,12 @@ inline constexpr TKrokWzoru MRd_dol{"M_Rd,bot", "§6.1", "−(M_c + M_s)"};
 // boundaries included.
 std::vector<double> punkty_krzywej(const TModelNosnosci& m);
 
-// The N–M interaction diagram of the uniaxial families: [N, M] pairs going round once, the top
-// family from uniform −εud up to uniform εc2, then the bottom family back
-// down (uniform εc2, where they meet, once); the first and the last pair
-// are both uniform −εud, so the curve is closed. A pair equal to the one
-// before it is left out; every family keeps at least 101 distinct points.
+// The N–M interaction diagram of the uniaxial families: [N, M] pairs going
+// round once, the top family from uniform −εud up to uniform εc2, then the
+// bottom family back down (uniform εc2, where they meet, once); the first and
+// the last pair are both uniform −εud, so the curve is closed. A pair equal to
+// the one before it is left out; every family keeps at least 101 distinct
+// points.
 std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m);
 
 // The N–M diagram of the input's section about its axis of bending, the

@@ -175,7 +175,8 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
     if (mo.os_rownolegla_niesymetryczna) {
         const bool y = os == TOsZginania::y;
         html += znaczniki(
-            pl ? std::string(" Przekrój nie jest swoim odbiciem względem osi ") +
+            pl ? std::string(
+                     " Przekrój nie jest swoim odbiciem względem osi ") +
                      (y ? "poziomej" : "pionowej X = 0") +
                      ": zależność moment–krzywizna przyjmuje oś obojętną "
                      "równoległą do osi zginania i pomija moment " +

@@ -240,7 +240,8 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
                       "to the axis of bending would also carry a moment M_x. "
                       "The planes below are those of biaxial bending (chapter "
                       "\"Biaxial bending\"), their neutral axis turned so that "
-                      "M_x = 0; N_Rd,min and N_Rd,max are the extreme N of such "
+                      "M_x = 0; N_Rd,min and N_Rd,max are the extreme N of "
+                      "such "
                       "planes.")
               : (pl ? " Przekrój nie jest swoim odbiciem względem osi "
                       "pionowej X = 0: płaszczyzna o poziomej osi obojętnej "
@@ -324,9 +325,9 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
             }
             html += wiersz_kroku(kn::obszar(j), std::string(1, st.obszar),
                                  std::string(1, st.obszar));
-            const std::string x_wartosc =
-                st.x_skonczone ? z_jednostka(liczba(st.x), "m")
-                               : std::string("∞");
+            const std::string x_wartosc = st.x_skonczone
+                                              ? z_jednostka(liczba(st.x), "m")
+                                              : std::string("∞");
             if (st.skosna) {
                 const TKrokWzoru kat = kn::kat_n(j);
                 html += wiersz_kroku(kat, rownanie(kat, {inny}),

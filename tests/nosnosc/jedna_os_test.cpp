@@ -102,14 +102,13 @@ TEST(LustroPionowe, SectionIsItsOwnImageUnderXToMinusX)
 TEST(JednaOs, MirrorImageKeepsTheFamiliesParallelToTheAxis)
 {
     const std::vector<TDane> przekroje = {
-        dane(prostokat(0.4, 0.6), {{-0.15, 0.25, 4e-4},
-                                   {0.15, 0.25, 4e-4},
-                                   {0, -0.25, 10e-4}}),
+        dane(prostokat(0.4, 0.6),
+             {{-0.15, 0.25, 4e-4}, {0.15, 0.25, 4e-4}, {0, -0.25, 10e-4}}),
         dane(teownik(0.8, 0.25, 0.6, 0.12),
              {{-0.3, 0.25, 8e-4}, {0.3, 0.25, 8e-4}, {0, -0.25, 8e-4}}),
-        obroc_o_cwierc(dane(prostokat(0.4, 0.6), {{0.15, 0.25, 9e-4},
-                                                  {0.15, -0.25, 9e-4},
-                                                  {-0.15, 0, 5e-4}})),
+        obroc_o_cwierc(
+            dane(prostokat(0.4, 0.6),
+                 {{0.15, 0.25, 9e-4}, {0.15, -0.25, 9e-4}, {-0.15, 0, 5e-4}})),
     };
     for (std::size_t i = 0; i < przekroje.size(); ++i) {
         SCOPED_TRACE(i);
@@ -150,8 +149,7 @@ TEST(JednaOs, ResistanceIsTheContourInTheAxisDirection)
          1.03},
         {"I, C70, the bottom bar off the axis",
          dane(dwuteownik(0.6, 0.35, 0.2, 0.8, 0.15, 0.1),
-              {{-0.2, 0.34, 5e-4}, {0.2, 0.34, 5e-4}, {-0.2, -0.35, 5e-4}},
-              70),
+              {{-0.2, 0.34, 5e-4}, {0.2, 0.34, 5e-4}, {-0.2, -0.35, 5e-4}}, 70),
          false,
          {10000, 3610, 0},
          1.2},
@@ -207,8 +205,7 @@ TEST(JednaOs, ResistanceIsTheContourInTheAxisDirection)
                 blisko(s->Mc + s->Ms, s->M, 1e-12, 1e-9);
             }
             if (NEd == c.NEd.front()) {
-                const std::array<double, 2> rodziny =
-                    MRd_rodzin(d, e_c, NEd);
+                const std::array<double, 2> rodziny = MRd_rodzin(d, e_c, NEd);
                 EXPECT_GT(rodziny[0], c.przewyzszenie * n.MRd_gora);
             }
         }
@@ -244,7 +241,8 @@ TEST(JednaOs, RangeEndsWhereTheContourTouchesTheLine)
         // At the end itself the two planes meet.
         const TNosnosc k = oblicz_nosnosc(d, 0, koniec);
         ASSERT_TRUE(k.ma_MRd);
-        EXPECT_NEAR(k.MRd_gora + k.MRd_dol, 0, 1e-6 * std::fabs(k.MRd_gora) + 1e-3);
+        EXPECT_NEAR(k.MRd_gora + k.MRd_dol, 0,
+                    1e-6 * std::fabs(k.MRd_gora) + 1e-3);
     }
 }
 
@@ -266,9 +264,8 @@ TEST(JednaOs, DiagramPlanesCarryNoMomentAboutTheOtherAxis)
         EXPECT_EQ(k.front(), k.back());
         EXPECT_EQ(k.front()[0], z.NRd_min);
         const auto najwyzszy = std::max_element(
-            k.begin(), k.end(), [](const auto& a, const auto& b) {
-                return a[0] < b[0];
-            });
+            k.begin(), k.end(),
+            [](const auto& a, const auto& b) { return a[0] < b[0]; });
         EXPECT_EQ((*najwyzszy)[0], z.NRd_max);
         for (std::size_t i = 1; i < k.size(); ++i) {
             EXPECT_NE(k[i], k[i - 1]) << i;
