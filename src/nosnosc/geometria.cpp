@@ -259,36 +259,32 @@ bool lustrzany_wzgledem_pionu(const TPrzekroj& p,
         }
     }
     // The outline being its own mirror image, a bar and its image lie
-    // both in the concrete or both outside it: the bars sorted by height,
-    // distance from X = 0 and area pair off, as many at −X as at X.
+    // both in the concrete or both outside it. A bar on X = 0 is its own
+    // image; the bars at X > 0 and those at X < 0, each sorted by height,
+    // distance from X = 0 and area, are the same.
     struct Pret {
-        double y, odleglosc, pole, x;
+        double y, odleglosc, pole;
+        bool operator==(const Pret&) const = default;
     };
-    std::vector<Pret> b;
-    b.reserve(prety.size());
+    std::vector<Pret> prawe, lewe;
+    prawe.reserve(prety.size());
+    lewe.reserve(prety.size());
     for (const TPret& pr : prety) {
-        if (pr.pole != 0) {
-            b.push_back({pr.y, std::fabs(pr.x), pr.pole, pr.x});
+        if (pr.pole != 0 && pr.x != 0) {
+            (pr.x > 0 ? prawe : lewe)
+                .push_back({pr.y, std::fabs(pr.x), pr.pole});
         }
     }
-    const auto klucz = [](const Pret& a) {
-        return std::tie(a.y, a.odleglosc, a.pole);
+    if (prawe.size() != lewe.size()) {
+        return false;
+    }
+    const auto mniejszy = [](const Pret& l, const Pret& r) {
+        return std::tie(l.y, l.odleglosc, l.pole) <
+               std::tie(r.y, r.odleglosc, r.pole);
     };
-    std::sort(b.begin(), b.end(), [&](const Pret& l, const Pret& r) {
-        return klucz(l) < klucz(r);
-    });
-    for (std::size_t i = 0; i < b.size();) {
-        std::size_t j = i;
-        int roznica = 0;  // bars at X > 0 less those at X < 0
-        for (; j < b.size() && klucz(b[j]) == klucz(b[i]); ++j) {
-            roznica += (b[j].x > 0) - (b[j].x < 0);
-        }
-        if (roznica != 0) {
-            return false;
-        }
-        i = j;
-    }
-    return true;
+    std::sort(prawe.begin(), prawe.end(), mniejszy);
+    std::sort(lewe.begin(), lewe.end(), mniejszy);
+    return prawe == lewe;
 }
 
 TGeometria geometria_przekroju(const TPrzekroj& p)
