@@ -172,6 +172,11 @@ inline constexpr TKrokWzoruDwujezyczny eps_t{
     w_obu("ε_t"),
     w_obu("§6.1(3)"),
     {"najbardziej ściskane włókno", "most compressed fibre"}};
+inline constexpr TKrokWzoruDwujezyczny eps_b{
+    w_obu("ε_b"),
+    w_obu("§6.1(3)"),
+    {"włókno najdalsze od niego wzdłuż α_n",
+     "fibre farthest from it along α_n"}};
 // The moment about the other axis of a turned plane: M_y about x, M_x
 // about y.
 inline constexpr TKrokWzoruDwujezyczny M_y{
@@ -184,11 +189,6 @@ inline constexpr TKrokWzoruDwujezyczny M_x{
     w_obu("§6.1"),
     {"moment względem osi poziomej (e_c)",
      "moment about the horizontal axis (e_c)"}};
-inline constexpr TKrokWzoruDwujezyczny eps_b{
-    w_obu("ε_b"),
-    w_obu("§6.1(3)"),
-    {"włókno najdalsze od niego wzdłuż α_n",
-     "fibre farthest from it along α_n"}};
 }  // namespace krok_nosnosci
 
 // One section prepared for the resistance: laws, outline, bars. Build it
