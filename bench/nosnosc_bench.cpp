@@ -177,5 +177,52 @@ void BM_Nosnosc_Krzywa_Paski10000(benchmark::State& stan)
 }
 BENCHMARK(BM_Nosnosc_Krzywa_Paski10000)->ArgName("ksztalt")->DenseRange(0, 3);
 
+// The same 50 bars moved to X >= 0 (each X by its absolute value): the
+// section is no longer its own mirror image under X -> -X, and its
+// resistance about x comes from the exact model, the planes turned so
+// that My = 0: the range of N where the line My = 0 touches the contour,
+// and the two planes at NEd.
+Dane z_jednej_strony(std::uint8_t ksztalt)
+{
+    Dane d = dane_50_pretow(ksztalt);
+    for (TPret& p : d.dane.prety) {
+        p.x = std::fabs(p.x);
+    }
+    return d;
+}
+
+void BM_Nosnosc_MRd_PretyZJednejStrony(benchmark::State& stan)
+{
+    const Dane d = z_jednej_strony(static_cast<std::uint8_t>(stan.range(0)));
+    for (auto _ : stan) {
+        TNosnosc n = oblicz_nosnosc(d.dane, d.e_c, d.dane.NEd);
+        benchmark::DoNotOptimize(n);
+        if (!n.ma_MRd || !n.skosna) {
+            stan.SkipWithError("no turned MRd");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Nosnosc_MRd_PretyZJednejStrony)
+    ->ArgName("ksztalt")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
+
+// Its diagram: the range, then both planes at 101 levels of N.
+void BM_Nosnosc_Krzywa_PretyZJednejStrony(benchmark::State& stan)
+{
+    const Dane d = z_jednej_strony(static_cast<std::uint8_t>(stan.range(0)));
+    for (auto _ : stan) {
+        auto k = krzywa_nosnosci(d.dane, d.e_c);
+        benchmark::DoNotOptimize(k);
+    }
+    stan.counters["punkty"] =
+        static_cast<double>(krzywa_nosnosci(d.dane, d.e_c).size());
+}
+BENCHMARK(BM_Nosnosc_Krzywa_PretyZJednejStrony)
+    ->ArgName("ksztalt")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kolvan::bench

@@ -292,7 +292,11 @@ JSON output, per file, keys as the records name them:
              unrounded); or komunikat, the message that refused it
   nosnosc    (niesmukly, smukly) the section resistance at NEd, N in kN,
              M in kNm: NRd_max, NRd_min, MRd_gora (top compressed),
-             MRd_dol (bottom compressed), e0 [m], MEd_I / MEd_MNS /
+             MRd_dol (bottom compressed), e0 [m]; skosna (true) for a
+             section not its own mirror image about its vertical axis,
+             whose planes turn so that the other moment is zero, with
+             kat_n_gora, kat_n_dol [deg] (their direction of compression,
+             0 the top, 90 the side X > 0); MEd_I / MEd_MNS /
              MEd_MNK and eta_I / eta_MNS / eta_MNK per outcome present;
              komunikat when there is no utilisation, with only the keys
              that exist; krzywa (with --krzywa) the diagram as [N, M]

@@ -389,6 +389,14 @@ void dopisz_nosnosc(std::string& w, const TPrzebieg& p, bool krzywa)
         o.liczba("MRd_gora", n.MRd_gora);
         o.liczba("MRd_dol", n.MRd_dol);
     }
+    if (n.skosna) {
+        // The planes turned so that the other moment is zero.
+        o.wartosc("skosna") = "true";
+        if (n.ma_MRd) {
+            o.liczba("kat_n_gora", n.przy_NEd_gora.kat_n);
+            o.liczba("kat_n_dol", n.przy_NEd_dol.kat_n);
+        }
+    }
     o.liczba("e0", s.e0);
     const struct {
         const TWytezenie& wytezenie;

@@ -38,6 +38,12 @@ namespace kolvan {
 //   when it could not run;
 //   "nosnosc" (niesmukly, smukly, blad) the section resistance, N in kN, M
 //   in kNm: "NRd_max", "NRd_min", "MRd_gora", "MRd_dol" (signed), "e0" [m],
+//   for a section that is not its own mirror image under X -> -X (about
+//   y: the turned section) "skosna": true, the planes' neutral axis turned
+//   so that the moment about the other axis is zero, with "kat_n_gora",
+//   "kat_n_dol" [deg], the directions of compression of the planes of
+//   MRd_gora and MRd_dol (0 the top, 90 the side X > 0 of the section as
+//   drawn),
 //   per outcome present "MEd_I" / "MEd_MNS" / "MEd_MNK" and "eta_I" /
 //   "eta_MNS" / "eta_MNK"; "komunikat" when there is no η, and then only
 //   the keys that exist; with `krzywa`, "krzywa": the N–M diagram as

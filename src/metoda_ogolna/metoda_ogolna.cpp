@@ -5,6 +5,7 @@
 #include "analysis/bledy.h"
 #include "analysis/metody.h"
 #include "metoda_ogolna/przekroj_zelbetowy.h"
+#include "nosnosc/geometria.h"
 
 namespace kolvan {
 
@@ -45,6 +46,8 @@ TMetodaOgolna metoda_ogolna(const TDane& dane, const TWlasnosci& w,
     }
     mo.M0 = M0_metody_ogolnej(dane, w);
 
+    mo.os_rownolegla_niesymetryczna =
+        !lustrzany_wzgledem_pionu(dane.przekroj, dane.prety);
     const TPrzekrojZelbetowy przekroj(dane.przekroj, w.e_c, dane.prety,
                                       mo.beton, mo.stal);
     mo.gora = TSlupMO(przekroj, mo.l0, mo.NEd, mo.M0, 1, u).rozwiaz();

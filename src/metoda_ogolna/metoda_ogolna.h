@@ -26,6 +26,12 @@ enum class TPowodMO {
 struct TMetodaOgolna {
     TPowodMO powod = TPowodMO::dane_poza_modelem;
     bool uruchomiona = false;  // the column was solved (γu known)
+    // The section is not its own mirror image under X -> -X
+    // (lustrzany_wzgledem_pionu; about y, the section turned a quarter):
+    // its moment–curvature law, which takes the neutral axis parallel to
+    // the axis of bending, leaves out the moment about the other axis that
+    // such planes carry.
+    bool os_rownolegla_niesymetryczna = false;
     TPrawoBetonu beton;
     TStal stal;
     double l0 = 0;   // m

@@ -62,21 +62,8 @@ bool TPrzekrojZelbetowy::symetryczny() const
 {
     // Mirrored about y = e_c: y -> 2 e_c - y.
     const auto odbicie = [&](double y) { return 2 * e_c_ - y; };
-    if (g_.kolo) {
-        if (e_c_ != 0) {
-            return false;
-        }
-    } else {
-        for (const TPas& p : g_.pasy) {
-            const bool ma_odbicie =
-                std::any_of(g_.pasy.begin(), g_.pasy.end(), [&](const TPas& q) {
-                    return q.b == p.b && q.y_dol == odbicie(p.y_gora) &&
-                           q.y_gora == odbicie(p.y_dol);
-                });
-            if (!ma_odbicie) {
-                return false;
-            }
-        }
+    if (g_.kolo ? e_c_ != 0 : !pasy_lustrzane(g_.pasy, e_c_)) {
+        return false;
     }
     for (const TPretMO& p : prety_) {
         const bool ma_odbicie =

@@ -472,9 +472,11 @@ TModelDwukierunkowy::Probka TModelDwukierunkowy::probka(
 // near M = 0) or backwards is halved, a few times, so that a step holds
 // at most one crossing of a direction.
 std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
-    double NEd, int na_okrag) const
+    double NEd, int na_okrag, const std::vector<double>& dodatkowe,
+    int rundy) const
 {
-    // The corners, and the even directions not within half a step of one.
+    // The corners, and the even directions not within half a step of one;
+    // then the directions the caller adds.
     std::vector<double> alfy = katy_naroznikow_;
     for (int i = 0; i < na_okrag; ++i) {
         const double a = 2 * pi * i / na_okrag;
@@ -486,6 +488,9 @@ std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
         if (!blisko) {
             alfy.push_back(a);
         }
+    }
+    for (const double a : dodatkowe) {
+        alfy.push_back(do_okregu(a));
     }
     std::sort(alfy.begin(), alfy.end());
     std::vector<Probka> p;
@@ -508,7 +513,7 @@ std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
         return std::atan2(a.Mx * b.My - a.My * b.Mx, a.Mx * b.Mx + a.My * b.My);
     };
     constexpr double prog = 45 * pi / 180;
-    for (int runda = 0; runda < 4; ++runda) {
+    for (int runda = 0; runda < rundy; ++runda) {
         std::vector<Probka> q;
         q.reserve(2 * p.size());
         bool zmiana = false;
@@ -535,29 +540,18 @@ std::vector<TModelDwukierunkowy::Probka> TModelDwukierunkowy::przeglad(
     return p;
 }
 
-// The crossings of the direction θ between neighbouring samples: a change
-// of sign of the cross product h = My cos θ − Mx sin θ brackets a root of
-// h(α), found by Brent's method; it counts when the moment points at θ
-// (not at θ + 180°). The farthest crossing is the resistance.
-TPunktKonturu TModelDwukierunkowy::szukaj(const std::vector<Probka>& p,
-                                          double NEd, double teta) const
+// The crossings of the line of direction θ between neighbouring samples:
+// a change of sign of the cross product h = My cos θ − Mx sin θ brackets
+// a root of h(α), found by Brent's method. A step turns the moment by
+// less than 180°: with both ends pointing away from θ it crosses only
+// θ + 180°, which is left out unless both senses are asked for.
+template <typename Rozwaz>
+void TModelDwukierunkowy::przeciecia(const std::vector<Probka>& p, double NEd,
+                                     double ct, double st, bool oba_zwroty,
+                                     Rozwaz&& rozwaz) const
 {
-    TPunktKonturu w;
-    w.kat = teta * 180 / pi;
-    const double ct = std::cos(teta), st = std::sin(teta);
     const auto h = [&](const Probka& q) { return q.My * ct - q.Mx * st; };
     const auto rzut = [&](const Probka& q) { return q.Mx * ct + q.My * st; };
-    const auto rozwaz = [&](const Probka& q) {
-        const double M = std::hypot(q.Mx, q.My);
-        if (rzut(q) > 0 && (!w.istnieje || M > w.MRd)) {
-            w.istnieje = true;
-            w.MRd = M;
-            w.MRd_x = q.Mx;
-            w.MRd_y = q.My;
-            w.alfa = do_okregu(q.alfa);
-            w.t = q.t;
-        }
-    };
     for (std::size_t i = 0; i < p.size(); ++i) {
         const Probka& a = p[i];
         Probka b = p[(i + 1) % p.size()];
@@ -568,10 +562,8 @@ TPunktKonturu TModelDwukierunkowy::szukaj(const std::vector<Probka>& p,
         if (ha == 0) {
             rozwaz(a);
         }
-        // A step turns the moment by less than 180°: with both ends
-        // pointing away from θ it crosses only θ + 180°.
         if (!((ha < 0 && hb > 0) || (ha > 0 && hb < 0)) ||
-            (rzut(a) <= 0 && rzut(b) <= 0)) {
+            (!oba_zwroty && rzut(a) <= 0 && rzut(b) <= 0)) {
             continue;
         }
         Przewidywanie przew;
@@ -591,6 +583,28 @@ TPunktKonturu TModelDwukierunkowy::szukaj(const std::vector<Probka>& p,
         }
         rozwaz(ostatnia);
     }
+}
+
+// The crossings of the direction θ: those whose moment points at θ (not
+// at θ + 180°); the farthest is the resistance.
+TPunktKonturu TModelDwukierunkowy::szukaj(const std::vector<Probka>& p,
+                                          double NEd, double teta) const
+{
+    TPunktKonturu w;
+    w.kat = teta * 180 / pi;
+    const double ct = std::cos(teta), st = std::sin(teta);
+    const auto rzut = [&](const Probka& q) { return q.Mx * ct + q.My * st; };
+    przeciecia(p, NEd, ct, st, false, [&](const Probka& q) {
+        const double M = std::hypot(q.Mx, q.My);
+        if (rzut(q) > 0 && (!w.istnieje || M > w.MRd)) {
+            w.istnieje = true;
+            w.MRd = M;
+            w.MRd_x = q.Mx;
+            w.MRd_y = q.My;
+            w.alfa = do_okregu(q.alfa);
+            w.t = q.t;
+        }
+    });
     return w;
 }
 
@@ -651,6 +665,273 @@ std::vector<TPunktKonturu> TModelDwukierunkowy::kontur(double NEd) const
             k.push_back(w);
         }
         k.back().kat = 5.0 * i;
+    }
+    return k;
+}
+
+TStanSkosny TModelDwukierunkowy::stan(double alfa, double t) const
+{
+    const Rodzina r = rodzina(alfa);
+    TStanSkosny s;
+    s.plaszczyzna = plaszczyzna(r, t);
+    s.obszar = t < 1 ? 'A' : (t <= 2 ? 'B' : 'C');
+    const TPlaszczyznaSkosna& pl = s.plaszczyzna;
+    const double eps_t = pl.a + pl.k * r.u_t;
+    s.eps_t = eps_t / promil;
+    s.eps_b = (pl.a + pl.k * (r.u_t - r.H)) / promil;
+    if (pl.k == 0 && pl.a == 0) {
+        // The start of B without bars: x = 0.
+        s.x = 0;
+    } else if (pl.k == 0) {
+        s.x_skonczone = false;
+    } else {
+        s.x = eps_t / pl.k;
+    }
+    // The bars' steel alone; what they displace belongs to the concrete.
+    for (const Pret& p : prety_) {
+        const double e = pl.a + pl.k * (p.x * pl.sin_alfa + p.y * pl.cos_alfa);
+        const double f = p.pole * prawo_stali_.sigma(e) * kN_na_MN;
+        s.stal.N += f;
+        s.stal.Mx += f * p.y;
+        s.stal.My += f * p.x;
+    }
+    s.razem = sily(pl);
+    s.beton = {s.razem.N - s.stal.N, s.razem.Mx - s.stal.Mx,
+               s.razem.My - s.stal.My};
+    return s;
+}
+
+TModelDwukierunkowy::Probka TModelDwukierunkowy::najmniejszy(
+    double NEd, const TOsMomentu& os, double s, const Probka* blisko) const
+{
+    const auto f = [&](const Probka& q) {
+        return s * (q.My * os.dx - q.Mx * os.dy);
+    };
+    double a = 0, b = 0;
+    Probka najlepsza;
+    Przewidywanie przew;
+    if (blisko != nullptr) {
+        // Along a convex contour M⊥ has one least and one largest value
+        // half a turn apart: within 60° of where it was least at a near N
+        // it is unimodal.
+        a = blisko->alfa - pi / 3;
+        b = blisko->alfa + pi / 3;
+        przew.dodaj(blisko->alfa, blisko->t);
+        const Poczatek poczatek{blisko->t, 1.0 / 64};
+        najlepsza = probka(blisko->alfa, NEd, &poczatek);
+    } else {
+        // The least M⊥ wants a bracket, not every crossing: the samples as
+        // they come.
+        const std::vector<Probka> p = przeglad(NEd, 12, {}, 0);
+        std::size_t i = 0;
+        for (std::size_t j = 1; j < p.size(); ++j) {
+            if (f(p[j]) < f(p[i])) {
+                i = j;
+            }
+        }
+        najlepsza = p[i];
+        if (p.size() < 3) {
+            return najlepsza;
+        }
+        const Probka& lewa = p[(i + p.size() - 1) % p.size()];
+        const Probka& prawa = p[(i + 1) % p.size()];
+        a = i == 0 ? lewa.alfa - 2 * pi : lewa.alfa;
+        b = i + 1 == p.size() ? prawa.alfa + 2 * pi : prawa.alfa;
+        przew.dodaj(a, lewa.t);
+        przew.dodaj(najlepsza.alfa, najlepsza.t);
+    }
+    const auto g = [&](double alfa) {
+        const auto [t, krok] = przew.dla(alfa);
+        const Poczatek poczatek{t, krok};
+        const Probka q = probka(alfa, NEd, &poczatek);
+        przew.dodaj(alfa, q.t);
+        if (f(q) < f(najlepsza)) {
+            najlepsza = q;
+        }
+        return f(q);
+    };
+    minimum_brenta(g, a, b);
+    return najlepsza;
+}
+
+TPunktOsi TModelDwukierunkowy::punkt_osi(const Probka& p, double NEd,
+                                         const TOsMomentu& os) const
+{
+    return {NEd, p.Mx * os.dx + p.My * os.dy, p.My * os.dx - p.Mx * os.dy,
+            p.alfa, p.t};
+}
+
+// A uniform plane whose M⊥ is zero is the end. Otherwise, with s the sign
+// of its M⊥: m(N), the least s M⊥ over the contour at N, is positive at
+// the uniform plane (its contour is that plane, or near it) and negative
+// at NEd_a; where it is zero the line M⊥ = 0 touches the contour. Brent's
+// method finds that N, the least M⊥ followed from one N to the next and,
+// at the end, checked against the whole contour (and sought over the
+// whole contour at every step, should that find less). Should the contour
+// at the uniform plane's N already cross the line (families whose N
+// passes NRd,max inside C), that N is the end.
+TPunktOsi TModelDwukierunkowy::koniec_zakresu(double N_jednolity,
+                                              double t_jednolity, double NEd_a,
+                                              const TOsMomentu& os) const
+{
+    const TSilyDwukierunkowe u = sily(plaszczyzna(0.0, t_jednolity));
+    const double h_u = u.My * os.dx - u.Mx * os.dy;
+    if (h_u == 0) {
+        return {N_jednolity, u.Mx * os.dx + u.My * os.dy, 0, 0, t_jednolity};
+    }
+    const double s = h_u > 0 ? 1.0 : -1.0;
+    const auto wartosc = [&](const Probka& q) {
+        return s * (q.My * os.dx - q.Mx * os.dy);
+    };
+    const Probka q_u = najmniejszy(N_jednolity, os, s, nullptr);
+    if (wartosc(q_u) <= 0) {
+        // The line crosses the contour between q_u and the uniform
+        // plane's samples: that crossing is the end.
+        std::optional<TPunktOsi> k;
+        przeciecia(przeglad(N_jednolity, 12, {q_u.alfa}), N_jednolity, os.dx,
+                   os.dy, true, [&](const Probka& q) {
+                       if (!k) {
+                           k = punkt_osi(q, N_jednolity, os);
+                       }
+                   });
+        return k ? *k : punkt_osi(q_u, N_jednolity, os);
+    }
+    const Probka q_a = najmniejszy(NEd_a, os, s, nullptr);
+    const double tol_N = 1e-10 * (NRd_max_ - NRd_min_);
+    Probka ostatni = q_a;
+    const auto sledzony = [&](double N) {
+        ostatni = najmniejszy(N, os, s, &ostatni);
+        return wartosc(ostatni);
+    };
+    double N = zero_brenta(sledzony, NEd_a, N_jednolity, wartosc(q_a),
+                           wartosc(q_u), tol_N);
+    Probka q = najmniejszy(N, os, s, &ostatni);
+    const Probka cala = najmniejszy(N, os, s, nullptr);
+    const double skala = std::fabs(wartosc(q_a)) + std::fabs(h_u);
+    if (wartosc(cala) < wartosc(q) - 1e-9 * skala) {
+        const auto caly = [&](double NN) {
+            return wartosc(najmniejszy(NN, os, s, nullptr));
+        };
+        N = zero_brenta(caly, NEd_a, N_jednolity, wartosc(q_a), wartosc(q_u),
+                        tol_N);
+        q = najmniejszy(N, os, s, nullptr);
+    }
+    return punkt_osi(q, N, os);
+}
+
+// A level of N where the contour crosses M⊥ = 0: the middle of
+// [NRd_min, NRd_max], then its quarters, eighths, … (where the uniform
+// planes carry M⊥ the range is narrower, never empty for a section whose
+// bars all lie in the concrete).
+TZakresOsi TModelDwukierunkowy::zakres_osi(const TOsMomentu& os) const
+{
+    TZakresOsi z;
+    double NEd_a = 0;
+    for (int poziom = 1; poziom <= 6 && !z.istnieje; ++poziom) {
+        const int n = 1 << poziom;
+        for (int i = 1; i < n && !z.istnieje; i += 2) {
+            NEd_a = NRd_min_ + (NRd_max_ - NRd_min_) * i / n;
+            bool ujemne = false, dodatnie = false;
+            for (const Probka& q : przeglad(NEd_a, 12)) {
+                const double h = q.My * os.dx - q.Mx * os.dy;
+                ujemne = ujemne || h < 0;
+                dodatnie = dodatnie || h > 0;
+            }
+            z.istnieje = ujemne && dodatnie;
+        }
+    }
+    if (!z.istnieje) {
+        return z;
+    }
+    z.max = koniec_zakresu(NRd_max_, 3.0, NEd_a, os);
+    z.min = koniec_zakresu(NRd_min_, t_poczatku(), NEd_a, os);
+    return z;
+}
+
+std::optional<TPunktyOsi> TModelDwukierunkowy::przeciecia_osi(
+    double NEd, const TOsMomentu& os, const TZakresOsi& z,
+    const std::vector<double>& dodatkowe, int rundy) const
+{
+    if (!z.istnieje || !(NEd >= z.min.N && NEd <= z.max.N)) {
+        return std::nullopt;
+    }
+    // The directions where the line touches the contour at the ends: near
+    // an end the crossings lie on either side of them.
+    std::vector<double> alfy = dodatkowe;
+    alfy.push_back(z.min.alfa);
+    alfy.push_back(z.max.alfa);
+    TPunktyOsi w;
+    bool jest = false;
+    przeciecia(przeglad(NEd, 12, alfy, rundy), NEd, os.dx, os.dy, true,
+               [&](const Probka& q) {
+                   const TPunktOsi p = punkt_osi(q, NEd, os);
+                   if (!jest || p.M > w.gora.M) {
+                       w.gora = p;
+                   }
+                   if (!jest || p.M < w.dol.M) {
+                       w.dol = p;
+                   }
+                   jest = true;
+               });
+    // At an end the line touches the contour at one plane, which rounding
+    // may leave on either side of it.
+    for (const TPunktOsi* k : {&z.min, &z.max}) {
+        if (!jest && NEd == k->N) {
+            w.gora = w.dol = *k;
+            jest = true;
+        }
+    }
+    if (!jest) {
+        return std::nullopt;
+    }
+    return w;
+}
+
+std::optional<TPunktyOsi> TModelDwukierunkowy::na_osi(double NEd,
+                                                      const TOsMomentu& os,
+                                                      const TZakresOsi& z) const
+{
+    return przeciecia_osi(NEd, os, z, {}, 4);
+}
+
+std::vector<TPunktOsi> TModelDwukierunkowy::krzywa_osi(
+    const TOsMomentu& os, const TZakresOsi& z) const
+{
+    constexpr int poziomy = 100;
+    std::vector<TPunktOsi> gora, dol;
+    std::vector<double> poprzednie;
+    for (int i = 0; i <= poziomy; ++i) {
+        const double u = 0.5 * (1 - std::cos(pi * i / poziomy));
+        const double N =
+            i == poziomy ? z.max.N : z.min.N + u * (z.max.N - z.min.N);
+        // The crossings of the level below as samples too: the next ones
+        // lie near them. Each crossing is found where the samples change
+        // sign; no more are needed.
+        const std::optional<TPunktyOsi> p =
+            przeciecia_osi(N, os, z, poprzednie, 0);
+        if (!p) {
+            continue;
+        }
+        gora.push_back(p->gora);
+        dol.push_back(p->dol);
+        poprzednie = {p->gora.alfa, p->dol.alfa};
+    }
+    std::vector<TPunktOsi> k;
+    k.reserve(gora.size() + dol.size() + 1);
+    const auto dodaj = [&](const TPunktOsi& p) {
+        if (k.empty() || k.back().N != p.N || k.back().M != p.M) {
+            k.push_back(p);
+        }
+    };
+    for (const TPunktOsi& p : gora) {
+        dodaj(p);
+    }
+    for (auto p = dol.rbegin(); p != dol.rend(); ++p) {
+        dodaj(*p);
+    }
+    if (!k.empty() &&
+        (k.front().N != k.back().N || k.front().M != k.back().M)) {
+        k.push_back(k.front());
     }
     return k;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,53 @@ struct TPunktKonturu {
     double t = 0;                 // the plane's parameter in its family
 };
 
+// The axis of a bending about one axis alone: the unit vector (dx, dy) in
+// the (Mx, My) plane of a positive moment about it. The moment about the
+// axis is M∥ = Mx dx + My dy, the other moment M⊥ = My dx − Mx dy.
+struct TOsMomentu {
+    double dx = 1;
+    double dy = 0;
+};
+// About x (θ = 0: a positive moment compresses the top) and about y
+// (θ = 90°: it compresses X > 0).
+inline constexpr TOsMomentu os_momentu_x{1, 0};
+inline constexpr TOsMomentu os_momentu_y{0, 1};
+
+// A plane of the family of direction α with M⊥ = 0, and its resultant.
+struct TPunktOsi {
+    double N = 0;       // kN
+    double M = 0;       // kNm, M∥
+    double M_inny = 0;  // kNm, M⊥ (zero to the solver's accuracy)
+    double alfa = 0;    // rad, the direction n of its plane (any turn)
+    double t = 0;       // the plane's parameter in its family
+};
+
+// The range of N of the planes with M⊥ = 0 whose N the contour reaches:
+// the plane of the smallest and of the largest such N, where the line
+// M⊥ = 0 touches the contour (or a uniform plane, when its M⊥ is zero).
+struct TZakresOsi {
+    bool istnieje = false;  // some plane of the contours has M⊥ = 0
+    TPunktOsi min, max;
+};
+
+// The two planes at one NEd with M⊥ = 0: the largest and the smallest M∥.
+struct TPunktyOsi {
+    TPunktOsi gora, dol;
+};
+
+// A plane of a family with what the report shows of it.
+struct TStanSkosny {
+    TPlaszczyznaSkosna plaszczyzna;
+    char obszar = 'B';  // 'A', 'B' or 'C' of the family
+    bool x_skonczone = true;
+    double x = 0;  // m, neutral axis depth along n from the compressed fibre
+    // ‰, the compressed fibre (the largest u) and the fibre farthest from
+    // it along n.
+    double eps_t = 0, eps_b = 0;
+    // The concrete less the bars' holes, and the bars' steel.
+    TSilyDwukierunkowe beton, stal, razem;
+};
+
 // One section prepared for biaxial bending. Build it only for input
 // without a reason (`blad_danych_nosnosci` gives `brak`).
 class TModelDwukierunkowy {
@@ -100,6 +148,30 @@ public:
     // The points in the 72 directions θ = 0°, 5°, …, 355°.
     std::vector<TPunktKonturu> kontur(double NEd) const;
 
+    // The plane of the family of direction α at t with its values.
+    TStanSkosny stan(double alfa, double t) const;
+
+    // Bending about one axis alone (the other moment M⊥ zero): the planes
+    // of the contours where they cross the line M⊥ = 0, their neutral axis
+    // turned as far as that takes. The range of N is where the contour
+    // reaches the line: from the uniform strains (NRd_min, NRd_max) when
+    // their M⊥ is zero, otherwise the N where the line touches the
+    // contour, found by Brent's method on the least M⊥ over the contour.
+    TZakresOsi zakres_osi(const TOsMomentu& os) const;
+    // The planes at NEd with M⊥ = 0 of the largest and the smallest M∥
+    // (the contour's crossings of the line in both senses); nothing where
+    // NEd lies outside the range or the contour does not reach the line.
+    std::optional<TPunktyOsi> na_osi(double NEd, const TOsMomentu& os,
+                                     const TZakresOsi& z) const;
+    // The N–M∥ diagram with M⊥ = 0, its planes going round once: from the
+    // end of the smallest N up through the planes of the largest M∥ at 99
+    // levels of N (drawn to both ends, N = (1 − cos(π i / 100)) / 2 of the
+    // range), the end of the largest N, and back down through those of the
+    // smallest M∥; the first and the last are the same. A point whose N and
+    // M∥ equal the one's before it is left out.
+    std::vector<TPunktOsi> krzywa_osi(const TOsMomentu& os,
+                                      const TZakresOsi& z) const;
+
 private:
     // One rectangle of the outline: |X − xc| ≤ bx, |Y − e_c − yc| ≤ by.
     struct Prostokat {
@@ -131,9 +203,37 @@ private:
     TPlaszczyznaSkosna plaszczyzna(const Rodzina& r, double t) const;
     double t_przy(const Rodzina& r, double NEd, const Poczatek* p) const;
     Probka probka(double alfa, double NEd, const Poczatek* p) const;
-    std::vector<Probka> przeglad(double NEd, int na_okrag) const;
+    // The samples of the contour at NEd; `dodatkowe` directions besides
+    // the corners' and the even ones, `rundy` rounds of halving the steps
+    // that turn the moment too far.
+    std::vector<Probka> przeglad(double NEd, int na_okrag,
+                                 const std::vector<double>& dodatkowe = {},
+                                 int rundy = 4) const;
+    // Every crossing of the line through M = 0 in the direction (ct, st)
+    // between neighbouring samples, passed to `rozwaz`; `oba_zwroty`
+    // false leaves out the steps that can cross only its opposite sense.
+    template <typename Rozwaz>
+    void przeciecia(const std::vector<Probka>& p, double NEd, double ct,
+                    double st, bool oba_zwroty, Rozwaz&& rozwaz) const;
     TPunktKonturu szukaj(const std::vector<Probka>& p, double NEd,
                          double teta) const;
+    // The plane of the contour at NEd where s M⊥ is least: the least of
+    // the samples of the whole contour, refined by Brent's minimiser
+    // between its neighbours; given where it was least at a near N
+    // (`blisko`), Brent's minimiser within 60° of that direction.
+    Probka najmniejszy(double NEd, const TOsMomentu& os, double s,
+                       const Probka* blisko) const;
+    TPunktOsi punkt_osi(const Probka& p, double NEd,
+                        const TOsMomentu& os) const;
+    // na_osi with the samples of przeglad(NEd, 12, dodatkowe, rundy).
+    std::optional<TPunktyOsi> przeciecia_osi(
+        double NEd, const TOsMomentu& os, const TZakresOsi& z,
+        const std::vector<double>& dodatkowe, int rundy) const;
+    // The end of the range on the side of the uniform plane at t_jednolity
+    // (its N N_jednolity), sought from NEd_a, where the contour crosses
+    // M⊥ = 0.
+    TPunktOsi koniec_zakresu(double N_jednolity, double t_jednolity,
+                             double NEd_a, const TOsMomentu& os) const;
 
     TParabolaProstokat prawo_betonu_;
     TStalDwuliniowa prawo_stali_;

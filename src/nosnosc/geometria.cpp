@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 namespace kolvan {
 
@@ -235,6 +236,56 @@ TGeometria obrocona(const TGeometria& rysunek)
 }
 
 }  // namespace
+
+bool pasy_lustrzane(const std::vector<TPas>& pasy, double os)
+{
+    const auto odbicie = [&](double y) { return 2 * os - y; };
+    return std::all_of(pasy.begin(), pasy.end(), [&](const TPas& p) {
+        return std::any_of(pasy.begin(), pasy.end(), [&](const TPas& q) {
+            return q.b == p.b && q.y_dol == odbicie(p.y_gora) &&
+                   q.y_gora == odbicie(p.y_dol);
+        });
+    });
+}
+
+bool lustrzany_wzgledem_pionu(const TPrzekroj& p,
+                              const std::vector<TPret>& prety)
+{
+    if (p.obrocony && p.ksztalt != ksztalt_kolo) {
+        TPrzekroj rysunek = p;
+        rysunek.obrocony = false;
+        if (!pasy_lustrzane(geometria_przekroju(rysunek).pasy, 0)) {
+            return false;
+        }
+    }
+    // The outline being its own mirror image, a bar and its image lie
+    // both in the concrete or both outside it. A bar on X = 0 is its own
+    // image; the bars at X > 0 and those at X < 0, each sorted by height,
+    // distance from X = 0 and area, are the same.
+    struct Pret {
+        double y, odleglosc, pole;
+        bool operator==(const Pret&) const = default;
+    };
+    std::vector<Pret> prawe, lewe;
+    prawe.reserve(prety.size());
+    lewe.reserve(prety.size());
+    for (const TPret& pr : prety) {
+        if (pr.pole != 0 && pr.x != 0) {
+            (pr.x > 0 ? prawe : lewe)
+                .push_back({pr.y, std::fabs(pr.x), pr.pole});
+        }
+    }
+    if (prawe.size() != lewe.size()) {
+        return false;
+    }
+    const auto mniejszy = [](const Pret& l, const Pret& r) {
+        return std::tie(l.y, l.odleglosc, l.pole) <
+               std::tie(r.y, r.odleglosc, r.pole);
+    };
+    std::sort(prawe.begin(), prawe.end(), mniejszy);
+    std::sort(lewe.begin(), lewe.end(), mniejszy);
+    return prawe == lewe;
+}
 
 TGeometria geometria_przekroju(const TPrzekroj& p)
 {

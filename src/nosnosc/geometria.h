@@ -42,6 +42,22 @@ struct TGeometria {
     double pole() const;
 };
 
+// Whether the bands are their own mirror image about the horizontal line
+// y = os (compared exactly).
+bool pasy_lustrzane(const std::vector<TPas>& pasy, double os);
+
+// Whether the section, its outline and its bars with their areas, is its
+// own mirror image under X -> -X, compared exactly: then every plane
+// parallel to the axis of bending gives a resultant without a moment about
+// the vertical axis X = 0. The outline of a section as drawn always is; a
+// turned section's is when the drawing is its own mirror image under
+// Y -> -Y. Bars of zero area are no bars; the bars are paired one by one
+// (two bars at one place against one of their summed area at its image
+// are not taken for a mirror image, and the exact model of the other case
+// gives the same moments).
+bool lustrzany_wzgledem_pionu(const TPrzekroj& p,
+                              const std::vector<TPret>& prety);
+
 // The outline of the shape `p.ksztalt` from its own dimensions; of a
 // turned section, the bands across the drawing's X (the rectangle b x h
 // turned is the one band of the rectangle h x b). Checks nothing: see

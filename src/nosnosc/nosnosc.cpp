@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "analysis/bledy.h"
 #include "analysis/liczba.h"
 #include "analysis/przekroj.h"
 #include "nosnosc/brent.h"
+#include "nosnosc/dwukierunkowa.h"
 
 namespace kolvan {
 
@@ -88,6 +90,96 @@ TWysokosci wysokosci(const TDane& dane, TKierunek k, double eps_cu2_promil)
         w.x_AB = eps_cu2_promil * w.d / (eps_cu2_promil + eps_ud_promil);
     }
     return w;
+}
+
+// The section as drawn and its axis of bending: a turned section is
+// turned back (its bars at X = y, Y = −x of the turned frame) and bent
+// about y.
+struct TRysunek {
+    TDane dane;
+    double e_c = 0;
+    TOsMomentu os = os_momentu_x;
+};
+
+TRysunek rysunek(const TDane& dane, double e_c)
+{
+    if (!dane.przekroj.obrocony) {
+        return {dane, e_c, os_momentu_x};
+    }
+    TRysunek r{dane, 0, os_momentu_y};
+    r.dane.przekroj.obrocony = false;
+    for (TPret& p : r.dane.prety) {
+        const TPret q = p;
+        p.x = q.y;
+        p.y = -q.x;
+    }
+    r.e_c = oblicz_os_obojetna(r.dane.przekroj);
+    return r;
+}
+
+// A plane of the exact model at NEd as the report shows it: the moments
+// about the axis of bending and about the other one.
+TStanPlaszczyzny stan_skosny(const TModelDwukierunkowy& m, const TPunktOsi& p,
+                             const TOsMomentu& os)
+{
+    const TStanSkosny st = m.stan(p.alfa, p.t);
+    const auto wzdluz = [&](const TSilyDwukierunkowe& f) {
+        return f.Mx * os.dx + f.My * os.dy;
+    };
+    TStanPlaszczyzny s;
+    s.skosna = true;
+    s.obszar = st.obszar;
+    s.t = p.t;
+    s.x_skonczone = st.x_skonczone;
+    s.x = st.x;
+    s.eps_t = st.eps_t;
+    s.eps_b = st.eps_b;
+    s.Fc = st.beton.N;
+    s.Mc = wzdluz(st.beton);
+    s.Fs = st.stal.N;
+    s.Ms = wzdluz(st.stal);
+    s.N = st.razem.N;
+    s.M = wzdluz(st.razem);
+    s.M_inny = st.razem.My * os.dx - st.razem.Mx * os.dy;
+    const double kat = std::fmod(p.alfa * 180 / std::numbers::pi, 360.0);
+    s.kat_n = kat < 0 ? kat + 360 : kat;
+    return s;
+}
+
+// The resistance of a section that is not its own mirror image under
+// X -> -X: the planes with the other moment zero (see TNosnosc).
+void nosnosc_skosna(const TDane& dane, double e_c, double NEd, TNosnosc& w)
+{
+    w.skosna = true;
+    const TRysunek r = rysunek(dane, e_c);
+    const TModelDwukierunkowy m(r.dane, r.e_c);
+    const TZakresOsi z = m.zakres_osi(r.os);
+    if (!z.istnieje) {
+        w.powod = TPowodNosnosci::NEd_poza_zakresem;
+        return;
+    }
+    w.NRd_min = z.min.N;
+    w.NRd_max = z.max.N;
+    skonczona(w.NRd_min);
+    skonczona(w.NRd_max);
+    w.ma_zakres = true;
+    const std::optional<TPunktyOsi> p = NEd >= w.NRd_min && NEd <= w.NRd_max
+                                            ? m.na_osi(NEd, r.os, z)
+                                            : std::nullopt;
+    if (!p) {
+        w.powod = TPowodNosnosci::NEd_poza_zakresem;
+        return;
+    }
+    w.przy_NEd_gora = stan_skosny(m, p->gora, r.os);
+    w.przy_NEd_dol = stan_skosny(m, p->dol, r.os);
+    w.MRd_gora = w.przy_NEd_gora.M;
+    w.MRd_dol = -w.przy_NEd_dol.M;
+    skonczona(w.MRd_gora);
+    skonczona(w.MRd_dol);
+    w.ma_MRd = true;
+    if (!(w.MRd_gora > 0 && w.MRd_dol > 0)) {
+        w.powod = TPowodNosnosci::opor_niedodatni;
+    }
 }
 
 }  // namespace
@@ -447,6 +539,10 @@ TNosnosc oblicz_nosnosc(const TDane& dane, double e_c, double NEd)
     w.d_dol = m.d(TKierunek::dol);
     w.x_AB_gora = m.x_AB(TKierunek::gora);
     w.x_AB_dol = m.x_AB(TKierunek::dol);
+    if (!lustrzany_wzgledem_pionu(dane.przekroj, dane.prety)) {
+        nosnosc_skosna(dane, e_c, NEd, w);
+        return w;
+    }
 
     // EN 1992-1-1 6.1 (3): uniform −εud, every bar yielded in tension.
     w.NRd_min = m.sily(TKierunek::gora, m.t_poczatku()).N;
@@ -522,6 +618,24 @@ std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m)
     }
     for (std::size_t i = ts.size() - 1; i-- > 0;) {
         dodaj(m.sily(TKierunek::dol, ts[i]));
+    }
+    return k;
+}
+
+std::vector<std::array<double, 2>> krzywa_nosnosci(const TDane& dane,
+                                                   double e_c)
+{
+    if (lustrzany_wzgledem_pionu(dane.przekroj, dane.prety)) {
+        return krzywa_interakcji(TModelNosnosci(dane, e_c));
+    }
+    const TRysunek r = rysunek(dane, e_c);
+    const TModelDwukierunkowy m(r.dane, r.e_c);
+    const TZakresOsi z = m.zakres_osi(r.os);
+    std::vector<std::array<double, 2>> k;
+    if (z.istnieje) {
+        for (const TPunktOsi& p : m.krzywa_osi(r.os, z)) {
+            k.push_back({p.N, p.M});
+        }
     }
     return k;
 }

@@ -126,6 +126,16 @@ struct TStanPlaszczyzny {
     double Fc = 0, Mc = 0;    // concrete, less the bars' holes [kN, kNm]
     double Fs = 0, Ms = 0;    // the bars' steel [kN, kNm]
     double N = 0, M = 0;      // total [kN, kNm]
+    // A plane of the exact model of bending about both axes, its neutral
+    // axis turned so that the moment about the other axis is zero (see
+    // TNosnosc::skosna): `plaszczyzna`, `eps_gora` and `eps_dol` are not
+    // set; x is measured along its direction of compression.
+    bool skosna = false;
+    double kat_n = 0;   // deg, that direction in the section as
+                        // drawn: 0 the top, 90 the side X > 0
+    double eps_t = 0;   // ‰, the most compressed fibre
+    double eps_b = 0;   // ‰, the fibre farthest from it
+    double M_inny = 0;  // kNm, the moment about the other axis
 };
 
 namespace krok_nosnosci {
@@ -148,6 +158,37 @@ inline constexpr TKrokWzoruDwujezyczny Fc{
 inline constexpr TKrokWzoruDwujezyczny Fs{
     w_obu("F_s"), w_obu("§3.2.7(2)"), {"stal", "steel"}};
 inline constexpr TKrokWzoru N{"N", "§6.1", "F_c + F_s = N_Ed"};
+// A turned plane ({}: the other moment, M_y about x, M_x about y).
+inline constexpr TKrokWzoruDwujezyczny kat_n{
+    w_obu("α_n"),
+    w_obu("§6.1(3)"),
+    {"kierunek ściskania (0° góra, 90° strona X > 0), taki że {} = 0",
+     "direction of compression (0° top, 90° side X > 0) such that {} = 0"}};
+inline constexpr TKrokWzoruDwujezyczny x_n{
+    w_obu("x"),
+    w_obu("§6.1(3)"),
+    {"głębokość osi obojętnej wzdłuż α_n", "neutral axis depth along α_n"}};
+inline constexpr TKrokWzoruDwujezyczny eps_t{
+    w_obu("ε_t"),
+    w_obu("§6.1(3)"),
+    {"najbardziej ściskane włókno", "most compressed fibre"}};
+inline constexpr TKrokWzoruDwujezyczny eps_b{
+    w_obu("ε_b"),
+    w_obu("§6.1(3)"),
+    {"włókno najdalsze od niego wzdłuż α_n",
+     "fibre farthest from it along α_n"}};
+// The moment about the other axis of a turned plane: M_y about x, M_x
+// about y.
+inline constexpr TKrokWzoruDwujezyczny M_y{
+    w_obu("M_y"),
+    w_obu("§6.1"),
+    {"moment względem osi pionowej X = 0",
+     "moment about the vertical axis X = 0"}};
+inline constexpr TKrokWzoruDwujezyczny M_x{
+    w_obu("M_x"),
+    w_obu("§6.1"),
+    {"moment względem osi poziomej (e_c)",
+     "moment about the horizontal axis (e_c)"}};
 }  // namespace krok_nosnosci
 
 // One section prepared for the resistance: laws, outline, bars. Build it
@@ -212,8 +253,21 @@ private:
 };
 
 // The resistance at NEd with every value on the way.
+//
+// The resistance to a moment about one axis is the section's with the
+// moment about the other axis zero. Where the section is its own mirror
+// image under X -> -X (`lustrzany_wzgledem_pionu`; the section turned a
+// quarter for bending about y) every plane of the two families above
+// gives that: they are the resistance. Otherwise (`skosna`) the planes
+// are the exact model's of bending about both axes
+// (TModelDwukierunkowy::na_osi), their neutral axis turned so that the
+// other moment is zero; NRd,min and NRd,max are then the ends of the range
+// of N such planes reach (the uniform strains carry a moment about the
+// other axis there and are left out), and the families' largest N
+// (Nmax_*, t_max_*) are not set.
 struct TNosnosc {
     TPowodNosnosci powod = TPowodNosnosci::brak;
+    bool skosna = false;
     bool ma_parametry = false;  // fck in (0; 90]: `beton` is set
     TParametryBetonu beton;
     double fyd = 0;                      // MPa
@@ -248,6 +302,17 @@ inline constexpr TKrokWzoruDwujezyczny NRd_max{
     w_obu("§6.1(3)"),
     {"min(max N rodziny górnej {}; dolnej {})",
      "min(max N top family {}; bottom {})"}};
+// Of a section that is not its own mirror image ({}: the other moment).
+inline constexpr TKrokWzoruDwujezyczny NRd_min_skosne{
+    w_obu("N_Rd,min"),
+    w_obu("§6.1(3)"),
+    {"najmniejsze N płaszczyzny granicznej z {} = 0",
+     "least N of an ultimate plane with {} = 0"}};
+inline constexpr TKrokWzoruDwujezyczny NRd_max_skosne{
+    w_obu("N_Rd,max"),
+    w_obu("§6.1(3)"),
+    {"największe N płaszczyzny granicznej z {} = 0",
+     "largest N of an ultimate plane with {} = 0"}};
 inline constexpr TKrokWzoru MRd_gora{"M_Rd,top", "§6.1", "M_c + M_s"};
 inline constexpr TKrokWzoru MRd_dol{"M_Rd,bot", "§6.1", "−(M_c + M_s)"};
 }  // namespace krok_nosnosci
@@ -258,12 +323,21 @@ inline constexpr TKrokWzoru MRd_dol{"M_Rd,bot", "§6.1", "−(M_c + M_s)"};
 // boundaries included.
 std::vector<double> punkty_krzywej(const TModelNosnosci& m);
 
-// The N–M interaction diagram: [N, M] pairs going round once, the top
-// family from uniform −εud up to uniform εc2, then the bottom family back
-// down (uniform εc2, where they meet, once); the first and the last pair
-// are both uniform −εud, so the curve is closed. A pair equal to the one
-// before it is left out; every family keeps at least 101 distinct points.
+// The N–M interaction diagram of the uniaxial families: [N, M] pairs going
+// round once, the top family from uniform −εud up to uniform εc2, then the
+// bottom family back down (uniform εc2, where they meet, once); the first and
+// the last pair are both uniform −εud, so the curve is closed. A pair equal to
+// the one before it is left out; every family keeps at least 101 distinct
+// points.
 std::vector<std::array<double, 2>> krzywa_interakcji(const TModelNosnosci& m);
+
+// The N–M diagram of the input's section about its axis of bending, the
+// moment about the other axis zero (see TNosnosc): krzywa_interakcji of
+// its families when the section is its own mirror image under X -> -X,
+// otherwise TModelDwukierunkowy::krzywa_osi. Empty where the section
+// reaches no such plane. Build it only for input without a reason.
+std::vector<std::array<double, 2>> krzywa_nosnosci(const TDane& dane,
+                                                   double e_c);
 
 // The check of the design moments of one outcome.
 struct TWytezenie {

@@ -105,12 +105,12 @@ void krzywa_samego_przekroju(const TStanWejscia& stan, TPrzebieg& p)
         return;
     }
     try {
-        const TModelNosnosci model(dane, oblicz_os_obojetna(dane.przekroj));
-        const TNosnosc n = oblicz_nosnosc(dane, model.e_c(), 0);
+        const double e_c = oblicz_os_obojetna(dane.przekroj);
+        const TNosnosc n = oblicz_nosnosc(dane, e_c, 0);
         if (!n.ma_zakres) {
             return;
         }
-        p.krzywa = krzywa_interakcji(model);
+        p.krzywa = krzywa_nosnosci(dane, e_c);
         p.nosnosc.nosnosc.ma_zakres = true;
         p.nosnosc.nosnosc.NRd_min = n.NRd_min;
         p.nosnosc.nosnosc.NRd_max = n.NRd_max;
@@ -260,7 +260,7 @@ void nosnosc(const TDane& dane, TJezyk jezyk, const TOpcjePrzebiegu& opcje,
     p.ma_nosnosc = true;
     p.nosnosc = sprawdz_nosnosc(dane, p.wlasnosci, p.wyniki, jezyk);
     if (opcje.krzywa_nm && p.nosnosc.nosnosc.ma_zakres) {
-        p.krzywa = krzywa_interakcji(TModelNosnosci(dane, p.wlasnosci.e_c));
+        p.krzywa = krzywa_nosnosci(dane, p.wlasnosci.e_c);
     }
 }
 

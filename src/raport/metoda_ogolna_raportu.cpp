@@ -172,6 +172,29 @@ QString html_metody_ogolnej(const TPrzebieg& p, const QString& obraz,
              "curve at that axial force. Proportional loading γ·NEd, γ·M0 "
              "from γ = 0; γu is the first loss of stable equilibrium. Both "
              "senses of M0 are solved; the smaller γu governs.");
+    if (mo.os_rownolegla_niesymetryczna) {
+        const bool y = os == TOsZginania::y;
+        html += znaczniki(
+            pl ? std::string(
+                     " Przekrój nie jest swoim odbiciem względem osi ") +
+                     (y ? "poziomej" : "pionowej X = 0") +
+                     ": zależność moment–krzywizna przyjmuje oś obojętną "
+                     "równoległą do osi zginania i pomija moment " +
+                     (y ? "M_x" : "M_y") +
+                     ", który niesie taka płaszczyzna (nośność przekroju "
+                     "liczona jest z osią obojętną obróconą tak, by był on "
+                     "zerowy)."
+               : std::string(" The section is not its own mirror image about "
+                             "the ") +
+                     (y ? "horizontal axis" : "vertical axis X = 0") +
+                     ": the moment–curvature law takes the neutral axis "
+                     "parallel to the axis of bending and leaves out the "
+                     "moment " +
+                     (y ? "M_x" : "M_y") +
+                     " such a plane carries (the section resistance is "
+                     "computed with the neutral axis turned so that it is "
+                     "zero).");
+    }
     html += poczatek_tabeli_krokow(j, 12, 18);
 
     // A step described in words: its expression column is the words.

@@ -223,6 +223,39 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
            : "compression positive; concrete: parabola-rectangle "
              "(3.17), (3.18), αcc = 1; steel: bilinear with a horizontal top "
              "branch, εud = 45 ‰; ultimate strains as in Figure 6.1.");
+    // The other moment, zero by the planes of a section that is not its
+    // own mirror image.
+    const char* inny = y ? "M_x" : "M_y";
+    if (n.skosna) {
+        html += znaczniki(
+            y ? (pl ? " Przekrój nie jest swoim odbiciem względem osi "
+                      "poziomej: płaszczyzna o osi obojętnej równoległej do "
+                      "osi zginania dałaby też moment M_x. Płaszczyzny poniżej "
+                      "są płaszczyznami zginania ukośnego (rozdział "
+                      "„Zginanie dwukierunkowe”), z osią obojętną obróconą "
+                      "tak, by M_x = 0; N_Rd,min i N_Rd,max to skrajne N "
+                      "takich płaszczyzn."
+                    : " The section is not its own mirror image about the "
+                      "horizontal axis: a plane whose neutral axis is parallel "
+                      "to the axis of bending would also carry a moment M_x. "
+                      "The planes below are those of biaxial bending (chapter "
+                      "\"Biaxial bending\"), their neutral axis turned so that "
+                      "M_x = 0; N_Rd,min and N_Rd,max are the extreme N of "
+                      "such "
+                      "planes.")
+              : (pl ? " Przekrój nie jest swoim odbiciem względem osi "
+                      "pionowej X = 0: płaszczyzna o poziomej osi obojętnej "
+                      "dałaby też moment M_y. Płaszczyzny poniżej są "
+                      "płaszczyznami zginania ukośnego, z osią obojętną "
+                      "obróconą tak, by M_y = 0; N_Rd,min i N_Rd,max to "
+                      "skrajne N takich płaszczyzn."
+                    : " The section is not its own mirror image about the "
+                      "vertical axis X = 0: a plane with a horizontal neutral "
+                      "axis would also carry a moment M_y. The planes below "
+                      "are those of biaxial bending, their neutral axis turned "
+                      "so that M_y = 0; N_Rd,min and N_Rd,max are the extreme "
+                      "N of such planes."));
+    }
     if (!p.krzywa.empty()) {
         html += QStringLiteral("<p><img src=\"") + obraz.toHtmlEscaped() +
                 QStringLiteral("\" width=\"480\"></p>");
@@ -249,7 +282,15 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
                                  promile(n.eps_ud));
         }
     }
-    if (n.ma_zakres) {
+    if (n.ma_zakres && n.skosna) {
+        html +=
+            wiersz_grupy(pl ? "Zakres sił podłużnych" : "Range of axial force");
+        for (const auto& [krok, N] :
+             {std::pair{kn::NRd_min_skosne(j), n.NRd_min},
+              std::pair{kn::NRd_max_skosne(j), n.NRd_max}}) {
+            html += wiersz_kroku(krok, rownanie(krok, {inny}), sila(N));
+        }
+    } else if (n.ma_zakres) {
         html +=
             wiersz_grupy(pl ? "Zakres sił podłużnych" : "Range of axial force");
         html +=
@@ -264,24 +305,50 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
         for (const TKierunek k : {TKierunek::gora, TKierunek::dol}) {
             const bool g = k == TKierunek::gora;
             const TStanPlaszczyzny& st = g ? n.przy_NEd_gora : n.przy_NEd_dol;
-            html += wiersz_grupy(
-                (pl ? (g ? "Płaszczyzna przy N_Ed, ściskana góra"
-                         : "Płaszczyzna przy N_Ed, ściskany dół")
-                    : (g ? "Strain plane at N_Ed, top compressed"
-                         : "Strain plane at N_Ed, bottom compressed")) +
-                strona(g));
+            if (st.skosna) {
+                html += wiersz_grupy(
+                    std::string(pl ? "Płaszczyzna przy N_Ed z "
+                                   : "Strain plane at N_Ed with ") +
+                    inny +
+                    (pl ? (g ? " = 0, moment ściskający górę"
+                             : " = 0, moment ściskający dół")
+                        : (g ? " = 0, moment compressing the top"
+                             : " = 0, moment compressing the bottom")) +
+                    strona(g));
+            } else {
+                html += wiersz_grupy(
+                    (pl ? (g ? "Płaszczyzna przy N_Ed, ściskana góra"
+                             : "Płaszczyzna przy N_Ed, ściskany dół")
+                        : (g ? "Strain plane at N_Ed, top compressed"
+                             : "Strain plane at N_Ed, bottom compressed")) +
+                    strona(g));
+            }
             html += wiersz_kroku(kn::obszar(j), std::string(1, st.obszar),
                                  std::string(1, st.obszar));
-            const TKrokWzoru x = kn::x(j);
-            html += wiersz_kroku(x, x.wyrazenie,
-                                 st.x_skonczone ? z_jednostka(liczba(st.x), "m")
-                                                : std::string("∞"));
-            for (const auto& [opis, eps, gora] :
-                 {std::tuple{kn::eps_gora(j), st.eps_gora, true},
-                  std::tuple{kn::eps_dol(j), st.eps_dol, false}}) {
-                html += wiersz_kroku(opis,
-                                     std::string(opis.wyrazenie) + strona(gora),
-                                     promile(eps));
+            const std::string x_wartosc = st.x_skonczone
+                                              ? z_jednostka(liczba(st.x), "m")
+                                              : std::string("∞");
+            if (st.skosna) {
+                const TKrokWzoru kat = kn::kat_n(j);
+                html += wiersz_kroku(kat, rownanie(kat, {inny}),
+                                     liczba(st.kat_n) + "°");
+                const TKrokWzoru x = kn::x_n(j);
+                html += wiersz_kroku(x, x.wyrazenie, x_wartosc);
+                for (const auto& [opis, eps] :
+                     {std::pair{kn::eps_t(j), st.eps_t},
+                      std::pair{kn::eps_b(j), st.eps_b}}) {
+                    html += wiersz_kroku(opis, opis.wyrazenie, promile(eps));
+                }
+            } else {
+                const TKrokWzoru x = kn::x(j);
+                html += wiersz_kroku(x, x.wyrazenie, x_wartosc);
+                for (const auto& [opis, eps, gora] :
+                     {std::tuple{kn::eps_gora(j), st.eps_gora, true},
+                      std::tuple{kn::eps_dol(j), st.eps_dol, false}}) {
+                    html += wiersz_kroku(
+                        opis, std::string(opis.wyrazenie) + strona(gora),
+                        promile(eps));
+                }
             }
             for (const auto& [opis, F] :
                  {std::pair{kn::Fc(j), st.Fc}, std::pair{kn::Fs(j), st.Fs}}) {
@@ -299,6 +366,13 @@ QString html_nosnosci(const TPrzebieg& p, const QString& obraz,
                                                      "−(" + obl(st.Mc) + " + " +
                                                          obl(st.Ms) + ")"),
                                  moment(n.MRd_dol));
+            if (st.skosna) {
+                // Zero to the solver's accuracy: shown as the zero it is.
+                const TKrokWzoru M = y ? kn::M_x(j) : kn::M_y(j);
+                html += wiersz_kroku(
+                    M, M.wyrazenie,
+                    moment(std::fabs(st.M_inny) < 0.005 ? 0.0 : st.M_inny));
+            }
         }
     }
     html += wiersz_grupy(pl ? "Sprawdzenie" : "Check");

@@ -105,9 +105,18 @@ TEST(Dwukierunkowe, TheTurnedRectangleIsTheRectangleWithBAndHSwapped)
         EXPECT_EQ(y.wyniki.MEd2_MNS, q.wyniki.MEd2_MNS);
         EXPECT_EQ(y.wyniki.MEde_MNK, q.wyniki.MEde_MNK);
         EXPECT_EQ(y.nosnosc.e0, q.nosnosc.e0);
-        EXPECT_EQ(y.nosnosc.nosnosc.MRd_gora, q.nosnosc.nosnosc.MRd_gora);
-        EXPECT_EQ(y.nosnosc.nosnosc.MRd_dol, q.nosnosc.nosnosc.MRd_dol);
-        EXPECT_EQ(y.nosnosc.nosnosc.NRd_max, q.nosnosc.nosnosc.NRd_max);
+        // The bars are no mirror image about either axis: the resistance
+        // is the exact model's with the other moment zero, which agrees in
+        // the two frames to its own accuracy, not bit for bit.
+        const TNosnosc& ny = y.nosnosc.nosnosc;
+        const TNosnosc& nq = q.nosnosc.nosnosc;
+        ASSERT_TRUE(ny.skosna && nq.skosna);
+        for (const auto& [a, b] : {std::pair{ny.MRd_gora, nq.MRd_gora},
+                                   std::pair{ny.MRd_dol, nq.MRd_dol},
+                                   std::pair{ny.NRd_max, nq.NRd_max},
+                                   std::pair{ny.NRd_min, nq.NRd_min}}) {
+            EXPECT_NEAR(a, b, 1e-12 * std::fabs(b));
+        }
         ASSERT_EQ(y.metoda_ogolna.has_value(), q.metoda_ogolna.has_value());
         if (y.metoda_ogolna) {
             EXPECT_EQ(y.metoda_ogolna->gamma_u, q.metoda_ogolna->gamma_u);
@@ -287,8 +296,10 @@ namespace kolvan {
 namespace {
 
 // A T-section 0,8 x 0,6 (flange 0,12, web 0,25) with more steel in the
-// flange, short (not slender about either axis), at NEd = 5000 kN, near
-// NRd,max: the contour at NEd is far from (5.39)'s curve.
+// flange, short (not slender about either axis), at NEd = 4800 kN, near
+// NRd,max: the contour at NEd is far from (5.39)'s curve. (The T is not
+// its own mirror image about its horizontal axis: its MRd about y is the
+// plane with Mx = 0; at 5000 kN that alone fails.)
 TStanWejscia teownik_przy_NRd_max()
 {
     TStanWejscia s;
@@ -302,7 +313,7 @@ TStanWejscia teownik_przy_NRd_max()
     t.bs = "0,25";
     t.h = "0,6";
     t.L = "1";
-    t.NEd = "5000";
+    t.NEd = "4800";
     t.M01 = "0";
     t.M02 = "50";
     t.k1k2_podane = true;
@@ -328,18 +339,18 @@ TEST(Dwukierunkowe, TheSimplifiedCheckCanPassWhereTheExactOneFails)
     const TDwukierunkowe& d = *p.dwukierunkowe;
     ASSERT_EQ(d.scenariusze.size(), 2u);
     EXPECT_TRUE(d.warunek_538a);
-    // Scenario y: MEd,y = NEd e0 = 5000 · 0,8 / 30, MEd,x = 50.
+    // Scenario y: MEd,y = NEd e0 = 4800 · 0,8 / 30, MEd,x = 50.
     const TScenariusz& s = d.scenariusze[1];
     EXPECT_EQ(s.metoda, TMetodaScenariusza::I);
     EXPECT_DOUBLE_EQ(s.MEd_x, 50);
-    EXPECT_DOUBLE_EQ(s.MEd_y, 5000 * 0.8 / 30);
+    EXPECT_DOUBLE_EQ(s.MEd_y, 4800 * 0.8 / 30);
     EXPECT_FALSE(s.warunek_538b);
     EXPECT_LT(s.eta_x, 1);
     EXPECT_LT(s.eta_y, 1);
-    EXPECT_NEAR(s.suma_539, 0.98295, 1e-5);
+    EXPECT_NEAR(s.suma_539, 0.91448, 1e-5);
     ASSERT_TRUE(s.ma_MRd_kierunek);
-    EXPECT_NEAR(s.eta_dokladne, 1.48868, 1e-5);
-    EXPECT_NEAR(s.MRd_kierunek, std::hypot(s.MEd_x, s.MEd_y) / 1.48868, 1e-3);
+    EXPECT_NEAR(s.eta_dokladne, 1.08638, 1e-5);
+    EXPECT_NEAR(s.MRd_kierunek, std::hypot(s.MEd_x, s.MEd_y) / 1.08638, 1e-3);
     // The governing sense: both moments positive (the first of a tie).
     EXPECT_NEAR(s.kat, std::atan2(s.MEd_y, s.MEd_x) * 180 / M_PI, 1e-9);
     EXPECT_FALSE(s.spelniony);

@@ -35,6 +35,14 @@ TStanWejscia przyklad(const std::function<void(TTekstyDanych&)>& zmiana = {})
     return s;
 }
 
+// Both bars at X = +0,15: not the section's own mirror image under
+// X -> -X.
+void z_jednej_strony(TTekstyDanych& t)
+{
+    t.prety[0].x = "0,15";
+    t.prety[1].x = "0,15";
+}
+
 QStringList posortowane(QStringList l)
 {
     l.sort();
@@ -88,6 +96,23 @@ TEST(NosnoscJson, KeysSayHowFarTheCheckGot)
           "komunikat"},
          "przy tej sile NEd przekrój nie przenosi momentu w jednym z "
          "kierunków"},
+        // Both bars at X = +0,15: the planes turned so that My = 0, and
+        // their directions.
+        {"bars on one side",
+         przyklad(z_jednej_strony),
+         {"NRd_max", "NRd_min", "MRd_gora", "MRd_dol", "e0", "MEd_MNS",
+          "MEd_MNK", "eta_MNS", "eta_MNK", "skosna", "kat_n_gora", "kat_n_dol"},
+         ""},
+        // Below the uniform strains' 6051 kN, above the largest N of a
+        // plane with My = 0.
+        {"bars on one side, NEd beyond the planes with My = 0",
+         przyklad([](TTekstyDanych& t) {
+             z_jednej_strony(t);
+             t.L = "0,5";
+             t.NEd = "5800";
+         }),
+         {"NRd_max", "NRd_min", "e0", "MEd_I", "komunikat", "skosna"},
+         "przekrój nie przenosi siły NEd"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -107,28 +132,35 @@ TEST(NosnoscJson, NoObjectWithoutMoments)
 }
 
 // The diagram: only with --krzywa, closed, going round once, at least 100
-// distinct points per sense, through NRd,min and NRd,max of the families.
+// distinct points per sense, through NRd,min and NRd,max (of the families,
+// or of the planes with My = 0 where the bars lie on one side).
 TEST(NosnoscJson, CurveComesWithKrzywa)
 {
-    const TPrzebieg run = przebieg_stanu(przyklad(), jezyk_polski);
-    EXPECT_FALSE(obiekt_json(run)["nosnosc"].toObject().contains("krzywa"));
-    const QJsonObject o = obiekt_json(run, true)["nosnosc"].toObject();
-    const QJsonArray k = o["krzywa"].toArray();
-    ASSERT_GE(k.size(), 200);
-    EXPECT_EQ(k.first(), k.last());
-    EXPECT_EQ(k.first().toArray()[0].toDouble(), o["NRd_min"].toDouble());
-    double Nmax = -1e300;
-    int gora = 0, dol = 0;
-    for (const QJsonValue& punkt : k) {
-        const QJsonArray nm = punkt.toArray();
-        ASSERT_EQ(nm.size(), 2);
-        Nmax = std::max(Nmax, nm[0].toDouble());
-        gora += nm[1].toDouble() > 0;
-        dol += nm[1].toDouble() < 0;
+    for (const bool jedna_strona : {false, true}) {
+        SCOPED_TRACE(jedna_strona ? "bars on one side" : "the example");
+        const TPrzebieg run = przebieg_stanu(
+            jedna_strona ? przyklad(z_jednej_strony) : przyklad(),
+            jezyk_polski);
+        EXPECT_FALSE(obiekt_json(run)["nosnosc"].toObject().contains("krzywa"));
+        const QJsonObject o = obiekt_json(run, true)["nosnosc"].toObject();
+        EXPECT_EQ(o.contains("skosna"), jedna_strona);
+        const QJsonArray k = o["krzywa"].toArray();
+        ASSERT_GE(k.size(), 200);
+        EXPECT_EQ(k.first(), k.last());
+        EXPECT_EQ(k.first().toArray()[0].toDouble(), o["NRd_min"].toDouble());
+        double Nmax = -1e300;
+        int gora = 0, dol = 0;
+        for (const QJsonValue& punkt : k) {
+            const QJsonArray nm = punkt.toArray();
+            ASSERT_EQ(nm.size(), 2);
+            Nmax = std::max(Nmax, nm[0].toDouble());
+            gora += nm[1].toDouble() > 0;
+            dol += nm[1].toDouble() < 0;
+        }
+        EXPECT_EQ(Nmax, o["NRd_max"].toDouble());
+        EXPECT_GE(gora, 100);
+        EXPECT_GE(dol, 100);
     }
-    EXPECT_EQ(Nmax, o["NRd_max"].toDouble());
-    EXPECT_GE(gora, 100);
-    EXPECT_GE(dol, 100);
 }
 
 }  // namespace

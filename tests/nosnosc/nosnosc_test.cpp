@@ -132,9 +132,11 @@ TEST(Nosnosc, LargestNOfAFamilyCanLieInsideC)
 
 TEST(Nosnosc, PureTensionIsMinusFydTimesSteelArea)
 {
-    const TNosnosc n = oblicz_nosnosc(
-        dane(kolo(0.3), {{0, 0.2, 3e-4}, {0.2, 0, 5e-4}, {0, -0.2, 7e-4}}), 0,
-        0);
+    const TNosnosc n = oblicz_nosnosc(dane(kolo(0.3), {{0, 0.2, 3e-4},
+                                                       {0.2, 0, 2.5e-4},
+                                                       {-0.2, 0, 2.5e-4},
+                                                       {0, -0.2, 7e-4}}),
+                                      0, 0);
     ASSERT_TRUE(n.ma_zakres);
     blisko(n.NRd_min, -435 * 15e-4 * 1000, 1e-15, 0);
 }

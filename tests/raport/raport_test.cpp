@@ -529,6 +529,60 @@ TEST(Raport, WorkedExampleHasTheSectionResistance)
     });
 }
 
+// The worked example with both bars at X = +0,15 (NEd 3500 kN, γc 1,5):
+// not its own mirror image under X -> -X. The report says that its
+// planes are turned so that My = 0, gives their direction and My, and
+// the range of N of such planes; the general method's chapter says that
+// its law keeps the neutral axis parallel to the axis of bending.
+TPrzebieg prety_z_jednej_strony(TJezyk jezyk)
+{
+    TStanWejscia s = przebieg("przyklad_usztywniony.txt", jezyk).wejscie;
+    s.teksty.wsp = "1,5";
+    s.teksty.NEd = "3500";
+    s.teksty.prety[0].x = "0,15";
+    s.teksty.prety[1].x = "0,15";
+    return przebieg_stanu(s, jezyk);
+}
+
+TEST(Raport, SectionNotItsOwnMirrorImageShowsTheTurnedPlanes)
+{
+    sprawdz({
+        {"pl",
+         [] { return prety_z_jednej_strony(jezyk_polski); },
+         {"Przekrój nie jest swoim odbiciem względem osi pionowej X = 0",
+          wiersz({"NRd,min", "§6.1(3)",
+                  "NRd,min = najmniejsze N płaszczyzny granicznej z My = 0",
+                  "−85,48 kN"}),
+          wiersz({"NRd,max", "§6.1(3)",
+                  "NRd,max = największe N płaszczyzny granicznej z My = 0",
+                  "4779,46 kN"}),
+          "Płaszczyzna przy NEd z My = 0, moment ściskający górę",
+          wiersz({"αn", "§6.1(3)",
+                  "αn = kierunek ściskania (0° góra, 90° strona X > 0), taki "
+                  "że My = 0",
+                  "334,3°"}),
+          wiersz({"MRd,top", "§6.1", "MRd,top = Mc + Ms = 279,1 + 169,3",
+                  "448,38 kNm"}),
+          wiersz(
+              {"My", "§6.1", "moment względem osi pionowej X = 0", "0,00 kNm"}),
+          "zależność moment–krzywizna przyjmuje oś obojętną równoległą do "
+          "osi zginania"},
+         {"Płaszczyzna przy NEd, ściskana góra", "min(max N rodziny"}},
+        {"en",
+         [] { return prety_z_jednej_strony(jezyk_angielski); },
+         {"The section is not its own mirror image about the vertical axis",
+          "Strain plane at NEd with My = 0, moment compressing the bottom",
+          "largest N of an ultimate plane with My = 0", "205,7°",
+          "the moment–curvature law takes the neutral axis parallel to the "
+          "axis of bending"},
+         {}},
+        {"a section that is its own mirror image: the families as before",
+         [] { return przebieg("przyklad_usztywniony.txt", jezyk_polski); },
+         {"Płaszczyzna przy NEd, ściskana góra"},
+         {"odbiciem", "αn"}},
+    });
+}
+
 // The general method after the resistance: the model, the laws, the
 // column at the design load, and the four outcomes side by side with the
 // one that governs, the same numbers kolvan-cli gives.
