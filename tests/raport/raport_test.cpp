@@ -561,7 +561,7 @@ TEST(Raport, SectionNotItsOwnMirrorImageShowsTheTurnedPlanes)
                   "αn = kierunek ściskania (0° góra, 90° strona X > 0), taki "
                   "że My = 0",
                   "334,3°"}),
-          wiersz({"MRd,top", "§6.1", "MRd,top = Mc + Ms = 279,1 + 169,3",
+          wiersz({"MRd,top", "§6.1", "MRd,top = Mc + Ms = 279,07 + 169,31",
                   "448,38 kNm"}),
           wiersz(
               {"My", "§6.1", "moment względem osi pionowej X = 0", "0,00 kNm"}),
